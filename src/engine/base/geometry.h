@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction = WORLD_FORWARD;  // of length 1
+
+    Vec3 PointAt(float distance) const { return origin + direction * distance; }
+};
+
+/// An upright rectangle, by its lower left and upper right corners.
+struct Rect {
+    Vec2 min;
+    Vec2 max;
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Contains(Vec2 point) const { return glm::clamp(point, min, max) == point && !IsEmpty(); }
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool operator==(const Rect&) const = default;
+};
+
+/// An axis-aligned box. It starts empty and grows around what it is given.
+struct Bounds {
+    Vec3 min{UNLIMITED};
+    Vec3 max{-UNLIMITED};
+
+    bool IsEmpty() const { return max.x < min.x; }
+    Vec3 Size() const { return IsEmpty() ? Vec3{} : max - min; }
+    Vec3 Center() const { return IsEmpty() ? Vec3{} : (min + max) * 0.5f; }
+    Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
+    bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
+    bool Overlaps(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(glm::max(min, other.min), glm::min(max, other.max)));
+    }
+    void Include(Vec3 point) { Include(Bounds{point, point}); }
+    void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
+};
