@@ -1,5 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/data/type_registry.h"
+#include "engine/platform/settings.h"
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.AddCheck(AppSettings::Check);
