@@ -5,3 +5,4 @@
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.AddCheck(AppSettings::Check);
+}
