@@ -13,6 +13,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE "${sanitizers} -g1 -fno-omit-frame-pointer -D_GLIBC
 set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "${sanitizers}")
 
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
+# glm spells out the copy constructors of its small vectors, which makes copying one look costly.
+add_compile_options(-Wno-range-loop-construct)
 # Prices and damage depend on exact float steps.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
