@@ -1,5 +1,9 @@
 #include "game/game_types.h"
 
-#include "engine/data/type_registry.h"
+#include "game/core/core_types.h"
+#include "game/services/services_types.h"
 
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterGameTypes(TypeRegistry& types) {
+    RegisterCoreTypes(types);
+    RegisterServicesTypes(types);
+}

@@ -1,0 +1,11 @@
+#include "game/core/core_types.h"
+
+#include "game/core/core_behaviour.h"
+#include "game/core/indestructible_root.h"
+#include "game/core/loading_scene_manager.h"
+#include "game/core/time_scale_manager.h"
+
+void RegisterCoreTypes(TypeRegistry& types) {
+    types.Add<CoreBehaviour, TimeScaleManager>();
+    types.Add<IndestructibleRoot, IndestructibleRootCreator, LoadingSceneManager>();
+}

@@ -1,0 +1,164 @@
+"""The people of the story, about 300 high and drawn from between their feet, and the mask of its foe."""
+
+from typing import NamedTuple
+
+from canvas import GOLD, INDIGO, INK, PAPER, VERMILION, box, brush, dot, mix
+
+SKIN = "#E6C29A"
+STRAW = "#D2AE62"
+STEEL = "#F4F6F2"
+
+
+class Dress(NamedTuple):
+    coat: str
+    hakama: str
+    head: str  # "hat", "helm" or "knot"
+    scarf: str = ""
+    hair: str = INK
+
+
+RENZO = Dress(INDIGO, "#4A4A48", "hat", VERMILION)
+YOUNG_RENZO = Dress("#7A6A55", "#5A5248", "knot", VERMILION)
+OZAREN = Dress("#E9DDC2", "#6E2A26", "knot", hair="#C9C6BE")
+YOUNG_OZAREN = Dress("#A5332A", "#2B2A2E", "helm")
+
+
+def _head(p, dress):
+    """About the middle of the face."""
+    p.fill(box(-8, 8, 16, 16) + dot(0, 0, 16, 18), SKIN, INK, 1.3)
+    p.fill("M-16,6C-22,-26 18,-26 15,-6Q4,-6 2,10Q-8,16 -16,6Z", dress.hair, INK, 1)
+    if dress.head == "hat":
+        p.fill("M-64,2Q-24,-20 0,-40Q24,-20 64,2Q0,14 -64,2Z", p.fade(-40, 10, mix(STRAW, PAPER, 0.4), STRAW), INK)
+        p.line("".join(f"M0,-38L{x},{7 - abs(x) / 14:.0f}" for x in range(-48, 49, 12)), INK, 0.8, 0.45)
+    elif dress.head == "helm":
+        p.fill("M-34,16L-19,-10C-16,-32 18,-32 19,-10L28,-4H4L0,18Z", "#2B2A2E", INK)
+        p.fill("M10,-16C-14,-24 -18,-48 -10,-64C-8,-42 2,-30 12,-28C24,-32 30,-44 32,-62C42,-42 32,-20 10,-16Z", GOLD, INK,
+               1.2)
+    else:
+        p.fill(brush([(-3, -16, 8), (-6, -29, 9), (-18, -30, 8), (-26, -18, 2)]), dress.hair, INK, 1)
+
+
+def _scarf(p, y, colour):
+    if colour:
+        p.fill(brush([(-6, y, 10), (-48, y + 2, 15), (-88, y - 12, 13), (-126, y - 4, 10), (-166, y - 20, 0)])
+               + brush([(-6, y, 8), (-44, y + 14, 10), (-80, y + 12, 9), (-122, y + 24, 0)]), colour, INK, 1.2)
+        p.fill(f"M-21,{y - 6}Q0,{y} 21,{y - 6}l3,11Q0,{y + 16} -24,{y + 5}Z", colour, INK, 1.2)
+
+
+def standing(p, dress):
+    """Seen from behind, with the wind from the right."""
+    p.fill(dot(-34, -5, 17, 7) + dot(34, -5, 17, 7), "#D8CDB6", INK, 1.3)
+    p.fill("M-34,-150H32C44,-105 54,-55 60,-14Q38,-4 10,-11L0,-58 -14,-11Q-44,-3 -72,-16C-60,-55 -46,-105 -34,-150Z",
+           p.fade(-130, 0, mix(dress.hakama, INK, 0.35), dress.hakama), INK, 2)
+    p.line("M-26,-110L-52,-13M-16,-110L-32,-11M22,-110L42,-12M12,-110L26,-11M0,-110V-58", INK, 1.3, 0.7)
+    p.fill(brush([(-40, -150, 9), (30, -116, 9), (112, -96, 7)]), INK)
+    p.fill(brush([(-40, -150, 9), (-98, -188, 8)], 1), PAPER, INK)
+    p.line("M-92,-184L-62,-164", INK, 3.5)
+    p.fill("M-14,-250C-30,-246 -44,-241 -52,-230C-64,-205 -78,-182 -94,-158Q-80,-130 -50,-136L-62,-112Q-6,-92 46,-110"
+           "L44,-136Q66,-132 76,-154C72,-184 62,-210 52,-230C44,-241 30,-246 14,-250Z",
+           p.fade(-250, -100, mix(dress.coat, PAPER, 0.12), mix(dress.coat, INK, 0.18)), INK, 2)
+    p.line("M-38,-208Q-40,-170 -50,-136M38,-208Q38,-170 44,-136M-4,-170L-8,-103M-58,-190Q-62,-166 -72,-146"
+           "M54,-190Q60,-166 58,-146", INK, 1.4, 0.75)
+    crest = GOLD if dress.coat == OZAREN.coat else PAPER
+    p.line(dot(0, -205, 13), crest, 2.4)
+    p.fill("M0,-196C-11,-200 -4,-208 0,-215C4,-208 11,-200 0,-196Z", crest)
+    with p.at(0, -264):
+        _head(p, dress)
+    _scarf(p, -245, dress.scarf)
+
+
+def on_guard(p, dress):
+    """Facing right with the sword drawn."""
+    p.fill(dot(84, -6, 24, 7) + dot(-98, -8, 19, 7), "#D8CDB6", INK, 1.3)
+    p.fill(brush([(0, -134, 9), (-70, -122, 9), (-140, -126, 7)]), INK)
+    p.fill("M-28,-132L26,-136C66,-120 90,-84 100,-14Q72,-4 44,-12L32,-58Q8,-72 -10,-66L-62,-8Q-94,-6 -122,-24"
+           "C-84,-56 -54,-96 -28,-132Z", p.fade(-130, 0, mix(dress.hakama, INK, 0.3), dress.hakama), INK, 2)
+    p.line("M14,-124Q66,-90 80,-12M4,-120Q50,-80 60,-12M-16,-120Q-50,-66 -102,-16M-6,-116Q-40,-60 -80,-10", INK, 1.3, 0.7)
+    p.fill("M-32,-130C-36,-170 -26,-205 -6,-228L26,-228C42,-200 36,-160 28,-132Z", mix(dress.coat, INK, 0.15), INK, 2)
+    p.fill("M-33,-142L30,-144V-130L-32,-127Z", GOLD, INK, 1.3)
+    p.fill("M98,-200Q170,-258 224,-350Q186,-258 103,-193Z", STEEL, INK, 1.3)
+    p.line("M68,-170L98,-196M93,-206L108,-188", INK, 6)
+    p.fill(dot(88, -187, 9) + dot(75, -176, 8), SKIN, INK, 1.3)
+    p.fill("M-10,-214C12,-228 44,-204 76,-196L72,-170C64,-146 46,-130 26,-134C4,-150 -16,-184 -10,-214Z",
+           p.fade(-220, -130, mix(dress.coat, PAPER, 0.12), dress.coat), INK, 2)
+    p.line("M10,-196Q24,-168 44,-150M34,-194Q46,-178 62,-170", INK, 1.3, 0.7)
+    with p.at(14, -246, turn=6):
+        _head(p, dress)
+    with p.at(10, 0):
+        _scarf(p, -226, dress.scarf)
+
+
+def bandit(p, colour=INK, torch=False):
+    """A silhouette that strides to the right under a spear or a torch."""
+    p.fill(brush([(0, -130, 50), (44, -84, 44), (46, -50, 20), (50, -4, 13)])
+           + brush([(-4, -130, 50), (-26, -74, 42), (-52, -46, 19), (-76, -6, 13)])
+           + brush([(18, -208, 28), (52, -176, 24), (84, -196, 12)])
+           + brush([(-6, -208, 28), (-44, -180, 22), (-36, -146, 12)]), colour)
+    p.fill("M-38,-104L-26,-150 -28,-216Q6,-234 40,-214L30,-150 46,-108Z" + "M42,-10h28l8,10H42ZM-84,-12h18l12,12h-30Z",
+           colour)
+    p.fill(dot(14, -240, 17), colour)
+    p.fill("M-30,-240L12,-272 60,-246Z", colour)
+    p.line("M-20,-140L-96,-116", colour, 7)
+    if torch:
+        p.glow(100, -290, 110, "#F6A03C")
+        p.line("M80,-170L98,-268", colour, 7)
+        p.fill("M98,-264C70,-276 88,-304 76,-336C116,-316 124,-272 98,-264Z", "#F6C35C", VERMILION, 3)
+    else:
+        p.line("M60,-40L106,-350", colour, 5)
+        p.fill("M100,-346L114,-404 112,-344Z", colour)
+
+
+def sleeper(p):
+    """Lord Ozaren under his quilt, 640 long."""
+    p.fill("M-330,0q-10,-14 6,-26H320q16,12 6,26Z", PAPER, INK, 2)
+    p.fill("M-286,-26l6,-30h64l6,30Z", "#3A2A22", INK)
+    p.fill("M-282,-84C-280,-112 -262,-116 -250,-114l8,3 10,-10 6,11 12,0Q-196,-104 -196,-84L-180,-66Q-274,-40 -282,-84Z",
+           mix(SKIN, PAPER, 0.4), INK)
+    p.fill("M-268,-110C-300,-100 -292,-50 -244,-55Q-240,-72 -256,-78Q-270,-90 -268,-110Z"
+           + brush([(-286, -84, 12), (-308, -90, 12), (-320, -72, 3)])
+           + "M-218,-111Q-190,-122 -160,-104Q-190,-78 -222,-76Q-210,-92 -218,-111Z", OZAREN.hair, INK, 1.2)
+    p.line("M-246,-104q5,6 1,13M-255,-106q-3,8 -1,16", INK, 1.6)
+    p.fill("M-196,-24C-204,-70 -184,-116 -130,-122C-40,-132 20,-100 100,-102C180,-108 220,-84 260,-92Q312,-80 316,-24Z",
+           p.fade(-130, -20, "#8E342B", "#4E1E1E"), INK, 2)
+    p.fill("M-196,-24C-204,-70 -184,-116 -130,-122Q-168,-84 -158,-24Z", PAPER, INK)
+    p.line("".join(dot(x, y, r) for i, x in enumerate(range(-110, 290, 48)) for y in (-48 - i % 2 * 30,) for r in (13, 5)),
+           GOLD, 2)
+
+
+def mask_half(p, eye=GOLD):
+    """The right half of Yomei's face, 420 from the tip of the horn to the chin, about the bridge of the nose."""
+    p.fill(brush([(62, -104, 48), (112, -152, 36), (134, -212, 20), (116, -272, 0)], 8), p.fade(-270, -100, PAPER, GOLD),
+           INK, 2.5)
+    p.line("M78,-146q20,6 26,28M102,-172q18,2 26,18M118,-202q12,0 20,8", INK, 1.5, 0.6)
+    p.fill("M0,-138C60,-140 108,-108 114,-44C132,-10 124,24 106,48C98,100 56,156 0,162Z",
+           p.fade(-140, 160, "#F4EEDD", "#E2DAC6", "#9FA3AE"))
+    p.line("M0,-138C60,-140 108,-108 114,-44C132,-10 124,24 106,48C98,100 56,156 0,162", INK, 3)
+    p.fill("M0,-138C60,-140 108,-108 114,-44C96,-92 50,-122 0,-116Z", INK)
+    p.fill("M12,-12C34,-44 76,-62 106,-56C104,-10 56,14 12,-12Z", VERMILION, opacity=0.75)
+    p.fill("M20,-14C44,-32 72,-42 94,-42C84,-10 50,0 20,-14Z", eye, INK, 3)
+    p.fill(dot(56, -21, 7, 9) + brush([(8, -24, 3), (28, -50, 15), (66, -66, 13), (102, -88, 0)]), INK)
+    p.line("M8,-56q0,-18 10,-34M14,0Q16,20 32,34Q34,52 14,50Q8,58 0,58M42,30Q78,26 98,46M84,10q18,0 28,-12"
+           "M0,142q20,0 32,-10", INK, 2.4)
+    p.fill(dot(18, 45, 7, 4), INK)
+    p.fill("M0,76C30,78 62,70 90,52C86,98 48,126 0,126Z", "#3A0F12")
+    p.line("M0,76C30,78 62,70 90,52C86,98 48,126 0,126", VERMILION, 5)
+    p.fill("M0,78H15V92H0ZM15,78L30,77V91L15,92ZM30,77L45,74V87L30,91ZM0,124V112H16V123ZM16,123V111L32,108V119Z"
+           "M48,73L70,65Q70,96 56,118Q56,92 48,73Z", PAPER, INK, 1.3)
+
+
+def mane(p, colour, streak):
+    """The hair that writhes behind the mask."""
+    for side in (False, True):
+        with p.at(0, 0, flip=side):
+            for i in range(9):
+                y, reach, wave = -110 + i * 26, p.between(300, 470), p.between(24, 46)
+                fall = (i - 3.2) * 42
+                lock = [(50, y, 70), (reach * 0.4, y + fall * 0.3 - wave, 66), (reach * 0.62, y + fall * 0.6 + wave, 42),
+                        (reach * 0.84, y + fall * 0.8 - wave * 0.4, 20), (reach, y + fall + wave * 0.4, 0)]
+                p.fill(brush(lock), colour, streak, 1.3)
+
+
+def mask(p, eye=GOLD):
+    for side in (False, True):
+        with p.at(0.5 if side else -0.5, 0, flip=side):
+            mask_half(p, eye)
