@@ -1,9 +1,11 @@
 #include "game/game_types.h"
 
 #include "game/core/core_types.h"
+#include "game/persistence/persistence_types.h"
 #include "game/services/services_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterPersistenceTypes(types);
     RegisterServicesTypes(types);
 }

@@ -1,0 +1,28 @@
+#include "game/persistence/auto_save.h"
+
+#include "game/persistence/persistence_manager.h"
+
+void AutoSave::Describe(Type<AutoSave>& type) {
+    type.Field("saveOnStart", &AutoSave::saveOnStart);
+    type.Field("whenPlayerSheetClosed", &AutoSave::whenPlayerSheetClosed);
+    type.Field("whenReadyItemUsed", &AutoSave::whenReadyItemUsed);
+    type.Field("whenShopkeeperInteractionEnded", &AutoSave::whenShopkeeperInteractionEnded);
+    type.Field("whenPlayerStorageInteractionEnded", &AutoSave::whenPlayerStorageInteractionEnded);
+    type.Field("onStoreProductAcquired", &AutoSave::onStoreProductAcquired);
+}
+
+void AutoSave::SaveAction() {
+    PersistenceManager::instance->SaveStateData();
+}
+
+// The subscriptions made here end with this component, as all handlers do with their owner.
+void AutoSave::OnStart() {
+    if (saveOnStart) {
+        // TODO(levels): first WorldMapManager::SetCurrent(GameState::currentState).
+        SaveAction();
+    }
+    // TODO(hub): whenPlayerSheetClosed and whenReadyItemUsed add SaveAction to the player sheet's two events.
+    // TODO(hub): whenShopkeeperInteractionEnded adds it to OnEndInteraction of every shopkeeper there is now.
+    // TODO(hub): whenPlayerStorageInteractionEnded adds it to OnEndInteraction of the storage chest, if there is one.
+    // TODO(services): onStoreProductAcquired adds SaveAction(product, extraData) to the purchase manager's event.
+}

@@ -1,0 +1,9 @@
+#include "game/persistence/persistence_types.h"
+
+#include "game/persistence/auto_load.h"
+#include "game/persistence/auto_save.h"
+#include "game/persistence/persistence_manager.h"
+
+void RegisterPersistenceTypes(TypeRegistry& types) {
+    types.Add<AutoLoad, AutoSave, PersistenceManager>();
+}

@@ -1,0 +1,74 @@
+#include "engine/platform/files.h"
+
+#include <filesystem>
+
+#include "engine/platform/preferences.h"
+#include "support/world_test.h"
+
+using Files::WriteStep;
+
+class FilesTest : public WorldTest {
+protected:
+    static auto FileCount() { return std::ranges::distance(std::filesystem::directory_iterator(Files::SaveFolder())); }
+
+    /// Makes the preferences come from their file again, as at a launch.
+    static void ForgetPreferences() {
+        const std::string folder = Files::SaveFolder();
+        Files::SetSaveFolder(folder + "/elsewhere");
+        EXPECT_FALSE(Preferences::HasKey("count"));
+        Files::SetSaveFolder(folder);
+    }
+};
+
+TEST_F(FilesTest, AWriteFailedAtAnyStepLeavesOneWholeFile) {
+    const std::string path = Files::InSaveFolder("file");
+    for (const WriteStep failing : EnumValues<WriteStep>()) {
+        SCOPED_TRACE(EnumName(failing));
+        Files::Write(path, "the old text");
+        Files::SetWriteObserver([&](WriteStep step) {
+            // What a loss of power at this moment would leave.
+            EXPECT_EQ(Files::ReadBytes(path), step == WriteStep::FlushFolder ? "new" : "the old text");
+            if (step == failing) throw std::runtime_error("disk full");
+        });
+        EXPECT_THROW(Files::Write(path, "new"), std::runtime_error);
+        Files::SetWriteObserver(nullptr);
+
+        EXPECT_EQ(Files::ReadBytes(path), failing == WriteStep::FlushFolder ? "new" : "the old text");
+        EXPECT_EQ(FileCount(), 1);
+    }
+}
+
+TEST_F(FilesTest, MakesMissingFoldersAndReportsWhatItCannotDo) {
+    const std::string path = Files::InSaveFolder("a/b/file");
+    EXPECT_THROW(Files::ReadBytes(path), std::system_error);
+    Files::Delete(path);
+    Files::Write(path, "\xEF\xBB\xBFtext");
+    EXPECT_EQ(Files::ReadText(path), "text");
+    EXPECT_THROW(Files::Write(path + "/below a file", "text"), std::system_error);
+}
+
+TEST_F(FilesTest, PreferencesAreStoredWithoutBeingAsked) {
+    Preferences::SetInt("count", -3);
+    Preferences::SetString("name", " <two>\nlines ");
+    ForgetPreferences();
+
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetString("name"), " <two>\nlines ");
+    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+    EXPECT_EQ(Preferences::GetString("absent", "fallback"), "fallback");
+}
+
+TEST_F(FilesTest, PreferencesOutliveADamagedFileAndAFailedWrite) {
+    Files::Write(Files::InSaveFolder("Preferences.xml"), "<Preferences><Int key=");
+    EXPECT_FALSE(Preferences::HasKey("count"));
+
+    Files::SetWriteObserver([](WriteStep) { throw std::runtime_error("disk full"); });
+    Preferences::SetInt("count", 1);
+    EXPECT_EQ(log.TakeErrors("disk full"), 1);
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+
+    Files::SetWriteObserver(nullptr);
+    Preferences::Save();
+    ForgetPreferences();
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
