@@ -4,8 +4,9 @@
 #include "game/core/indestructible_root.h"
 #include "game/core/loading_scene_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/core/version_controller.h"
 
 void RegisterCoreTypes(TypeRegistry& types) {
-    types.Add<CoreBehaviour, TimeScaleManager>();
+    types.Add<CoreBehaviour, TimeScaleManager, VersionController>();
     types.Add<IndestructibleRoot, IndestructibleRootCreator, LoadingSceneManager>();
 }
