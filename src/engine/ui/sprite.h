@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ui/atlas.h"
+#include "engine/ui/image_widget.h"
+
+/// Shows a drawing of an atlas, nine-sliced if it has a border. A name that the atlas lacks shows nothing.
+class Sprite : public ImageWidget {
+public:
+    static void Describe(Type<Sprite>& type);
+
+    Vec2 NaturalSize() const override;
+    void Draw(Painter& painter) override;
+
+    Atlas atlas;
+    std::string spriteName;
+};
