@@ -1,3 +1,7 @@
-int main() {
-    return 0;
+#include <iostream>
+
+#include "app/app.h"
+
+int main(int argc, char** argv) {
+    return RunProgram({argv + 1, argv + argc}, std::cout, std::cerr);
 }

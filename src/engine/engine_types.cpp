@@ -1,8 +1,10 @@
 #include "engine/engine_types.h"
 
 #include "engine/data/type_registry.h"
+#include "engine/input/input_types.h"
 #include "engine/platform/settings.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.AddCheck(AppSettings::Check);
+    RegisterInputTypes(types);
 }

@@ -1,16 +1,10 @@
 #include "support/world_test.h"
 
-#include "engine/engine_types.h"
-#include "engine/scene/hook_order.h"
+#include "app/app.h"
 #include "engine/scene/scene_director.h"
-#include "game/game_types.h"
-#include "game/hook_order.h"
 
-TestWorld::TestWorld() {
-    Add<Content>(KAVRELON_SOURCE_DIR "/content");
-    RegisterEngineTypes(Get<TypeRegistry>());
-    RegisterGameTypes(Get<TypeRegistry>());
-    SetGameHookOrder(Get<HookOrder>());
+TestWorld::TestWorld() : Engine(KAVRELON_SOURCE_DIR "/content") {
+    InstallGame(*this);
 }
 
 void TestWorld::RunFrames(int count) {

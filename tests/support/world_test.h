@@ -6,15 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core.h"
+#include "engine/engine.h"
 #include "support/logged_lines.h"
+#include "support/test_input.h"
 
 using namespace std::chrono_literals;
 
 /// A headless world over the real content, with frames of exactly a sixtieth of a second.
-class TestWorld : public World {
+class TestWorld : public Engine {
 public:
     using Duration = std::chrono::duration<double>;
-    static constexpr float FRAME = 1.0f / 60;
+    static constexpr float FRAME = HEADLESS_FRAME;
 
     TestWorld();
 
@@ -49,6 +51,7 @@ protected:
 
     LoggedLines log;
     TestWorld world;
+    TestInput input{world};
 };
 
 /// `EXPECT_TRUE(IsNear(position, {1, 0, 2}))`.

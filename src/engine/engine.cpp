@@ -1,0 +1,108 @@
+#include "engine/engine.h"
+
+#include <SDL_events.h>
+
+#include "engine/core.h"
+#include "engine/debug_gui/debug_gui_system.h"
+#include "engine/engine_types.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+
+namespace {
+
+int FrameRateCap(const ScreenState& screen) {
+    // At the display's own rate the swap does the pacing, and the cap only has to stand in where it does not wait.
+    // Refresh rates are reported rounded, so a cap of exactly that would now and then drop a frame.
+    constexpr int SLACK = 2;
+    const bool isCapped = screen.targetFrameRate > 0 && screen.targetFrameRate < screen.refreshRate;
+    return isCapped ? screen.targetFrameRate : screen.refreshRate + SLACK;
+}
+
+}  // namespace
+
+Engine::Engine(std::string contentFolder) : window(Add<std::optional<Window>>()) {
+    Add<Content>(std::move(contentFolder));
+    RegisterEngineTypes(Get<TypeRegistry>());
+
+    // Within each turn of a frame the systems run in this order.
+    Add<InputSystem>();
+    Add<DebugGuiSystem>();  // last, since it lies over everything
+
+    drawFrame = [this] { DrawFrame(); };
+}
+
+void Engine::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
+    window.emplace(title, width, height, fullScreen ? Window::Mode::FullScreen : Window::Mode::Windowed);
+    Get<ApplicationState>().isHeadless = false;
+    FollowWindow();
+}
+
+void Engine::RunNextFrame() {
+    if (Application::IsHeadless()) return RunFrame(HEADLESS_FRAME);
+
+    const float elapsed = pacer.WaitForNextFrame(FrameRateCap(Get<ScreenState>()));
+    for (SDL_Event event; window->PollEvent(event);) Receive(event);
+    FollowWindow();
+    if (!isPutAway) RunFrame(elapsed);
+}
+
+void Engine::Receive(const SDL_Event& event) {
+    const auto setPutAway = [this](bool putAway) {
+        isPutAway = putAway;
+        SetPaused(putAway);
+    };
+    switch (event.type) {
+        case SDL_QUIT: return Application::Quit();
+        case SDL_APP_WILLENTERBACKGROUND: return setPutAway(true);
+        case SDL_APP_DIDENTERFOREGROUND: return setPutAway(false);
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: return setPutAway(true);
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: return setPutAway(false);
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    // Not every desktop says so when it brings a window back.
+                    setPutAway(false);
+                    return SetFocused(true);
+                case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
+                default: return;
+            }
+        default: return Get<InputSystem>().devices.Enqueue(event);
+    }
+}
+
+void Engine::RequestScreenshot(std::string file) {
+    screenshotFile = std::move(file);
+}
+
+void Engine::PrepareToDraw() {
+    if (!window) window.emplace("", Screen::Width(), Screen::Height(), Window::Mode::Offscreen);
+}
+
+void Engine::FollowWindow() {
+    ScreenState& screen = Get<ScreenState>();
+    screen.width = std::max(window->Width(), 1);
+    screen.height = std::max(window->Height(), 1);
+    screen.pixelDensity = window->PixelDensity();
+    screen.refreshRate = window->RefreshRate();
+    window->SetKeepsAwake(screen.keepsAwake);
+}
+
+void Engine::DrawFrame() {
+    const std::string screenshot = std::exchange(screenshotFile, {});
+    if (Application::IsHeadless() && screenshot.empty()) return;
+    try {
+        PrepareToDraw();
+        DrawPicture();
+        // TODO(engine): if (!screenshot.empty()), the render system saves what was just drawn
+    } catch (const std::exception& error) {
+        Log::Error("[Engine] {}", error.what());
+    }
+    if (!Application::IsHeadless()) window->Present();
+}
+
+void Engine::DrawPicture() {
+    // TODO(engine): the render system draws here
+    Get<DebugGuiSystem>().Draw();
+}
