@@ -8,6 +8,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void Engine::DrawFrame() {
     try {
         PrepareToDraw();
         DrawPicture();
-        // TODO(engine): if (!screenshot.empty()), the render system saves what was just drawn
+        if (!screenshot.empty()) Get<RenderSystem>().SaveScreenshot(screenshot);
     } catch (const std::exception& error) {
         Log::Error("[Engine] {}", error.what());
     }
@@ -103,6 +104,6 @@ void Engine::DrawFrame() {
 }
 
 void Engine::DrawPicture() {
-    // TODO(engine): the render system draws here
+    Get<RenderSystem>().Draw();
     Get<DebugGuiSystem>().Draw();
 }

@@ -3,8 +3,10 @@
 #include "engine/data/type_registry.h"
 #include "engine/input/input_types.h"
 #include "engine/platform/settings.h"
+#include "engine/render/render_types.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.AddCheck(AppSettings::Check);
     RegisterInputTypes(types);
+    RegisterRenderTypes(types);
 }

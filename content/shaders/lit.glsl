@@ -1,0 +1,2 @@
+// Solid models.
+#include "surface"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/geometry.h"
+
+/// The space that a view takes in.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& worldToClip) {
+        const Mat4 rows = glm::transpose(worldToClip);
+        for (int axis = 0; axis < 3; ++axis) {
+            planes[2 * axis] = rows[3] + rows[axis];
+            planes[2 * axis + 1] = rows[3] - rows[axis];
+        }
+    }
+
+    /// May also say yes to a box just outside a corner.
+    bool Touches(const Bounds& box) const {
+        if (box.IsEmpty()) return false;
+        const Vec3 center = box.Center(), half = box.Size() / 2.0f;
+        return std::ranges::all_of(planes, [&](const Vec4& plane) {
+            return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+        });
+    }
+
+private:
+    std::array<Vec4, 6> planes;
+};

@@ -1,0 +1,142 @@
+#include "engine/render/shapes/terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/random_stream.h"
+#include "engine/render/shapes/noise.h"
+
+namespace {
+
+using Polygon = std::vector<Vertex>;
+
+Vec2 Plan(Vec3 point) {
+    return {point.x, point.z};
+}
+
+struct CoursePoint {
+    Vec2 point;
+    float progress;  // in points from the start
+};
+
+CoursePoint NearestOnCourse(const std::vector<Vec2>& course, Vec2 point) {
+    CoursePoint nearest{course[0], 0};
+    for (size_t i = 0; i + 1 < course.size(); ++i) {
+        const Vec2 leg = course[i + 1] - course[i];
+        const float t = std::clamp(glm::dot(point - course[i], leg) / std::max(glm::dot(leg, leg), 1e-9f), 0.0f, 1.0f);
+        const Vec2 candidate = course[i] + leg * t;
+        if (glm::distance(candidate, point) < glm::distance(nearest.point, point)) nearest = {candidate, i + t};
+    }
+    return nearest;
+}
+
+/// Where the grid's lines lie along one axis: evenly within the size, and ever wider apart in the border.
+std::vector<float> GridLines(float size, float cell, float border) {
+    const int cells = std::max(1, static_cast<int>(std::round(size / cell)));
+    std::vector<float> lines;
+    for (int i = 0; i <= cells; ++i) lines.push_back(size * i / cells - size / 2);
+    for (float step = cell, beyond = 0; beyond < border;) {
+        step = std::min(step * 1.6f, std::max(border / 5, cell));
+        beyond += step;
+        lines.insert(lines.begin(), -size / 2 - beyond);
+        lines.push_back(size / 2 + beyond);
+    }
+    return lines;
+}
+
+/// Cuts the polygon along the edges of the first `count` features, so that paths keep a crisp outline on a coarse grid.
+void AddPainted(Mesh& mesh, const Terrain& terrain, Polygon polygon, size_t count) {
+    for (; count > 0 && polygon.size() >= 3; --count) {
+        const Terrain::Feature& feature = terrain.features[count - 1];
+        if (!feature.color) continue;
+        const auto distance = [&](const Vertex& vertex) { return feature.Distance(Plan(vertex.position)); };
+        if (std::ranges::all_of(polygon, [&](const Vertex& vertex) { return distance(vertex) >= 0; })) continue;
+
+        Polygon inside, outside;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+            const float from = distance(a), to = distance(b);
+            (from < 0 ? inside : outside).push_back(a);
+            if ((from < 0) == (to < 0)) continue;
+            Vertex crossing = a;
+            crossing.position = glm::mix(a.position, b.position, from / (from - to));
+            crossing.color = Lerp(a.color, b.color, from / (from - to));
+            inside.push_back(crossing);
+            outside.push_back(crossing);
+        }
+        for (Vertex& vertex : inside) vertex.color = *feature.color;
+        mesh.AddPolygon(inside);
+        polygon = std::move(outside);
+    }
+    mesh.AddPolygon(polygon);
+}
+
+}  // namespace
+
+float Terrain::Feature::Distance(Vec2 point) const {
+    const Vec2 offset = point - NearestOnCourse(points, point).point;
+    if (square) return std::max(std::abs(offset.x) - radius.x, std::abs(offset.y) - radius.y);
+    return (glm::length(offset / radius) - 1) * std::min(radius.x, radius.y);
+}
+
+float Terrain::Feature::LevelAt(Vec2 point) const {
+    const float progress = NearestOnCourse(points, point).progress;
+    const auto level = [&](size_t index) { return levels[std::min(index, levels.size() - 1)]; };
+    const auto index = static_cast<size_t>(progress);
+    return glm::mix(level(index), level(index + 1), progress - index);
+}
+
+float Terrain::Height(Vec2 point) const {
+    float height = bumps * Noise::Smooth(point / (cell * 2), seed);
+    if (border > 0) {
+        const float beyond = glm::length(glm::max(glm::abs(point) - size / 2.0f, 0.0f));
+        const float hills = 0.65f + 0.35f * Noise::Smooth(point * (2.5f / border), seed + 1);
+        height += borderHeight * glm::smoothstep(0.0f, border * 0.7f, beyond) * hills;
+    }
+    for (const Feature& feature : features) {
+        if (feature.rise == 0 && feature.levels.empty()) continue;
+        const float distance = feature.Distance(point);
+        height += feature.rise * glm::smoothstep(0.0f, std::min(feature.radius.x, feature.radius.y), -distance);
+        if (!feature.levels.empty()) {
+            height = glm::mix(feature.LevelAt(point), height, glm::smoothstep(0.0f, feature.bank, distance));
+        }
+    }
+    return height;
+}
+
+float Terrain::Clearance(Vec2 point) const {
+    float clearance = UNLIMITED;
+    for (const Feature& feature : features) {
+        if (feature.color) clearance = std::min(clearance, feature.Distance(point));
+    }
+    return clearance;
+}
+
+Mesh Terrain::Build() const {
+    const std::vector<float> xs = GridLines(size.x, cell, border), zs = GridLines(size.y, cell, border);
+    RandomStream random(seed);
+    std::vector<Vertex> grid;
+    for (size_t z = 0; z < zs.size(); ++z) {
+        for (size_t x = 0; x < xs.size(); ++x) {
+            Vec2 point{xs[x], zs[z]};
+            const bool onRim = x == 0 || z == 0 || x + 1 == xs.size() || z + 1 == zs.size();
+            if (!onRim) point += Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)} * (cell * 0.2f);
+            const float patch = Noise::Smooth(point / 7.0f, seed + 2) + 0.4f * Noise::Smooth(point / 2.5f, seed + 3);
+            grid.push_back({.position = {point.x, Height(point), point.y},
+                            .color = Lerp(color, patchColor, 0.5f + patch * 0.8f),
+                            .uv = point});
+        }
+    }
+
+    Mesh mesh;
+    for (size_t z = 0; z + 1 < zs.size(); ++z) {
+        for (size_t x = 0; x + 1 < xs.size(); ++x) {
+            const size_t near = z * xs.size() + x, far = near + xs.size();
+            Polygon corners{grid[near], grid[far], grid[far + 1], grid[near + 1]};
+            if ((x + z) % 2) std::rotate(corners.begin(), corners.begin() + 1, corners.end());
+            AddPainted(mesh, *this, {corners[0], corners[1], corners[2]}, features.size());
+            AddPainted(mesh, *this, {corners[0], corners[2], corners[3]}, features.size());
+        }
+    }
+    return mesh;
+}

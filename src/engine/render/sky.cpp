@@ -1,0 +1,121 @@
+#include "engine/render/sky.h"
+
+#include "engine/render/render_system.h"
+#include "engine/render/shapes/noise.h"
+
+namespace {
+
+/// A point of the backdrop, by its compass bearing from +z and its height above the horizon, in degrees.
+Vertex Point(float bearing, float elevation, Color color) {
+    return {.position = Euler(-elevation, bearing, 0) * WORLD_FORWARD, .color = color};
+}
+
+/// A band between two lines, each of which gives its point at a fraction of the way along.
+void AddBand(Mesh& mesh, int steps, const auto& lower, const auto& upper) {
+    for (int step = 0; step < steps; ++step) {
+        const float from = static_cast<float>(step) / steps, to = static_cast<float>(step + 1) / steps;
+        mesh.AddPolygon(std::array{lower(from), upper(from), upper(to), lower(to)});
+    }
+}
+
+void AddGradient(Mesh& mesh, const Sky& sky, Color horizon) {
+    const std::pair<float, Color> stops[] = {{-90, horizon},   {3, horizon},     {9, Lerp(horizon, sky.middle, 0.45f)},
+                                             {16, sky.middle}, {34, sky.zenith}, {90, sky.zenith}};
+    const auto circle = [](const auto& stop) {
+        return [stop](float t) { return Point(t * 360, stop.first, stop.second); };
+    };
+    for (size_t i = 0; i + 1 < std::size(stops); ++i) AddBand(mesh, 24, circle(stops[i]), circle(stops[i + 1]));
+}
+
+/// A long, level streak with round ends that fades downwards, as clouds are drawn in prints.
+void AddCloud(Mesh& mesh, float bearing, float elevation, Vec2 size, Color color) {
+    const auto edge = [=](float side, Color shade) {
+        return [=](float t) {
+            const float along = -std::cos(t * PI);
+            const float height = std::sqrt(std::max(1 - std::pow(along, 8.0f), 0.0f));
+            return Point(bearing + along * size.x / 2, elevation + side * height * size.y / 2, shade);
+        };
+    };
+    AddBand(mesh, 14, edge(-1, color.WithAlpha(color.a * 0.1f)), edge(1, color));
+}
+
+void AddClouds(Mesh& mesh, const Sky& sky) {
+    RandomStream random(sky.seed);
+    for (int i = 0; i < sky.clouds; ++i) {
+        const float bearing = 360 * (i + random.Value()) / sky.clouds, elevation = random.Range(9.0f, 22.0f);
+        const Vec2 size{random.Range(12.0f, 24.0f), random.Range(0.9f, 1.5f)};
+        AddCloud(mesh, bearing, elevation, size, sky.cloudColor);
+        AddCloud(mesh, bearing + size.x * random.Range(-0.5f, 0.5f), elevation - size.y, size * 0.7f, sky.cloudColor);
+    }
+}
+
+/// A lone volcano under snow.
+void AddPeak(Mesh& mesh, const Sky& sky, Color horizon) {
+    constexpr float TOP_WIDTH = 0.045f;  // of the whole width
+    const float width = sky.peakHeight * 2.1f;
+    const Color rock = Lerp(horizon, sky.ridgeColor, 0.8f), snow = Lerp(horizon, Color::WHITE, 0.75f);
+    const auto at = [&](float t, float height, Color color) {
+        return Point(sky.peakBearing + (2 * t - 1) * width, height * sky.peakHeight, color);
+    };
+    const auto outline = [&](float t) {
+        const float down = InverseLerp(TOP_WIDTH, 1, std::abs(2 * t - 1));
+        return 0.6f * (1 - down) + 0.4f * std::pow(1 - down, 4.0f) + 0.01f * Noise::At({t, 0, 0}, sky.seed);
+    };
+    const auto snowLine = [&](float t) { return std::min(outline(t), 0.7f + 0.07f * Noise::At({t, 1, 0}, sky.seed)); };
+    const auto rockTop = [&](float t) { return at(t, snowLine(t), Lerp(horizon, rock, snowLine(t) / 0.7f)); };
+    AddBand(mesh, 90, [&](float t) { return at(t, 0, horizon); }, rockTop);
+    const auto snowAt = [&](float t, float height) { return at(t, height, Lerp(snow, rock, (t - 0.49f) * 3)); };
+    AddBand(mesh, 90, [&](float t) { return snowAt(t, snowLine(t)); }, [&](float t) { return snowAt(t, outline(t)); });
+}
+
+/// Each range is darker and lower than the one behind it, and rises out of mist.
+void AddRidges(Mesh& mesh, const Sky& sky, Color horizon) {
+    for (int ridge = 0; ridge < sky.ridges; ++ridge) {
+        const float nearness = (ridge + 1.0f) / sky.ridges;
+        const float tallest = sky.ridgeHeight * (1.2f - 0.55f * nearness);
+        const Color color = Lerp(horizon, sky.ridgeColor, 0.25f + 0.55f * nearness);
+        const auto crest = [&](float t) {
+            const Vec2 around{std::sin(t * 2 * PI), std::cos(t * 2 * PI)};
+            const uint32_t seed = sky.seed + ridge * 17;
+            const float height = 0.85f - 0.6f * std::abs(Noise::Smooth(around * 4.0f, seed)) +
+                                 0.12f * Noise::Smooth(around * 15.0f, seed + 1);
+            return Point(t * 360, tallest * height, Lerp(horizon, color, 0.2f + height));
+        };
+        AddBand(mesh, 160, [&](float t) { return Point(t * 360, 0, horizon); }, crest);
+    }
+}
+
+}  // namespace
+
+void Sky::Describe(Type<Sky>& type) {
+    type.Field("zenith", &Sky::zenith);
+    type.Field("middle", &Sky::middle);
+    type.Field("ridgeColor", &Sky::ridgeColor);
+    type.Field("cloudColor", &Sky::cloudColor);
+    type.Field("clouds", &Sky::clouds);
+    type.Field("ridges", &Sky::ridges);
+    type.Field("ridgeHeight", &Sky::ridgeHeight);
+    type.Field("peakHeight", &Sky::peakHeight);
+    type.Field("peakBearing", &Sky::peakBearing);
+    type.Field("seed", &Sky::seed);
+}
+
+const Mesh& Sky::Backdrop(Color horizon) {
+    if (paintedFor == horizon) return backdrop;
+    paintedFor = horizon;
+    backdrop.Clear();
+    AddGradient(backdrop, *this, horizon);
+    AddClouds(backdrop, *this);
+    if (peakHeight > 0) AddPeak(backdrop, *this, horizon);
+    AddRidges(backdrop, *this, horizon);
+    backdrop.Commit();
+    return backdrop;
+}
+
+void Sky::OnEnable() {
+    Service<RenderSystem>().stage.skies.push_back(this);
+}
+
+void Sky::OnDisable() {
+    std::erase(Service<RenderSystem>().stage.skies, this);
+}

@@ -1,0 +1,49 @@
+#include "engine/render/sun_shadows.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gpu/device.h"
+
+namespace {
+
+constexpr int MAP_SIZE = 2048;
+// All in metres.
+constexpr float REACH = 44;  // from the middle of the map to its edge
+constexpr float DEPTH = 120;
+constexpr float AHEAD = 18;  // of the camera, to the middle of the map
+constexpr float SLACK = 12;
+constexpr float BIAS = 0.04f;
+
+}  // namespace
+
+void SunShadows::Update(Device& device, const Camera& camera, Quat sunRotation, const StaticScenery& scenery,
+                        std::span<Renderer* const> loose) {
+    const Vec3 focus = camera.GetTransform().Position() + camera.GetTransform().Forward() * AHEAD;
+    if (drawnVersion == scenery.Version() && drawnRotation == sunRotation && Distance(focus, drawnAround) < SLACK)
+        return;
+    drawnVersion = scenery.Version();
+    drawnRotation = sunRotation;
+    drawnAround = focus;
+
+    // Moving by whole texels keeps the shadows' edges still.
+    constexpr float TEXEL = 2 * REACH / MAP_SIZE;
+    const Vec3 middle = glm::floor(Inverse(sunRotation) * focus / TEXEL) * TEXEL;
+    const Vec3 low = middle - Vec3(REACH, REACH, DEPTH), high = middle + Vec3(REACH, REACH, DEPTH);
+    const Mat4 worldToClip =
+        glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * glm::mat4_cast(Inverse(sunRotation));
+    worldToShadow = ComposeMatrix({0.5f, 0.5f, 0.5f - BIAS / (2 * DEPTH)}, {}, Vec3(0.5f)) * worldToClip;
+
+    device.TargetShadowMap(MAP_SIZE);
+    device.SetFrame({.worldToClip = worldToClip});
+    const Frustum frustum(worldToClip);
+    for (const StaticScenery::Batch& batch : scenery.Batches()) {
+        if (frustum.Touches(batch.mesh.LocalBounds())) device.Draw({.mesh = &batch.mesh, .material = &caster});
+    }
+    for (const Renderer* renderer : loose) {
+        const auto* model = dynamic_cast<const Model*>(renderer);
+        if (!model || !model->isStatic || !frustum.Touches(model->WorldBounds())) continue;
+        device.Draw({.mesh = &model->GetMesh(), .material = &caster, .matrix = model->GetTransform().Matrix()});
+    }
+}
