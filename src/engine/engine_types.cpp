@@ -1,11 +1,13 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_types.h"
 #include "engine/data/type_registry.h"
 #include "engine/input/input_types.h"
 #include "engine/platform/settings.h"
 #include "engine/render/render_types.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
     types.AddCheck(AppSettings::Check);
     RegisterInputTypes(types);
     RegisterRenderTypes(types);
