@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core.h"
 #include "engine/debug_gui/debug_gui_system.h"
 #include "engine/engine_types.h"
@@ -28,6 +29,7 @@ Engine::Engine(std::string contentFolder) : window(Add<std::optional<Window>>())
 
     // Within each turn of a frame the systems run in this order.
     Add<InputSystem>();
+    Add<AudioSystem>();
     Add<DebugGuiSystem>();  // last, since it lies over everything
 
     drawFrame = [this] { DrawFrame(); };
@@ -36,6 +38,7 @@ Engine::Engine(std::string contentFolder) : window(Add<std::optional<Window>>())
 void Engine::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
     window.emplace(title, width, height, fullScreen ? Window::Mode::FullScreen : Window::Mode::Windowed);
     Get<ApplicationState>().isHeadless = false;
+    Get<AudioSystem>().Connect(Mixer::OpenSpeakers());
     FollowWindow();
 }
 
@@ -51,6 +54,7 @@ void Engine::RunNextFrame() {
 void Engine::Receive(const SDL_Event& event) {
     const auto setPutAway = [this](bool putAway) {
         isPutAway = putAway;
+        Get<AudioSystem>().SetSuspended(putAway);
         SetPaused(putAway);
     };
     switch (event.type) {

@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/audio/audio_types.h"
+#include "engine/behaviour/behaviour_types.h"
 #include "engine/data/type_registry.h"
 #include "engine/input/input_types.h"
 #include "engine/platform/settings.h"
@@ -8,6 +9,7 @@
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
+    RegisterBehaviourTypes(types);
     types.AddCheck(AppSettings::Check);
     RegisterInputTypes(types);
     RegisterRenderTypes(types);

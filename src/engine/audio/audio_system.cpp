@@ -30,6 +30,13 @@ void AudioSystem::Connect(std::unique_ptr<Mixer> newMixer) {
     mixer = std::move(newMixer);
 }
 
+void AudioSystem::SetSuspended(bool suspended) {
+    isSuspended = suspended;
+    for (Sound& sound : sounds) {
+        if (sound.voice != Mixer::NO_VOICE) Voice(sound);
+    }
+}
+
 void AudioSystem::Play(AudioSource& source, float position, float delay) {
     Stop(source);
     sounds.push_back({.clip = source.Clip(), .source = source, .position = position, .delay = std::max(delay, 0.0f)});
@@ -121,7 +128,7 @@ bool AudioSystem::Advance(Sound& sound, float elapsed) {
 void AudioSystem::Voice(Sound& sound) {
     VoiceSettings settings = sound.settings;
     settings.gain *= std::max(sound.volumeScale, 0.0f) * volume;
-    settings.paused = isPaused;
+    settings.paused = isPaused || isSuspended;
 
     // Loops that nobody can hear, such as the fires of a whole level, must not use up the voices.
     if (settings.loop && settings.gain <= 0) return Silence(sound);

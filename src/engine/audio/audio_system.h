@@ -20,6 +20,8 @@ public:
 
     /// Until it has a mixer the system is silent, and otherwise the same. Null is harmless.
     void Connect(std::unique_ptr<Mixer> newMixer);
+    /// Holds every voice at once, for as long as no frames run.
+    void SetSuspended(bool suspended);
 
     // These concern a source's own clip.
     void Play(AudioSource& source, float position, float delay);
@@ -64,4 +66,5 @@ private:
     std::unique_ptr<Mixer> mixer;
     std::vector<Sound> sounds;
     std::vector<Ref<AudioListener>> listeners;
+    bool isSuspended = false;
 };

@@ -151,6 +151,13 @@ TEST_F(AudioOutputTest, DelayPauseVolumeAndDestructionAreHeard) {
         Audio::SetPaused(false);
         EXPECT_GT(LevelSoon(), AUDIBLE);
 
+        Service<AudioSystem>().SetSuspended(true);
+        Recording withoutFrames{std::vector<float>(4800)};
+        for (int i = 0; i < 2; ++i) mixer->Render(withoutFrames);
+        EXPECT_LT(withoutFrames.Level(), SILENT);
+        Service<AudioSystem>().SetSuspended(false);
+        EXPECT_GT(LevelSoon(), AUDIBLE);
+
         source->Play();
         const float full = LevelSoon();
         source->volume = 0.5f;
