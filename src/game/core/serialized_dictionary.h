@@ -20,10 +20,6 @@ public:
         type.Field("values", &SerializedDictionary::values);
     }
 
-    SerializedDictionary() = default;
-    SerializedDictionary(std::vector<TKey> keys, std::vector<TValue> values)
-        : keys(std::move(keys)), values(std::move(values)) {}
-
     void Add(TKey key, TValue value) {
         if (Contains(keys, key)) {
             Log::Error("The dictionary already contains an entry with the specified key");

@@ -133,9 +133,8 @@ std::string XmlUtils::getAbsoluteName(std::string_view name) {
     return Files::InSaveFolder(name);
 }
 
-bool XmlUtils::IsNilRecord(pugi::xml_node node, const char* recordName) {
-    if (std::string_view(node.name()) != recordName) {
-        throw std::runtime_error(fmt::format("Expected <{}> but found <{}>.", recordName, node.name()));
-    }
-    return node.attribute("nil").as_bool();
+pugi::xml_node XmlUtils::RootNamed(const pugi::xml_document& document, std::string_view name) {
+    const pugi::xml_node root = document.document_element();
+    if (root.name() != name) throw std::runtime_error(fmt::format("Expected <{}> but found <{}>.", name, root.name()));
+    return root;
 }

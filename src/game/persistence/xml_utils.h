@@ -59,8 +59,8 @@ std::string getAbsoluteName(std::string_view name);
 
 /// The document in the file at `path`. Throws std::runtime_error.
 pugi::xml_document ParseFile(const std::string& path);
-/// Whether `node` stands for "no record". Throws when it is not the element `recordName`.
-bool IsNilRecord(pugi::xml_node node, const char* recordName);
+/// The document's root. Throws std::runtime_error when it has another name.
+pugi::xml_node RootNamed(const pugi::xml_document& document, std::string_view name);
 
 /// The XML text of a record, or of "no record" for null.
 template <class T>
@@ -90,10 +90,10 @@ void ReadRecords(pugi::xml_node parent, const char* name, List& records) {
     }
 }
 
-/// The record that `node` holds, if any. Throws when its content does not fit `T`.
+/// The record that `node` holds; none when it holds no record or another kind. Throws on a value that does not fit.
 template <class T>
 std::optional<T> convertXMLNodeToType(pugi::xml_node node) {
-    if (IsNilRecord(node, T::XML_NAME)) return std::nullopt;
+    if (std::string_view(node.name()) != T::XML_NAME || node.attribute("nil").as_bool()) return std::nullopt;
     std::optional<T> record(std::in_place);
     record->ReadXml(node);
     return record;
@@ -104,7 +104,8 @@ std::optional<T> convertXMLNodeToType(pugi::xml_node node) {
 template <class T>
 std::optional<T> convertXmlToClass(const std::string& xmlPath, bool absoluteName) {
     try {
-        return convertXMLNodeToType<T>(ParseFile(absoluteName ? getAbsoluteName(xmlPath) : xmlPath).document_element());
+        const pugi::xml_document document = ParseFile(absoluteName ? getAbsoluteName(xmlPath) : xmlPath);
+        return convertXMLNodeToType<T>(RootNamed(document, T::XML_NAME));
     } catch (const std::exception& failure) {
         throw std::runtime_error(failure.what());
     }

@@ -1,5 +1,6 @@
 #include "game/core/convert_utils.h"
 
+#include "engine/data/xml_file.h"
 #include "game/core/dictionary_commander.h"
 #include "game/core/dictionary_utils.h"
 #include "game/core/game_state.h"
@@ -80,7 +81,10 @@ TEST_F(SerializedDictionaryTest, RefusedChangesLeaveItAsItWas) {
 }
 
 TEST_F(SerializedDictionaryTest, ForgetsEverythingWhenItsListsDiffer) {
-    SerializedDictionary<int, int> map({1, 2}, {10});
+    world.AddFile("map.xml", R"(<Map keys="1, 2" values="10"/>)");
+    auto map = XmlFile("map.xml").Root("Map").As<SerializedDictionary<int, int>>();
+    EXPECT_EQ(map.GetValue(1), 10);
+
     int value = -1;
     EXPECT_FALSE(map.TryGetValue(1, value));
     EXPECT_EQ(value, 0);

@@ -1,8 +1,11 @@
 #include "game/core/game_state_statistics.h"
 
-#include <gtest/gtest.h>
+#include "engine/data/xml_file.h"
+#include "support/world_test.h"
 
-TEST(GameStateStatisticsTest, EventsBeyondTheBaselineEarnExperienceButAreNotCounted) {
+using GameStateStatisticsTest = WorldTest;
+
+TEST_F(GameStateStatisticsTest, EventsBeyondTheBaselineEarnExperienceButAreNotCounted) {
     StatisticData basis{.count = 2, .xpUnit = 40};
     StatisticData best{.count = 1};
     StatisticData attempt;
@@ -12,9 +15,10 @@ TEST(GameStateStatisticsTest, EventsBeyondTheBaselineEarnExperienceButAreNotCoun
     EXPECT_EQ(StatisticData::TotalGainedXpOnNewTry(basis, attempt), basis.GetTotalXp());
 }
 
-TEST(GameStateStatisticsTest, ACloneKeepsCountsAndDifficultyOnly) {
-    GameStateStatistics level{.gameLevel = 7, .xpBonus = 500};
-    level.timeTrialStatistic = {.name = "In time", .count = 1, .xpUnit = 30};
+TEST_F(GameStateStatisticsTest, ACloneKeepsCountsAndDifficultyOnly) {
+    world.AddFile("level.xml", R"(<Level gameState="Level_001" gameLevel="7" xpBonus="500">
+        <timeTrialStatistic name="In time" count="1" xpUnit="30"/></Level>)");
+    const auto level = XmlFile("level.xml").Root("Level").As<GameStateStatistics>();
 
     const GameStateStatistics clone = level.CloneGameStateStatistics();
     EXPECT_EQ(clone.ChallengeRating(), 3);

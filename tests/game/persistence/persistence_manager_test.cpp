@@ -228,3 +228,14 @@ TEST_F(PersistenceManagerTest, AutoSaveDoesNotReplaceASaveThatFailedToLoad) {
     EXPECT_EQ(log.TakeErrors("Not saving"), 1);
     EXPECT_FALSE(PersistenceManager::HasStateDataPersisted());
 }
+
+TEST_F(PersistenceManagerTest, TheMenusFirstServiceLoadsAndIsTraced) {
+    world.AddFile("scenes/Menu.xml", R"(<Scene>
+        <Object template="managers/persistence" name="First"><AutoLoad/></Object>
+        <Object template="managers/persistence" name="Second"/></Scene>)");
+    world.LoadScene("Menu");
+    world.RunFrames(1);
+    EXPECT_TRUE(log.Has("[PersistenceManager] PersistenceManager has multiple instances"));
+    EXPECT_TRUE(log.Has("5) FirstLoad/Creation of persistence data at the Menu."));
+    EXPECT_TRUE(ComponentAt<PersistenceManager>("First").IsDefaultStateData());
+}

@@ -88,6 +88,7 @@ TEST_F(SaveManagerTest, SettingsAreCreatedOnceAndSaved) {
     EXPECT_EQ(read->volume, 0.25f);
     EXPECT_EQ(read->language, "default");
     EXPECT_THROW(SaveManager::convertXmlToClass<SaveSlots>(path), std::runtime_error);
+    EXPECT_FALSE(XmlUtils::convertXMLNodeToType<SaveSlots>(XmlUtils::ParseFile(path).document_element()));
 }
 
 TEST_F(SaveManagerTest, ASettingsFileMayHoldNoRecordButNotABadOne) {
