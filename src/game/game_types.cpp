@@ -2,10 +2,16 @@
 
 #include "game/core/core_types.h"
 #include "game/persistence/persistence_types.h"
+#include "game/scripting/scripting_types.h"
 #include "game/services/services_types.h"
+#include "game/ui/framework/framework_types.h"
+#include "game/ui/windows/windows_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterPersistenceTypes(types);
     RegisterServicesTypes(types);
+    RegisterScriptingTypes(types);
+    RegisterFrameworkTypes(types);
+    RegisterWindowsTypes(types);
 }

@@ -1,16 +1,30 @@
 #include "game/hook_order.h"
 
 #include "engine/scene/hook_order.h"
+#include "game/core/indestructible_root.h"
+#include "game/core/menu_scene_manager.h"
+#include "game/core/time_scale_manager.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/ui/framework/ui_manager.h"
 
 void SetGameHookOrder(HookOrder& order) {
     // Managers subscribe to the save as they are created, and its own handlers must come first.
     order.Early<PersistenceManager>(Hook::Create);
+    // The lasting services must be there in whichever scene the game starts.
+    order.Early<IndestructibleRootCreator>(Hook::Create);
+    // Any manager may open a window or hold the pause as soon as it is created.
+    order.Early<Ui::UIManager, TimeScaleManager>(Hook::Create);
+
+    // Its own lines open the start-up trace.
+    order.Early<AnalyticsManager>(Hook::Start);
 
     // Some managers subscribe only when they start. What needs the loaded state to start is listed after this.
     order.Late<AutoLoad>(Hook::Start);
+    // Before the load it would take the save for an unversioned one, and delete it.
+    order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.
     order.Late<AutoSave>(Hook::Start);
 }

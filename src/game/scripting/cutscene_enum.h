@@ -1,0 +1,4 @@
+#pragma once
+
+/// The illustrated cutscenes.
+enum class CutsceneEnum { Ozaren, Intro, Nightmare1, Nightmare0 };
