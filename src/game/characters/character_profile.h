@@ -1,0 +1,32 @@
+#pragma once
+
+/// The kind of a character: the hero, a commoner, or one of four schools in one of six builds.
+enum class CharacterProfile {
+    None,
+    Senkaro,
+    Bonge,
+    SamuraiMinion,
+    SamuraiAgile,
+    SamuraiRanged,
+    SamuraiStrong,
+    SamuraiElite,
+    SamuraiPowerfull,
+    ShinobiMinion,
+    ShinobiAgile,
+    ShinobiRanged,
+    ShinobiStrong,
+    ShinobiElite,
+    ShinobiPowerfull,
+    ShugyoshaMinion,
+    ShugyoshaAgile,
+    ShugyoshaRanged,
+    ShugyoshaStrong,
+    ShugyoshaElite,
+    ShugyoshaPowerfull,
+    SoheiMinion,
+    SoheiAgile,
+    SoheiRanged,
+    SoheiStrong,
+    SoheiElite,
+    SoheiPowerfull,
+};
