@@ -5,6 +5,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace {
 
 constexpr int USUAL_REFRESH_RATE = 60;
@@ -43,6 +48,18 @@ void StartOptionalDevices() {
     }
 }
 
+/// What a graphics driver allocates once and for all looks leaked if the driver is unloaded before the leak check.
+void KeepDriverForLeakCheck() {
+#if __has_feature(address_sanitizer)
+    const auto pin = [](dl_phdr_info* library, size_t, void*) {
+        const std::string_view name = library->dlpi_name;
+        if (name.ends_with("_dri.so")) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+#endif
+}
+
 }  // namespace
 
 Window::Library::Library(Mode mode) {
@@ -74,6 +91,7 @@ Window::Window(const std::string& title, int width, int height, Mode mode)
       window(Open(title, width, height, mode), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("OpenGL ES 3.0 is not available");
+    KeepDriverForLeakCheck();
     if (mode == Mode::Offscreen) return;
     SDL_GL_SetSwapInterval(1);
     StartOptionalDevices();

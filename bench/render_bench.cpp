@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include "allocations.h"
+#include "app/app.h"
+#include "engine/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scene_director.h"
+
+namespace {
+
+/// The garden at 1280x720, without and with smoothed edges. Reading the picture back makes the driver finish it.
+void DrawGarden(benchmark::State& state) {
+    Engine engine(KAVRELON_SOURCE_DIR "/content");
+    InstallGame(engine);
+    Scenes::Load("Garden");
+    engine.Get<SceneDirector>().Advance();
+    engine.RunNextFrame();
+    engine.PrepareToDraw();
+    RenderSystem& render = engine.Get<RenderSystem>();
+    render.antialias = state.range(0) != 0;
+    render.Draw();
+    render.ReadScreen();
+
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        render.Draw();
+        allocations = AllocationCount() - before;
+        benchmark::DoNotOptimize(render.ReadScreen());
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["drawCalls"] = render.Statistics().drawCalls;
+    state.counters["triangles"] = render.Statistics().triangles;
+}
+BENCHMARK(DrawGarden)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void LoadGarden(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine engine(KAVRELON_SOURCE_DIR "/content");
+        InstallGame(engine);
+        benchmark::DoNotOptimize(Instantiate(LoadTemplate("places/garden")));
+    }
+}
+BENCHMARK(LoadGarden)->Unit(benchmark::kMillisecond);
+
+}  // namespace

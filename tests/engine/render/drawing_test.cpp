@@ -1,0 +1,187 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/model.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/world_test.h"
+
+namespace {
+
+constexpr Vec3 BLACK{0, 0, 0}, RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+/// Real pixels, through a camera that takes in x and y from -4 to 4.
+class DrawingTest : public WorldTest {
+protected:
+    void Load(std::string_view objects, std::string_view cameraFields = R"(orthographic="true")") {
+        world.Get<ScreenState>().width = world.Get<ScreenState>().height = 64;
+        world.LoadObjects(fmt::format(
+            R"(<Object name="Eye" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="4" {}/></Object>{})",
+            cameraFields, objects));
+    }
+
+    void Draw() {
+        world.RunFrames();
+        world.PrepareToDraw();
+        render.Draw();
+        picture = render.ReadScreen();
+    }
+
+    Vec3 ColorAt(Vec3 point) const {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
+        return picture.ColorAt(FloorToInt(pixel.x), picture.height - 1 - FloorToInt(pixel.y)).ToVec4();
+    }
+
+    testing::AssertionResult Shows(float x, float y, Vec3 color) const {
+        return IsNear(ColorAt({x, y, 0}), color, 0.02f);
+    }
+
+    RenderSystem& render = world.Get<RenderSystem>();
+    Image picture;
+};
+
+TEST_F(DrawingTest, StaticSceneryIsOneCallUntilAPieceFadesMovesOrGoes) {
+    Load(R"(<Object name="Post{i}" position="-3 0 0" repeat="4" step="2 0 0">
+              <Model static="true"><Box color="1 0 0" glow="1" count="2" step="0 0 2"/></Model></Object>)");
+    Draw();
+    EXPECT_EQ(render.Statistics().drawCalls, 1);
+    EXPECT_TRUE(Shows(-3, 0, RED));
+
+    ComponentAt<Model>("Post0").GetMaterial().SetColor({1, 1, 1, 0.5f});
+    ObjectAt("Post1").GetTransform().Translate({0, 2, 0});
+    Destroy(ObjectAt("Post2"));
+    Draw();
+    EXPECT_TRUE(Shows(-3, 0, RED * 0.5f)) << "only the nearer of its two boxes shows";
+    EXPECT_TRUE(Shows(-1, 0, BLACK));
+    EXPECT_TRUE(Shows(-1, 2, RED));
+    EXPECT_TRUE(Shows(1, 0, BLACK));
+    EXPECT_TRUE(Shows(3, 0, RED));
+}
+
+TEST_F(DrawingTest, AGroupIsOneCallWhileItsPartsMove) {
+    Load(R"(<Object name="Figure"><ModelGroup/>
+              <Object name="Head"><Model><Quad color="1 0 0" glow="1"/></Model></Object>
+              <Object name="Hand" scale="-1 1 1"><Model><Quad at="2 0 0" color="0 1 0" glow="1"/></Model></Object>
+            </Object>)");
+    Draw();
+    EXPECT_TRUE(Shows(-2, 0, GREEN));
+
+    ObjectAt("Figure/Hand").GetTransform().Translate({0, 2, 0});
+    Draw();
+    EXPECT_EQ(render.Statistics().drawCalls, 1);
+    EXPECT_TRUE(Shows(0, 0, RED));
+    EXPECT_TRUE(Shows(-2, 2, GREEN));
+
+    ObjectAt("Figure/Head").SetActive(false);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, BLACK));
+    EXPECT_TRUE(Shows(-2, 2, GREEN));
+}
+
+TEST_F(DrawingTest, SpritesLinesAndParticlesBlendFromFarToNear) {
+    Load(R"(<Object position="0 0 -1"><SpriteRenderer color="1 0 0 0.5" size="2"/></Object>
+            <Object><LineRenderer points="-4 0 0, 0 0 0, 4 0 0" startWidth="1" endWidth="1" material="unlit; _Color: 0 0 1"/></Object>
+            <Object position="2 0 -2"><ParticleEmitter burst="1" speed="0" size="1" color="0 1 0" material="additive"/></Object>
+            <Object position="0 3 0"><Model material="unlit; _Color: 1 0 0, unlit; _Color: 0 1 0">
+              <Quad at="2 0 0" material="1"/><Quad/></Model></Object>)");
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, (RED + BLUE) * 0.5f));
+    EXPECT_TRUE(Shows(2, 0, GREEN + BLUE));
+    EXPECT_TRUE(Shows(0, 3, RED));
+    EXPECT_TRUE(Shows(2, 3, GREEN));
+}
+
+struct FlagDrawer : Component, CanvasDrawer {
+    FlagDrawer() { std::ranges::copy(std::array{255, 0, 0, 255, 0, 255, 0, 255}, flag.Edit().pixels.begin()); }
+
+    void Draw(Canvas& canvas, const Camera&) override {
+        canvas.SetTexture(&flag);
+        canvas.SetClip(Rect{{-4, -4}, {0, 4}});
+        for (int i = 0; i < 2; ++i)
+            canvas.AddQuad({{{-4, -4, 0}, {-4, 4, 0}, {4, 4, 0}, {4, -4, 0}}}, {{0, 0}, {1, 1}}, {});
+    }
+
+    Texture flag{Image(1, 2)};
+};
+
+TEST_F(DrawingTest, ACanvasIsClippedAndLiesOverTheCamerasBeforeIt) {
+    Load(R"(<Object><Camera depth="-1" clear="Color" background="0 0 1"/></Object>)",
+         R"(orthographic="true" clear="Depth")");
+    const Ref<FlagDrawer> drawer = Make<FlagDrawer>();
+    Camera::Main()->AddDrawer(drawer);
+    Draw();
+    EXPECT_EQ(render.Statistics().drawCalls, 1);
+    EXPECT_TRUE(Shows(-2, 3, RED));
+    EXPECT_TRUE(Shows(-2, -3, GREEN));
+    EXPECT_TRUE(Shows(2, 3, BLUE));
+
+    drawer->flag.Edit().Pixel(0, 0)[0] = 0;
+    Draw();
+    EXPECT_TRUE(Shows(-2, 3, BLACK));
+
+    Destroy(drawer);
+    Draw();
+    EXPECT_TRUE(Shows(-2, 3, BLUE));
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoATextureAndPassesSeeGlobalsAndKeywords) {
+    world.AddFile("shaders/test_pass.glsl", R"(#include "picture"
+uniform float _Blue;
+#ifdef FRAGMENT
+void main() {
+    pixel = Picture() + vec4(0.0, 0.0, _Blue, 0.0);
+#ifdef SWAP
+    pixel = pixel.grba;
+#endif
+}
+#endif)");
+    Load(R"(<Object name="Studio" position="100 0 0">
+              <Camera orthographic="true" targetSize="16 16" background="0 0 0 0" depth="5"/>
+              <Object position="0 1 5"><Model><Box size="2" color="1 0 0" glow="1"/></Model></Object></Object>
+            <Object name="Frame"><SpriteRenderer size="8"/></Object>)",
+         R"(orthographic="true" passes="vignette; _Intensity: 0, test_pass")");
+    ComponentAt<SpriteRenderer>("Frame").sprite = ComponentAt<Camera>("Studio").Target();
+    Draw();
+    EXPECT_TRUE(Shows(0, 2, RED));
+    EXPECT_TRUE(Shows(0, -2, BLACK));
+
+    render.globals.SetFloat("_Blue", 1);
+    render.SetKeyword("SWAP", true);
+    Draw();
+    EXPECT_TRUE(Shows(0, 2, GREEN + BLUE));
+}
+
+TEST_F(DrawingTest, SceneryAndFiguresShadeTheGroundAndTheDistanceIsFog) {
+    Load(R"(<Object rotation="90 0 0"><Atmosphere ambient="0.2 0.2 0.2" fogColor="0 0 1" fogStart="20" fogEnd="40"/>
+              <Sun color="1 1 1" intensity="0.6"/></Object>
+            <Object><Model static="true"><Box size="200 1 200" at="0 -4 0" anchor="top"/></Model></Object>
+            <Object name="Roof" position="-3 3 0"><Model static="true"><Box size="3 1 3"/></Model></Object>
+            <Object position="3 -4 0"><BlobShadow radius="1.5" color="0 0 0 0.5"/></Object>)",
+         "");
+    for (const bool antialias : {false, true}) {
+        render.antialias = antialias;
+        Draw();
+        const float shade = ColorAt({-3, -4, 0}).x, sunlit = ColorAt({0, -4, 0}).x;
+        EXPECT_NEAR(sunlit - shade, 0.6f, 0.02f);
+        EXPECT_NEAR(ColorAt({3, -4, 0}).x, sunlit / 2, 0.05f);
+        EXPECT_TRUE(IsNear(ColorAt({0, -4, 50}), BLUE, 0.02f));
+    }
+    ObjectAt("Roof").SetActive(false);
+    Draw();
+    EXPECT_EQ(ColorAt({-3, -4, 0}), ColorAt({0, -4, 0}));
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesAndAFaultyOneIsReportedOnce) {
+    world.AddFile("shaders/faulty.glsl", "not a shader");
+    std::string objects;
+    for (const std::string& file : world.Get<Content>().List("shaders")) {
+        if (!file.ends_with(".glsl")) continue;
+        objects += fmt::format(R"(<Object><SpriteRenderer material="{}"/></Object>)", file.substr(8, file.size() - 13));
+    }
+    Load(objects);
+    Draw();
+    Draw();
+    EXPECT_EQ(log.TakeErrors("faulty.glsl"), 1);
+}
+
+}  // namespace
