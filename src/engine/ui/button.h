@@ -23,7 +23,7 @@ public:
     Color disabledColor{0.55f, 0.55f, 0.55f};
     std::string disabledSprite;  // takes the place of the target's sprite while disabled
     float pressedScale = 1;
-    float fadeTime = 0.08f;  // real seconds from one look to the next
+    float fadeTime = 0.08f;  // real seconds in which the tint goes most of the way
 
 private:
     void OnCreate() override;
@@ -31,14 +31,15 @@ private:
     void OnDisable() override;
     void OnFrame() override;
     void OnHover(bool isOver) override { isHovered = isOver; }
-    void OnPress(bool pressed) override;
+    void OnPress(bool isPressed) override;
     void OnClick() override;
 
     Color StateColor() const;
     void ShowAtOnce();
+    void ShowScale();
 
     std::optional<std::string> normalSprite;  // while the disabled one shows
-    Vec3 releasedScale;
+    std::optional<Vec3> releasedScale;  // while the pressed one shows
+    Ref<Pointer> presser;
     bool isHovered = false;
-    bool isPressed = false;
 };

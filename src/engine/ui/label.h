@@ -39,11 +39,10 @@ private:
         int fontSize;
         TextOverflow overflow;
         int maxLines;
-        float maxWidth;
         float lineSpacing;
         float letterSpacing;
         bool markup;
-        Vec2 size;
+        Vec2 room;
 
         bool operator==(const Settings&) const = default;
     };

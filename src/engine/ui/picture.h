@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/ui/image_widget.h"
 
 class Camera;
-class Material;
-class Texture;
 
 /// Shows a whole texture, or what a camera sees.
 class Picture : public ImageWidget {
@@ -17,6 +16,6 @@ public:
 
     Resource<Texture> texture;
     Rect uvRect{{0, 0}, {1, 1}};  // the part of the texture that is shown
-    Resource<Material> material;  // for a shader of its own; it then needs no texture
-    Ref<Camera> camera;           // draws into `texture`, which is kept at the widget's size on the screen
+    std::optional<Material> material;  // for a shader of its own; it then needs no texture
+    Ref<Camera> camera;           // its target becomes `texture`, and is kept at the size the widget has on the screen
 };

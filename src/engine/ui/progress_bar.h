@@ -18,6 +18,10 @@ public:
     Ref<Transform> thumb;  // rides on the end of the fill
     int steps = 0;         // how many values there are, both ends included; 0 is any
 
+protected:
+    /// Where the fill starts and ends, in the space of the foreground.
+    std::array<Vec2, 2> Course() const;
+
 private:
     float value = 0;
 };

@@ -2,32 +2,44 @@
 
 #include "engine/ui/pointer.h"
 
-/// A control for play: it reports going down, being held and coming up, with its object's name, and never clicks or
-/// scrolls. Each finger can hold its own. An `Anchor` on the object places it.
-class ScreenButton : public Component, public PointerHandler {
+/// A control for play, worked through its object's `TouchBox` by one finger at a time. It never clicks or scrolls.
+class ScreenControl : public Component, public PointerHandler {
+public:
+    bool IsHeld() const { return static_cast<bool>(holder); }
+
+protected:
+    virtual void OnGrabbed() {}
+    /// Also when it is switched off under the finger.
+    virtual void OnReleased() = 0;
+
+    Ref<Pointer> holder;
+
+private:
+    void OnPress(bool isPressed) override;
+    void OnDisable() override { Release(); }
+    void Release();
+};
+
+/// Reports going down, being held and coming up, with its object's name. An `Anchor` on the object places it.
+class ScreenButton : public ScreenControl {
 public:
     static void Describe(Type<ScreenButton>& type);
 
-    bool IsHeld() const { return static_cast<bool>(holder); }
-
     Event<const std::string&> OnDown;
     Event<const std::string&> OnHeld;  // every frame
-    Event<const std::string&> OnUp;    // also when it is switched off under the finger
+    Event<const std::string&> OnUp;
     Calls onDown;
     Calls onHeld;
     Calls onUp;
 
 private:
-    void OnPress(bool isPressed) override;
+    void OnGrabbed() override;
     void OnFrame() override;
-    void OnDisable() override { Release(); }
-    void Release();
-
-    Ref<Pointer> holder;
+    void OnReleased() override;
 };
 
-/// A stick for the thumb, centred on its object and worked through its `TouchBox`.
-class Joystick : public Component, public PointerHandler {
+/// A stick for the thumb, centred on its object.
+class Joystick : public ScreenControl {
 public:
     static void Describe(Type<Joystick>& type);
 
@@ -35,17 +47,14 @@ public:
     Vec2 Axis() const { return axis; }
 
     Event<Vec2> OnMove;  // every frame while it is held
-    Event<> OnMoveEnd;   // also when it is switched off under the finger
+    Event<> OnMoveEnd;
     Ref<Transform> knob;
     float radius = 70;      // layout pixels of travel
     float deadZone = 0.1f;  // of the radius
 
 private:
-    void OnPress(bool isPressed) override;
     void OnFrame() override;
-    void OnDisable() override { Release(); }
-    void Release();
+    void OnReleased() override;
 
-    Ref<Pointer> holder;
     Vec2 axis;
 };

@@ -16,7 +16,6 @@ public:
 private:
     void OnPress(bool isPressed) override;
     void OnDrag(Vec2 delta) override;
-    int Axis() const { return scrollView->CanMoveVertically() ? 1 : 0; }
     /// Moves the view as far as the thumb would by that offset.
     void MoveThumb(Vec2 offset) const;
 

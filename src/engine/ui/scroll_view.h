@@ -25,15 +25,17 @@ public:
     /// Ends the glide, and keeps the view from springing back until it is scrolled.
     void Park();
 
-    /// For a view that moves one way: how much of the content it shows, and how far it is from the start, 0 to 1.
+    /// 1 for y, or 0 for x in a view that only moves sideways.
+    int MainAxis() const { return CanMoveVertically() ? 1 : 0; }
+    /// Along the main axis: how much of the content it shows, and how far it is from the start, 0 to 1.
     float VisibleFraction() const;
     float Progress() const;
     void SetProgress(float progress);
 
     // For the pointer's router.
     void Grab(Pointer& pointer);
-    /// Takes the pointer if it is free and goes this view's way, and follows it from then on.
-    void Drag(Pointer& pointer);
+    /// Takes the pointer if it is free and goes this view's way. Tells whether it follows that pointer.
+    bool Drag(Pointer& pointer);
     void EndDrag();
     /// False when there is nothing to scroll.
     bool Wheel(float notches);
@@ -55,11 +57,16 @@ private:
     void OnDisable() override;
 
     Vec2 Axes() const;
+    /// The way the content moves to show its start.
+    Vec2 Backwards() const { return MainAxis() == 0 ? Vec2(1, 0) : Vec2(0, -1); }
+    float GlideTime() const { return momentumAmount * 0.1f; }
+    /// With its padding, and no smaller than the frame.
     Rect Content() const;
     /// The move that would bring the content back within its ends.
     Vec2 Overshoot() const;
     void TakeOver();
-    void Glide(float elapsed);
+    void MoveInWorld(Vec3 offset) const;
+    void Glide(float elapsed, bool isPastEnd);
 
     Ref<Pointer> dragger;
     bool isParked = false;

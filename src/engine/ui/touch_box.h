@@ -14,6 +14,8 @@ public:
     Rect LocalRect() const;
     /// In pixels of the screen.
     Rect ScreenRect() const;
+    /// For a point of the world.
+    bool Contains(Vec3 point) const;
 
     Vec2 size;          // layout pixels; without one it follows the widget on its object
     Vec2 center;        // for a box with a size

@@ -25,3 +25,15 @@ public:
     virtual void PassDown(Layering& /*layering*/, int /*order*/) const {}
     virtual void Draw(Painter& /*painter*/) {}
 };
+
+/// The layout pass over an object and all below it.
+void ArrangeBelow(const SceneObject& object);
+
+/// The enabled ones of one object.
+template <class Action>
+void ForEachUiComponent(const SceneObject& object, Action action) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        auto* component = dynamic_cast<UiComponent*>(&object.ComponentAt(i));
+        if (component && component->IsEnabled()) action(*component);
+    }
+}

@@ -42,8 +42,6 @@ public:
     Rect RectIn(const Transform& space) const;
     Rect WorldRect() const;
     Rect ScreenRect() const;
-    /// Sizes and moves the widget to fill a rectangle of its parent's space.
-    void SetRect(const Rect& rect);
 
     /// Applies the edge anchors now. An edge without one keeps the widget's size.
     void UpdateAnchors();
@@ -73,6 +71,10 @@ private:
 /// The rectangle that `object` is laid out in, in its parent's space: that of the nearest widget on or above
 /// `container`, which is the parent unless given.
 std::optional<Rect> ContainerRect(const SceneObject& object, Ref<SceneObject> container = {});
+
+/// An object's local position, but for a scrolled panel that of its frame.
+Vec2 PivotPlace(const SceneObject& object);
+void PlacePivot(SceneObject& object, Vec2 place);
 
 /// The upright rectangle around `rect` of one object's space, in the world or in another object's space.
 Rect RectToWorld(const Rect& rect, const Transform& from);

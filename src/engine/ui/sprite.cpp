@@ -1,0 +1,44 @@
+#include "engine/ui/sprite.h"
+
+#include "engine/ui/painter.h"
+
+void Sprite::Describe(Type<Sprite>& type) {
+    type.Base<ImageWidget>();
+    type.Field("atlas", &Sprite::atlas);
+    type.Field("spriteName", &Sprite::spriteName);
+}
+
+Vec2 Sprite::NaturalSize() const {
+    const AtlasSprite* sprite = atlas.Find(spriteName);
+    return sprite ? sprite->size : Vec2();
+}
+
+void Sprite::Draw(Painter& painter) {
+    const AtlasSprite* sprite = atlas.Find(spriteName);
+    const Rect rect = DrawnRect();
+    if (!sprite || !painter.CanSee(rect)) return;
+
+    const Vec2 low(sprite->border.x, sprite->border.y);
+    const Vec2 high(sprite->border.z, sprite->border.w);
+    const bool isSliced = sprite->border != Vec4();
+    const Vec2 stretch = rect.Size() / sprite->size;
+    const Sheets::Entry& entry =
+        painter.sheets.SpriteAt(*sprite, painter.Resolution(isSliced ? 1 : std::max(stretch.x, stretch.y)));
+    if (!entry.texture) return;
+    painter.SetTexture(entry.texture);
+
+    // In a widget too small for them, the borders shrink.
+    const Vec2 squeeze = rect.Size() / glm::max(low + high, rect.Size());
+    const std::array<Vec2, 4> lines{rect.min, rect.min + low * squeeze, rect.max - high * squeeze, rect.max};
+    const Rect& uv = entry.uv;
+    const Vec2 uvScale = uv.Size() / sprite->size;
+    const std::array<Vec2, 4> uvLines{uv.min, uv.min + low * uvScale, uv.max - high * uvScale, uv.max};
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const auto cellOf = [&](const std::array<Vec2, 4>& grid) {
+                return Rect{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
+            };
+            if (!cellOf(lines).IsEmpty()) DrawPatch(painter, cellOf(lines), cellOf(uvLines));
+        }
+    }
+}
