@@ -6,6 +6,7 @@
 #include "engine/input/input_types.h"
 #include "engine/platform/settings.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
@@ -13,4 +14,5 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddCheck(AppSettings::Check);
     RegisterInputTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }

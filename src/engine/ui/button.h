@@ -39,7 +39,7 @@ private:
     void ShowScale();
 
     std::optional<std::string> normalSprite;  // while the disabled one shows
-    std::optional<Vec3> releasedScale;  // while the pressed one shows
+    std::optional<Vec3> releasedScale;        // while the pressed one shows
     Ref<Pointer> presser;
     bool isHovered = false;
 };

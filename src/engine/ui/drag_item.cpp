@@ -60,7 +60,9 @@ void DragItem::OnDrag(Vec2 delta) {
     if (isDragging && Pointer::Current() == carrier) OnDragDropMove(delta);
 }
 
-void DragItem::OnDragDropMove(Vec2 delta) { GetTransform().Translate(Vec3(delta * UiRoot::WorldScale(), 0)); }
+void DragItem::OnDragDropMove(Vec2 delta) {
+    GetTransform().Translate(Vec3(delta * UiRoot::WorldScale(), 0));
+}
 
 void DragItem::OnDragEnd() {
     if (isDragging && Pointer::Current() == carrier) StopDragging(carrier->hovered);

@@ -11,7 +11,9 @@ void ImageWidget::Describe(Type<ImageWidget>& type) {
     type.Field("keepAspect", &ImageWidget::keepAspect);
 }
 
-Vec2 ImageWidget::Size() const { return size == Vec2() ? NaturalSize() : size; }
+Vec2 ImageWidget::Size() const {
+    return size == Vec2() ? NaturalSize() : size;
+}
 
 Rect ImageWidget::DrawnRect() const {
     const Rect rect = LocalRect();

@@ -66,7 +66,9 @@ Vec2 Painter::Snap(Vec2 point, float subdivisions) const {
     return point + (snapped - pixel) / scale;
 }
 
-bool Painter::CanSee(const Rect& rect) const { return !RectToWorld(rect, *transform).Intersection(visible).IsEmpty(); }
+bool Painter::CanSee(const Rect& rect) const {
+    return !RectToWorld(rect, *transform).Intersection(visible).IsEmpty();
+}
 
 void Painter::SetTexture(const Texture* texture, const Material* material) {
     canvas.SetTexture(texture);

@@ -8,7 +8,9 @@ void Panel::Describe(Type<Panel>& type) {
     type.Field("clipOffset", &Panel::clipOffset);
 }
 
-Vec2 Panel::Size() const { return size == Vec2() ? UiRoot::LayoutSize() : size; }
+Vec2 Panel::Size() const {
+    return size == Vec2() ? UiRoot::LayoutSize() : size;
+}
 
 Rect Panel::LocalRect() const {
     const Rect rect = Widget::LocalRect();

@@ -12,7 +12,9 @@ void Picture::Describe(Type<Picture>& type) {
     type.Field("camera", &Picture::camera);
 }
 
-Vec2 Picture::NaturalSize() const { return texture && !camera ? texture->Size() * glm::abs(uvRect.Size()) : Vec2(); }
+Vec2 Picture::NaturalSize() const {
+    return texture && !camera ? texture->Size() * glm::abs(uvRect.Size()) : Vec2();
+}
 
 void Picture::Arrange() {
     ImageWidget::Arrange();

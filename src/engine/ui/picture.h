@@ -15,7 +15,7 @@ public:
     void Draw(Painter& painter) override;
 
     Resource<Texture> texture;
-    Rect uvRect{{0, 0}, {1, 1}};  // the part of the texture that is shown
+    Rect uvRect{{0, 0}, {1, 1}};       // the part of the texture that is shown
     std::optional<Material> material;  // for a shader of its own; it then needs no texture
-    Ref<Camera> camera;           // its target becomes `texture`, and is kept at the size the widget has on the screen
+    Ref<Camera> camera;  // its target becomes `texture`, and is kept at the size the widget has on the screen
 };

@@ -48,9 +48,13 @@ bool AnyScrollView(Ref<SceneObject> object, Action action) {
 
 }  // namespace
 
-PointerRouter::PointerRouter() { Input::AddClaimant(*this); }
+PointerRouter::PointerRouter() {
+    Input::AddClaimant(*this);
+}
 
-PointerRouter::~PointerRouter() { Input::RemoveClaimant(*this); }
+PointerRouter::~PointerRouter() {
+    Input::RemoveClaimant(*this);
+}
 
 bool PointerRouter::ClaimTouch(const Touch& touch) {
     const Ref<SceneObject> object = ObjectAt(touch.position);

@@ -35,7 +35,9 @@ void ScrollBar::OnPress(bool isPressed) {
     if (point[axis] < grip.min[axis] || point[axis] > grip.max[axis]) MoveThumb(point - grip.Center());
 }
 
-void ScrollBar::OnDrag(Vec2 delta) { MoveThumb(delta); }
+void ScrollBar::OnDrag(Vec2 delta) {
+    MoveThumb(delta);
+}
 
 void ScrollBar::MoveThumb(Vec2 offset) const {
     const int axis = scrollView->MainAxis();

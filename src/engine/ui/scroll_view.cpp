@@ -14,7 +14,9 @@ constexpr float PULL_GIVE = 60;            // layout pixels beyond an end at whi
 constexpr float SHORTEST_MOVE = 0.1f;      // layout pixels
 
 /// The part of a distance that decays in that time.
-float Decay(float rate, float elapsed) { return 1 - std::exp(-rate * elapsed); }
+float Decay(float rate, float elapsed) {
+    return 1 - std::exp(-rate * elapsed);
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void ScrollView::Describe(Type<ScrollView>& type) {
     type.Operation("ResetPosition", &ScrollView::ResetPosition);
 }
 
-Vec2 ScrollView::Axes() const { return Vec2(CanMoveHorizontally(), CanMoveVertically()); }
+Vec2 ScrollView::Axes() const {
+    return Vec2(CanMoveHorizontally(), CanMoveVertically());
+}
 
 Rect ScrollView::Content() const {
     const Rect frame = GetPanel().LocalRect();
@@ -151,7 +155,13 @@ void ScrollView::MoveInWorld(Vec3 offset) const {
 }
 
 void ScrollView::OnLateFrame() {
+    const bool isFirstFrame = std::exchange(isAppearing, false);
     if (dragger || isParked) return;
+    if (isFirstFrame) {
+        // A list opens at rest, rather than slide into place.
+        ArrangeBelow(GetObject());
+        return GetPanel().MoveContent(Overshoot());
+    }
     const float elapsed = Time::UnscaledDelta();
     const Vec2 back = Overshoot();
     Glide(elapsed, Dot(back, Vec2(momentum)) < 0);
@@ -174,4 +184,6 @@ void ScrollView::OnDisable() {
     EndDrag();
 }
 
-void ScrollDrag::Describe(Type<ScrollDrag>& type) { type.Field("scrollView", &ScrollDrag::scrollView); }
+void ScrollDrag::Describe(Type<ScrollDrag>& type) {
+    type.Field("scrollView", &ScrollDrag::scrollView);
+}

@@ -53,6 +53,7 @@ public:
     float wheelStep = 90;                 // layout pixels a notch
 
 private:
+    void OnEnable() override { isAppearing = true; }
     void OnLateFrame() override;
     void OnDisable() override;
 
@@ -70,6 +71,7 @@ private:
 
     Ref<Pointer> dragger;
     bool isParked = false;
+    bool isAppearing = false;
 };
 
 /// Names a scroll view that drags on its object's `TouchBox` move. An object that has any of these scrolls only the

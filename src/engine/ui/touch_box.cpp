@@ -9,7 +9,9 @@ void TouchBox::Describe(Type<TouchBox>& type) {
     type.Field("padding", &TouchBox::padding);
 }
 
-Ref<TouchBox> TouchBox::TopmostAt(Vec2 pixel) { return Service<UiSystem>().TopmostBoxAt(pixel); }
+Ref<TouchBox> TouchBox::TopmostAt(Vec2 pixel) {
+    return Service<UiSystem>().TopmostBoxAt(pixel);
+}
 
 Rect TouchBox::LocalRect() const {
     const Ref<Widget> widget = size == Vec2() ? GetComponent<Widget>() : Ref<Widget>();
@@ -17,7 +19,9 @@ Rect TouchBox::LocalRect() const {
     return {rect.min - padding, rect.max + padding};
 }
 
-Rect TouchBox::ScreenRect() const { return UiRoot::WorldToScreen(RectToWorld(LocalRect(), GetTransform())); }
+Rect TouchBox::ScreenRect() const {
+    return UiRoot::WorldToScreen(RectToWorld(LocalRect(), GetTransform()));
+}
 
 bool TouchBox::Contains(Vec3 point) const {
     // The first test also rules out a box that is scaled to nothing, which has no local points.

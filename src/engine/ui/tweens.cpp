@@ -23,18 +23,34 @@ template class ValueTween<Vec2>;
 template class ValueTween<Vec3>;
 template class ValueTween<Color>;
 
-void AlphaTween::SetValue(float alpha) { GetComponent<Widget>()->SetAlpha(alpha); }
+void AlphaTween::SetValue(float alpha) {
+    GetComponent<Widget>()->SetAlpha(alpha);
+}
 
-void ColorTween::SetValue(Color color) { GetComponent<Widget>()->color = color; }
+void ColorTween::SetValue(Color color) {
+    GetComponent<Widget>()->color = color;
+}
 
-void WidthTween::SetValue(float width) { GetComponent<Widget>()->SetWidth(width); }
+void WidthTween::SetValue(float width) {
+    GetComponent<Widget>()->SetWidth(width);
+}
 
-void HeightTween::SetValue(float height) { GetComponent<Widget>()->SetHeight(height); }
+void HeightTween::SetValue(float height) {
+    GetComponent<Widget>()->SetHeight(height);
+}
 
-void PositionTween::SetValue(Vec3 position) { GetTransform().SetLocalPosition(position); }
+void PositionTween::SetValue(Vec3 position) {
+    GetTransform().SetLocalPosition(position);
+}
 
-void ScaleTween::SetValue(Vec3 scale) { GetTransform().SetLocalScale(scale); }
+void ScaleTween::SetValue(Vec3 scale) {
+    GetTransform().SetLocalScale(scale);
+}
 
-void RotationTween::SetValue(Vec3 angles) { GetTransform().SetLocalRotation(Euler(angles)); }
+void RotationTween::SetValue(Vec3 angles) {
+    GetTransform().SetLocalRotation(Euler(angles));
+}
 
-void AnchorOffsetTween::SetValue(Vec2 offset) { GetComponent<Anchor>()->offset = offset; }
+void AnchorOffsetTween::SetValue(Vec2 offset) {
+    GetComponent<Anchor>()->offset = offset;
+}

@@ -20,11 +20,17 @@ float UiRoot::PixelScale() {
     return std::min(scales.x, scales.y);
 }
 
-Vec2 UiRoot::LayoutSize() { return glm::max(Screen::Size(), Vec2(1)) / PixelScale(); }
+Vec2 UiRoot::LayoutSize() {
+    return glm::max(Screen::Size(), Vec2(1)) / PixelScale();
+}
 
-Vec2 UiRoot::WorldToScreen(Vec2 point) { return (point * Screen::Size().y + Screen::Size()) * 0.5f; }
+Vec2 UiRoot::WorldToScreen(Vec2 point) {
+    return (point * Screen::Size().y + Screen::Size()) * 0.5f;
+}
 
-Vec3 UiRoot::ScreenToWorld(Vec2 pixel) { return {(pixel * 2.0f - Screen::Size()) / Screen::Size().y, 0}; }
+Vec3 UiRoot::ScreenToWorld(Vec2 pixel) {
+    return {(pixel * 2.0f - Screen::Size()) / Screen::Size().y, 0};
+}
 
 void UiRoot::Arrange() {
     const Vec3 scale(WorldScale());
@@ -41,4 +47,6 @@ void UiRoot::OnDisable() {
     if (camera) camera->RemoveDrawer(this);
 }
 
-void UiRoot::Draw(Canvas& canvas, const Camera& /*viewer*/) { Service<UiSystem>().Draw(*this, canvas); }
+void UiRoot::Draw(Canvas& canvas, const Camera& /*viewer*/) {
+    Service<UiSystem>().Draw(*this, canvas);
+}

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float LEAST_VISIBLE_ALPHA = 0.002f;
 
-float CameraDepthOf(const Ref<UiRoot>& root) { return root->camera ? root->camera->depth : 0; }
+float CameraDepthOf(const Ref<UiRoot>& root) {
+    return root->camera ? root->camera->depth : 0;
+}
 
 }  // namespace
 
@@ -17,9 +19,13 @@ void UiSystem::AddRoot(UiRoot& root) {
     roots.insert(std::ranges::upper_bound(roots, CameraDepthOf(root), {}, CameraDepthOf), root);
 }
 
-void UiSystem::RemoveRoot(UiRoot& root) { std::erase(roots, Ref<UiRoot>(root)); }
+void UiSystem::RemoveRoot(UiRoot& root) {
+    std::erase(roots, Ref<UiRoot>(root));
+}
 
-void UiSystem::BeginFrame() { router.Update(); }
+void UiSystem::BeginFrame() {
+    router.Update();
+}
 
 void UiSystem::EndFrame() {
     for (const Ref<UiRoot>& root : roots) ArrangeBelow(root->GetObject());

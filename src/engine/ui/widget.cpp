@@ -51,9 +51,13 @@ Vec2 FractionOf(Pivot pivot) {
     return Vec2(index % 3, 2 - index / 3) * 0.5f;
 }
 
-Vec2 PointOf(const Rect& rect, Pivot pivot) { return rect.min + rect.Size() * FractionOf(pivot); }
+Vec2 PointOf(const Rect& rect, Pivot pivot) {
+    return rect.min + rect.Size() * FractionOf(pivot);
+}
 
-Rect RectToWorld(const Rect& rect, const Transform& from) { return Transformed(rect, from.Matrix()); }
+Rect RectToWorld(const Rect& rect, const Transform& from) {
+    return Transformed(rect, from.Matrix());
+}
 
 Rect RectToSpace(const Rect& rect, const Transform& from, const Transform& to) {
     if (&from == &to) return rect;
@@ -100,11 +104,17 @@ Rect Widget::LocalRect() const {
     return {corner, corner + extent};
 }
 
-Rect Widget::RectIn(const Transform& space) const { return RectToSpace(LocalRect(), GetTransform(), space); }
+Rect Widget::RectIn(const Transform& space) const {
+    return RectToSpace(LocalRect(), GetTransform(), space);
+}
 
-Rect Widget::WorldRect() const { return RectToWorld(LocalRect(), GetTransform()); }
+Rect Widget::WorldRect() const {
+    return RectToWorld(LocalRect(), GetTransform());
+}
 
-Rect Widget::ScreenRect() const { return UiRoot::WorldToScreen(WorldRect()); }
+Rect Widget::ScreenRect() const {
+    return UiRoot::WorldToScreen(WorldRect());
+}
 
 void Widget::UpdateAnchors() {
     if (!leftAnchor && !rightAnchor && !bottomAnchor && !topAnchor) return;

@@ -1,13 +1,13 @@
 #include "engine/ui/text/font.h"
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
-
-#include <algorithm>
-#include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -105,7 +105,8 @@ GlyphCoverage Font::Rasterize(uint32_t glyph, int size, int spread) {
     GlyphCoverage coverage;
     if (!FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true)) {
         const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
-        coverage = {static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), drawn.left, drawn.top, {}};
+        coverage = {
+            static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), drawn.left, drawn.top, {}};
         for (ptrdiff_t row = 0; row < coverage.height; ++row) {
             const uint8_t* first = drawn.bitmap.buffer + row * drawn.bitmap.pitch;
             coverage.pixels.insert(coverage.pixels.end(), first, first + coverage.width);
