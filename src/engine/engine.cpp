@@ -82,7 +82,11 @@ void Engine::RequestScreenshot(std::string file) {
 }
 
 void Engine::PrepareToDraw() {
-    if (!window) window.emplace("", Screen::Width(), Screen::Height(), Window::Mode::Offscreen);
+    if (window) return;
+    window.emplace("", Screen::Width(), Screen::Height(), Window::Mode::Offscreen);
+    // Nobody waits for these frames, so they get the smooth edges that a graphics card would give.
+    std::optional<bool>& antialias = Get<RenderSystem>().antialias;
+    antialias = antialias.value_or(true);
 }
 
 void Engine::FollowWindow() {

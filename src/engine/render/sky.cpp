@@ -19,33 +19,33 @@ void AddBand(Mesh& mesh, int steps, const auto& lower, const auto& upper) {
 }
 
 void AddGradient(Mesh& mesh, const Sky& sky, Color horizon) {
-    const std::pair<float, Color> stops[] = {{-90, horizon},   {3, horizon},     {9, Lerp(horizon, sky.middle, 0.45f)},
-                                             {16, sky.middle}, {34, sky.zenith}, {90, sky.zenith}};
+    const std::pair<float, Color> stops[] = {{-90, horizon},   {3, horizon},     {8, Lerp(horizon, sky.middle, 0.45f)},
+                                             {14, sky.middle}, {28, sky.zenith}, {90, sky.zenith}};
     const auto circle = [](const auto& stop) {
         return [stop](float t) { return Point(t * 360, stop.first, stop.second); };
     };
     for (size_t i = 0; i + 1 < std::size(stops); ++i) AddBand(mesh, 24, circle(stops[i]), circle(stops[i + 1]));
 }
 
-/// A long, level streak with round ends that fades downwards, as clouds are drawn in prints.
+/// A long, level streak that tapers at its ends and fades downwards, as clouds are drawn in prints.
 void AddCloud(Mesh& mesh, float bearing, float elevation, Vec2 size, Color color) {
     const auto edge = [=](float side, Color shade) {
         return [=](float t) {
             const float along = -std::cos(t * PI);
-            const float height = std::sqrt(std::max(1 - std::pow(along, 8.0f), 0.0f));
+            const float height = 1 - std::pow(along, 4.0f);
             return Point(bearing + along * size.x / 2, elevation + side * height * size.y / 2, shade);
         };
     };
-    AddBand(mesh, 14, edge(-1, color.WithAlpha(color.a * 0.1f)), edge(1, color));
+    AddBand(mesh, 14, edge(-1, color.WithAlpha(0)), edge(1, color));
 }
 
 void AddClouds(Mesh& mesh, const Sky& sky) {
     RandomStream random(sky.seed);
     for (int i = 0; i < sky.clouds; ++i) {
-        const float bearing = 360 * (i + random.Value()) / sky.clouds, elevation = random.Range(9.0f, 22.0f);
-        const Vec2 size{random.Range(12.0f, 24.0f), random.Range(0.9f, 1.5f)};
+        const float bearing = 360 * (i + random.Value()) / sky.clouds, elevation = random.Range(9.0f, 19.0f);
+        const Vec2 size{random.Range(12.0f, 24.0f), random.Range(1.1f, 2.0f)};
         AddCloud(mesh, bearing, elevation, size, sky.cloudColor);
-        AddCloud(mesh, bearing + size.x * random.Range(-0.5f, 0.5f), elevation - size.y, size * 0.7f, sky.cloudColor);
+        AddCloud(mesh, bearing + size.x * random.Range(-0.5f, 0.5f), elevation - size.y * 0.55f, size * 0.7f, sky.cloudColor);
     }
 }
 

@@ -14,6 +14,7 @@ constexpr Vec3 BLACK{0, 0, 0}, RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
 class DrawingTest : public WorldTest {
 protected:
     void Load(std::string_view objects, std::string_view cameraFields = R"(orthographic="true")") {
+        render.antialias = false;
         world.Get<ScreenState>().width = world.Get<ScreenState>().height = 64;
         world.LoadObjects(fmt::format(
             R"(<Object name="Eye" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="4" {}/></Object>{})",
