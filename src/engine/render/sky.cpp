@@ -24,7 +24,7 @@ void AddGradient(Mesh& mesh, const Sky& sky, Color horizon) {
     const auto circle = [](const auto& stop) {
         return [stop](float t) { return Point(t * 360, stop.first, stop.second); };
     };
-    for (size_t i = 0; i + 1 < std::size(stops); ++i) AddBand(mesh, 24, circle(stops[i]), circle(stops[i + 1]));
+    for (size_t i = 0; i + 1 < std::size(stops); ++i) AddBand(mesh, 20, circle(stops[i]), circle(stops[i + 1]));
 }
 
 /// A long, level streak that tapers at its ends and fades downwards, as clouds are drawn in prints.
@@ -36,7 +36,7 @@ void AddCloud(Mesh& mesh, float bearing, float elevation, Vec2 size, Color color
             return Point(bearing + along * size.x / 2, elevation + side * height * size.y / 2, shade);
         };
     };
-    AddBand(mesh, 14, edge(-1, color.WithAlpha(0)), edge(1, color));
+    AddBand(mesh, 10, edge(-1, color.WithAlpha(0)), edge(1, color));
 }
 
 void AddClouds(Mesh& mesh, const Sky& sky) {
@@ -45,7 +45,8 @@ void AddClouds(Mesh& mesh, const Sky& sky) {
         const float bearing = 360 * (i + random.Value()) / sky.clouds, elevation = random.Range(9.0f, 19.0f);
         const Vec2 size{random.Range(12.0f, 24.0f), random.Range(1.1f, 2.0f)};
         AddCloud(mesh, bearing, elevation, size, sky.cloudColor);
-        AddCloud(mesh, bearing + size.x * random.Range(-0.5f, 0.5f), elevation - size.y * 0.55f, size * 0.7f, sky.cloudColor);
+        AddCloud(mesh, bearing + size.x * random.Range(-0.5f, 0.5f), elevation - size.y * 0.55f, size * 0.7f,
+                 sky.cloudColor);
     }
 }
 
@@ -81,7 +82,7 @@ void AddRidges(Mesh& mesh, const Sky& sky, Color horizon) {
                                  0.12f * Noise::Smooth(around * 15.0f, seed + 1);
             return Point(t * 360, tallest * height, Lerp(horizon, color, 0.2f + height));
         };
-        AddBand(mesh, 160, [&](float t) { return Point(t * 360, 0, horizon); }, crest);
+        AddBand(mesh, 140, [&](float t) { return Point(t * 360, 0, horizon); }, crest);
     }
 }
 
