@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "game/core/core_types.h"
+#include "game/input_camera/input_camera_types.h"
 #include "game/persistence/persistence_types.h"
 #include "game/scripting/scripting_types.h"
 #include "game/services/services_types.h"
@@ -9,6 +10,7 @@
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterInputCameraTypes(types);
     RegisterPersistenceTypes(types);
     RegisterServicesTypes(types);
     RegisterScriptingTypes(types);
