@@ -1,0 +1,182 @@
+#include "playthrough/playthrough.h"
+
+#include <cstdlib>
+
+#include "app/app.h"
+#include "app/options.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/touch_box.h"
+
+namespace {
+
+constexpr float READABLE_ALPHA = 0.5f;
+constexpr float STANDING_STILL = 1;  // pixels in a frame
+
+/// Where a finger could go, or else why it cannot.
+struct Target {
+    std::optional<Vec2> place;
+    std::string obstacle = "it is not shown";
+};
+
+[[noreturn]] void GiveUp(std::string_view why) {
+    throw std::runtime_error(fmt::format("in {} at {:.1f} s: {}", Scenes::CurrentName(), Time::Real(), why));
+}
+
+std::string PathOf(const SceneObject& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.name : object.name;
+}
+
+bool Matches(const SceneObject& object, std::string_view path) {
+    std::vector<std::string_view> names = Split(path, '/');
+    if (object.name != names.back()) return false;
+    names.pop_back();
+    for (Ref<SceneObject> above = object.Parent(); above && !names.empty(); above = above->Parent()) {
+        if (above->name == names.back()) names.pop_back();
+    }
+    return names.empty();
+}
+
+bool IsOnScreen(Vec2 place) { return Rect{{}, Screen::Size()}.Contains(place); }
+
+Layering LayeringOf(SceneObject& object) {
+    Layering layering = object.Parent() ? LayeringOf(*object.Parent()) : Layering();
+    for (const Ref<UiComponent>& component : object.GetComponents<UiComponent>()) {
+        if (component->IsEnabled()) component->PassDown(layering, 0);
+    }
+    return layering;
+}
+
+bool IsReadable(Label& label) {
+    const Layering layering = LayeringOf(label.GetObject());
+    const bool isClippedAway = layering.clip && !layering.clip->Contains(label.WorldRect().Center());
+    return label.IsEnabled() && layering.alpha >= READABLE_ALPHA && !isClippedAway &&
+           IsOnScreen(label.ScreenRect().Center());
+}
+
+/// Looks at each box in turn, and takes the first that a touch in its middle would land on.
+Target Reach(const std::vector<Ref<TouchBox>>& boxes) {
+    Target target;
+    for (const Ref<TouchBox>& box : boxes) {
+        const Vec2 place = box->ScreenRect().Center();
+        const Ref<TouchBox> topmost = TouchBox::TopmostAt(place);
+        if (!IsOnScreen(place)) {
+            target.obstacle = "it is off the screen";
+        } else if (topmost == box) {
+            return {place};
+        } else if (topmost) {
+            target.obstacle = fmt::format("a touch there lands on {}", PathOf(topmost->GetObject()));
+        } else {
+            target.obstacle = "it is disabled, faded out or clipped away";
+        }
+    }
+    return target;
+}
+
+Vec2 WaitToReach(TestWorld& world, std::string_view what, const std::function<std::vector<Ref<TouchBox>>()>& find,
+                 TestWorld::Duration limit) {
+    Target target;
+    const auto standsStill = [&] {
+        const std::optional<Vec2> before = std::exchange(target, Reach(find())).place;
+        return before && target.place && glm::distance(*before, *target.place) <= STANDING_STILL;
+    };
+    if (!world.RunUntil(standsStill, limit)) {
+        GiveUp(fmt::format("cannot touch \"{}\": {}", what, target.place ? "it keeps moving" : target.obstacle));
+    }
+    return *target.place;
+}
+
+}  // namespace
+
+Playthrough::~Playthrough() { Quit(); }
+
+void Playthrough::Launch(std::string_view options) {
+    world.emplace();
+    Start(options);
+}
+
+void Playthrough::Relaunch(std::string_view options, TimeSpan absence) {
+    const DateTime leftAt = WallClock::UtcNow();
+    Quit();
+    world.emplace();
+    WallClock::SetUtcNow(leftAt + absence);
+    Start(options);
+}
+
+void Playthrough::Start(std::string_view options) {
+    std::vector<std::string> arguments{"--headless", "--save-dir", saveFolder.Path()};
+    for (const std::string_view word : Words(options)) arguments.emplace_back(word);
+    input.emplace(*world);
+    ::Launch(*world, ParseOptions(arguments));
+    world->RunFrames();
+}
+
+void Playthrough::Quit() {
+    if (world) world->NotifyQuit();
+    input.reset();
+    world.reset();
+}
+
+void Playthrough::WaitUntil(std::string_view what, const std::function<bool()>& condition, Duration limit) {
+    if (!world->RunUntil(condition, limit)) GiveUp(fmt::format("waited in vain until {}", what));
+}
+
+void Playthrough::WaitForScene(std::string_view name, Duration limit) {
+    WaitUntil(fmt::format("the scene is {}", name), [name] { return Scenes::CurrentName() == name; }, limit);
+    world->RunFrames();
+}
+
+void Playthrough::WaitForText(std::string_view text, Duration limit) {
+    WaitUntil(fmt::format("\"{}\" shows", text), [text] { return Shows(text); }, limit);
+}
+
+bool Playthrough::Shows(std::string_view text) {
+    return std::ranges::any_of(Scenes::FindAll<Label>(), [text](const Ref<Label>& label) {
+        return Contains(label->text, text) && IsReadable(*label);
+    });
+}
+
+Vec2 Playthrough::PlaceOf(std::string_view path) {
+    const auto find = [path] {
+        std::vector<Ref<TouchBox>> boxes = Scenes::FindAll<TouchBox>();
+        std::erase_if(boxes, [path](const Ref<TouchBox>& box) { return !Matches(box->GetObject(), path); });
+        return boxes;
+    };
+    return WaitToReach(*world, path, find, PATIENCE);
+}
+
+Vec2 Playthrough::PlaceOf(Vec3 worldPoint) {
+    const Vec3 place = Camera::Main()->WorldToScreenPoint(worldPoint);
+    const std::string what = fmt::format("({} {} {})", worldPoint.x, worldPoint.y, worldPoint.z);
+    if (place.z <= 0 || !IsOnScreen(place)) GiveUp(what + " is out of view");
+    if (const Ref<TouchBox> box = TouchBox::TopmostAt(place)) GiveUp(what + " is under " + PathOf(box->GetObject()));
+    return place;
+}
+
+void Playthrough::TapText(std::string_view text) {
+    const auto find = [text] {
+        std::vector<Ref<TouchBox>> boxes;
+        for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+            if (label->text != text || !IsReadable(*label)) continue;
+            if (const Ref<TouchBox> box = label->GetComponentInParents<TouchBox>()) boxes.push_back(box);
+        }
+        return boxes;
+    };
+    input->Tap(WaitToReach(*world, text, find, PATIENCE));
+}
+
+void Playthrough::Drag(std::string_view fromPath, std::string_view toPath, Duration pause) {
+    const Vec2 from = PlaceOf(fromPath);
+    input->Drag(from, PlaceOf(toPath), 400ms, pause);
+}
+
+void Playthrough::Screenshot(std::string_view name) {
+    if (const char* folder = std::getenv("KAVRELON_TOUR")) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        world->RequestScreenshot(
+            fmt::format("{}/{}.{}-{:02}-{}.png", folder, test.test_suite_name(), test.name(), ++screenshotCount, name));
+    }
+    world->RunFrames();
+}

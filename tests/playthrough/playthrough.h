@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/date_time.h"
+#include "support/temporary_folder.h"
+#include "support/world_test.h"
+
+/// Plays the real program and content through input alone. Name suites `...Playthrough`: the tour runs those.
+///
+/// A step that cannot be done throws, which ends the test with the reason, so a route reads as a plain list of steps.
+/// Any logged error fails the test.
+class Playthrough : public testing::Test {
+protected:
+    using Duration = TestWorld::Duration;
+    static constexpr Duration PATIENCE = 10s;  // of game time
+
+    ~Playthrough() override;
+
+    /// Starts the program, headless, with these further options: `Launch("--scene Garden")`.
+    void Launch(std::string_view options = {});
+    /// Quits, stays away for that long, and starts again on the same save folder.
+    void Relaunch(std::string_view options = {}, TimeSpan absence = {});
+
+    void Wait(Duration duration) { world->RunFor(duration); }
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition, Duration limit = PATIENCE);
+    void WaitForScene(std::string_view name, Duration limit = PATIENCE);
+    void WaitForText(std::string_view text, Duration limit = PATIENCE);
+    /// Whether a label that holds the text is on the screen, and neither faded out nor clipped away.
+    static bool Shows(std::string_view text);
+
+    /// The middle of a widget's touch box, after waiting until it stands still where a finger would reach it. The
+    /// path is the object's name, after as many of its ancestors' as it takes to tell it apart: "Pause/Resume".
+    Vec2 PlaceOf(std::string_view path);
+    /// Where the main camera shows a point of the world. It must be in view and not under a widget.
+    static Vec2 PlaceOf(Vec3 worldPoint);
+
+    void Tap(std::string_view path) { input->Tap(PlaceOf(path)); }
+    void Tap(Vec3 worldPoint) { input->Tap(PlaceOf(worldPoint)); }
+    /// Taps the control that is labelled with exactly this text.
+    void TapText(std::string_view text);
+    /// Holds one widget for `pause`, carries it to another and lets go.
+    void Drag(std::string_view fromPath, std::string_view toPath, Duration pause = {});
+
+    /// Runs one frame. On a tour it is saved as a picture, numbered in the order of the route.
+    void Screenshot(std::string_view name);
+
+    LoggedLines log;
+    TemporaryFolder saveFolder;
+    std::optional<TestWorld> world;
+    /// Swipes, holds, keys and the pad.
+    std::optional<TestInput> input;
+
+private:
+    void Start(std::string_view options);
+    void Quit();
+
+    int screenshotCount = 0;
+};
