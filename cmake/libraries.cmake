@@ -9,8 +9,8 @@ target_link_libraries(public_libraries INTERFACE glm::glm fmt::fmt pugixml::pugi
 target_compile_definitions(public_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_FORCE_XYZW_ONLY)
 
 # What only the engine's own source files see.
-pkg_check_modules(PACKAGED REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 harfbuzz epoxy bullet openal libcrypto stb imgui
-  freetype2)
+pkg_check_modules(PACKAGED REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image freetype2 harfbuzz epoxy bullet openal libcrypto stb imgui)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)

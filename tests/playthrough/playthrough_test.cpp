@@ -24,14 +24,14 @@ protected:
                 <Object name="Ok" template="ui/theme/button" text="Surely"/>
               </Object>
               <Object name="Faded" position="0 200 0">
-                <Panel alpha="0"/>
+                <Panel color="ink 0"/>
                 <Object name="Ghost" template="ui/theme/button" text="Boo"/>
               </Object>
               <Object name="Far" template="ui/theme/button" position="2000 0 0" text="Away"/>
               <Object name="Veil" template="ui/theme/blocker" active="false"/>
             </Object>)");
         for (const Ref<Button>& button : Scenes::FindAll<Button>()) {
-            button->OnClick.Add([this, button] { clicks += button->GetObject().Parent()->name + " "; });
+            button->OnClicked.Add([this, button] { clicks += button->GetObject().Parent()->name + " "; });
         }
     }
 

@@ -2,6 +2,8 @@
 
 #include "engine/debug_gui/debug_gui_system.h"
 #include "engine/input/input.h"
+#include "engine/render/render_system.h"
+#include "support/temporary_folder.h"
 #include "support/world_test.h"
 
 namespace {
@@ -55,6 +57,16 @@ TEST_F(DebugPanelTest, EditsText) {
     input.Type("longer than a short string's buffer!");
     input.Press(Key::Backspace);
     EXPECT_EQ(screen->slot, "longer than a short string's buffer");
+}
+
+TEST_F(DebugPanelTest, IsDrawnFromTheTopLeft) {
+    const TemporaryFolder folder;
+    world.RequestScreenshot(folder.Path() + "/screen.png");
+    world.RunFrames();
+    const Image picture = Service<RenderSystem>().ReadScreen();
+    picture.SavePng("/tmp/shell/gui.png");
+    EXPECT_EQ(picture.ColorAt(610, 310), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(picture.ColorAt(610, 400), Color::BLACK);
 }
 
 }  // namespace
