@@ -39,7 +39,9 @@ bool Matches(const SceneObject& object, std::string_view path) {
     return names.empty();
 }
 
-bool IsOnScreen(Vec2 place) { return Rect{{}, Screen::Size()}.Contains(place); }
+bool IsOnScreen(Vec2 place) {
+    return Rect{{}, Screen::Size()}.Contains(place);
+}
 
 Layering LayeringOf(SceneObject& object) {
     Layering layering = object.Parent() ? LayeringOf(*object.Parent()) : Layering();
@@ -90,7 +92,9 @@ Vec2 WaitToReach(TestWorld& world, std::string_view what, const std::function<st
 
 }  // namespace
 
-Playthrough::~Playthrough() { Quit(); }
+Playthrough::~Playthrough() {
+    Quit();
+}
 
 void Playthrough::Launch(std::string_view options) {
     world.emplace();

@@ -64,7 +64,6 @@ TEST_F(DebugPanelTest, IsDrawnFromTheTopLeft) {
     world.RequestScreenshot(folder.Path() + "/screen.png");
     world.RunFrames();
     const Image picture = Service<RenderSystem>().ReadScreen();
-    picture.SavePng("/tmp/shell/gui.png");
     EXPECT_EQ(picture.ColorAt(610, 310), (Color{1, 0, 0, 1}));
     EXPECT_EQ(picture.ColorAt(610, 400), Color::BLACK);
 }
