@@ -1,11 +1,30 @@
 #include "engine/ui/sprite.h"
 
+#include "engine/data/fault_list.h"
 #include "engine/ui/painter.h"
 
 void Sprite::Describe(Type<Sprite>& type) {
     type.Base<ImageWidget>();
     type.Field("atlas", &Sprite::atlas);
     type.Field("spriteName", &Sprite::spriteName);
+}
+
+void Sprite::CheckNames() {
+    FaultList faults;
+    for (const std::string& file : Service<Content>().List("ui")) {
+        if (!file.ends_with(".xml")) continue;
+        try {
+            const SceneObject& root = LoadTemplate(file.substr(0, file.rfind('.')));
+            for (const Ref<Sprite>& sprite : root.GetComponentsInChildren<Sprite>(Search::IncludeInactive)) {
+                if (!sprite->atlas || sprite->spriteName.empty() || sprite->atlas.Contains(sprite->spriteName)) continue;
+                faults.Note(fmt::format("{}:1: the atlas of {} has no sprite \"{}\"", file, sprite->GetObject().Path(),
+                                        sprite->spriteName));
+            }
+        } catch (const ContentError& error) {
+            faults.Note(error.what());
+        }
+    }
+    faults.ThrowIfAny();
 }
 
 Vec2 Sprite::NaturalSize() const {

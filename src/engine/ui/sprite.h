@@ -8,6 +8,9 @@ class Sprite : public ImageWidget {
 public:
     static void Describe(Type<Sprite>& type);
 
+    /// Throws for each sprite in the templates of ui/ that names a drawing its atlas lacks.
+    static void CheckNames();
+
     Vec2 NaturalSize() const override;
     void Draw(Painter& painter) override;
 

@@ -23,4 +23,5 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<ScrollView, ScrollDrag, ScrollBar, PanelSpring>();
     types.Add<AlphaTween, ColorTween, WidthTween, HeightTween, PositionTween, ScaleTween, RotationTween,
               AnchorOffsetTween>();
+    types.AddCheck(Sprite::CheckNames);
 }

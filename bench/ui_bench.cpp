@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include "allocations.h"
+#include "app/app.h"
+#include "engine/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scene_director.h"
+
+namespace {
+
+/// A steady frame of the gallery's widgets without its garden, undrawn and drawn.
+void WidgetFrame(benchmark::State& state) {
+    Engine engine(KAVRELON_SOURCE_DIR "/content");
+    InstallGame(engine);
+    Scenes::Load("WidgetGallery");
+    engine.Get<SceneDirector>().Advance();
+    DestroyNow(Scenes::FindObject("Garden"));
+    DestroyNow(Scenes::FindWithTag("MainCamera"));
+    const bool draws = state.range(0) != 0;
+    if (draws) engine.PrepareToDraw();
+    RenderSystem& render = engine.Get<RenderSystem>();
+
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        engine.RunNextFrame();
+        if (draws) render.Draw();
+        allocations = AllocationCount() - before;
+        if (draws) benchmark::DoNotOptimize(render.ReadScreen());
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["drawCalls"] = render.Statistics().drawCalls;
+}
+BENCHMARK(WidgetFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

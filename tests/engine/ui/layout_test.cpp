@@ -1,0 +1,98 @@
+#include "engine/data/content_check.h"
+#include "engine/render/camera.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget_test_base.h"
+
+namespace {
+
+using LayoutTest = WidgetTest;
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenThroughEveryShape) {
+    Load(R"(<Object name="Corner"><Widget size="100 40" pivot="TopRight"/><Anchor side="TopRight" offset="-10"/></Object>
+            <Object name="Sheet"><Widget/><Stretch margins="20"/>
+              <Object name="Half"><Widget size="1 30">
+                <leftAnchor relative="0.5"/><rightAnchor relative="1" absolute="-5"/><bottomAnchor/></Widget></Object>
+            </Object>
+            <Object name="Backdrop"><Widget size="200 100"/><Stretch mode="Cover"/></Object>)");
+    struct Case {
+        Vec2 screen;
+        float scale;
+    };
+    for (const auto [screen, scale] : {Case{{1280, 720}, 1}, {{3360, 1440}, 2}, {{960, 720}, 1}, {{480, 800}, 0.5f}}) {
+        SCOPED_TRACE(screen.x);
+        Resize(RoundToInt(screen.x), RoundToInt(screen.y));
+        world.RunFrames();
+        EXPECT_TRUE(Covers("Corner", {screen - Vec2(110, 50) * scale, screen - 10 * scale}));
+        EXPECT_TRUE(Covers("Half", {{screen.x / 2, 20 * scale}, {screen.x - 25 * scale, 50 * scale}}));
+        const Vec2 cover = Vec2(2, 1) * std::max(screen.x / 2, screen.y);
+        EXPECT_TRUE(Covers("Backdrop", {(screen - cover) / 2.0f, (screen + cover) / 2.0f}));
+
+        const Vec3 seen = UiRoot::FirstCamera()->WorldToScreenPoint(Named("Corner").GetTransform().Position());
+        EXPECT_TRUE(IsNear({Vec2(seen), 0}, {screen - 10 * scale, 0}, 0.5f));
+    }
+}
+
+TEST_F(LayoutTest, AWindowThatPopsUpFromNothingKeepsItsLayout) {
+    Load(R"(<Object name="Window" scale="0"><Widget size="400 200"/>
+              <Object><Object name="Inner"><Widget/><Stretch margins="10"/></Object></Object></Object>)");
+    Named("Window").GetTransform().SetLocalScale(Vec3(1));
+    world.RunFrames();
+    EXPECT_TRUE(Covers("Inner", {{450, 270}, {830, 450}}));
+}
+
+TEST_F(LayoutTest, AGridClosesTheGapOfAHiddenChild) {
+    Load(R"(<Object><Grid cellSize="100 50" maxPerLine="2" pivot="Center"/>
+              <Object name="Cell{i}" repeat="3"><Widget size="10"/></Object></Object>)");
+    EXPECT_TRUE(IsNear(Named("Cell2").GetTransform().LocalPosition(), {-50, -25, 0}));
+    Named("Cell0").SetActive(false);
+    world.RunFrames();
+    EXPECT_TRUE(IsNear(Named("Cell2").GetTransform().LocalPosition(), {50, 0, 0}));
+}
+
+TEST_F(LayoutTest, ALabelIsMeasuredAtOnceWithoutItsMarkupAndWhateverTheScreen) {
+    Load(R"(<Object name="Text"><Label text="Ten thousand"/></Object>)");
+    Label& label = Get<Label>("Text");
+    const Vec2 plain = label.Size();
+    Resize(2560, 1440);
+    label.text = "[ff0000]Ten [00ff0080]thou[-]sand[-][-]";
+    EXPECT_EQ(label.Size(), plain);
+
+    for (const char* odd : {"Ten thousand[12345]", "Ten thousand[ff0000", "Ten thousand\xE2\x82", "Ten thousand é"}) {
+        label.text = odd;
+        EXPECT_GT(label.Width(), plain.x) << odd;
+    }
+    label.text = "Ten thousand\nTen";
+    EXPECT_EQ(label.Size(), plain * Vec2(1, 2));
+}
+
+TEST_F(LayoutTest, ALongTextWrapsShrinksOrIsCutAsTold) {
+    Load(R"(<Object name="Text"><Label size="200 60" text="The road to the mountain is long, and the night is cold."/>
+            </Object>)");
+    Label& label = Get<Label>("Text");
+    EXPECT_LT(label.PrintedFontSize(), 24);
+    EXPECT_LE(label.PrintedSize().x, 200);
+    EXPECT_LE(label.PrintedSize().y - label.PrintedFontSize() * (label.lineSpacing - 1), 60);
+
+    label.overflow = TextOverflow::Clamp;
+    EXPECT_EQ(label.PrintedFontSize(), 24);
+    EXPECT_EQ(label.LineCount(), 2);
+
+    label.overflow = TextOverflow::ResizeHeight;
+    EXPECT_GT(label.LineCount(), 2);
+    EXPECT_EQ(label.Size(), Vec2(200, label.LineCount() * 30));
+
+    label.overflow = TextOverflow::Shrink;
+    label.text = "Incomprehensibilities!";
+    EXPECT_EQ(label.LineCount(), 1) << "a word is made smaller rather than cut";
+}
+
+TEST_F(LayoutTest, TheContentCheckFindsUnknownAtlasesAndSprites) {
+    world.AddFile("ui/no_atlas.xml", R"(<Object><Sprite atlas="nowhere"/></Object>)");
+    world.AddFile("ui/no_sprite.xml", R"(<Object template="ui/theme/sprite" sprite="nothing"/>)");
+    EXPECT_THAT(CheckContent(), testing::UnorderedElementsAre(testing::ContainsRegex("no_atlas.xml:1: .*nowhere"),
+                                                              testing::ContainsRegex("no_sprite.xml:1: .*nothing")));
+}
+
+}  // namespace
