@@ -16,7 +16,8 @@ void Sprite::CheckNames() {
         try {
             const SceneObject& root = LoadTemplate(file.substr(0, file.rfind('.')));
             for (const Ref<Sprite>& sprite : root.GetComponentsInChildren<Sprite>(Search::IncludeInactive)) {
-                if (!sprite->atlas || sprite->spriteName.empty() || sprite->atlas.Contains(sprite->spriteName)) continue;
+                if (!sprite->atlas || sprite->spriteName.empty() || sprite->atlas.Contains(sprite->spriteName))
+                    continue;
                 faults.Note(fmt::format("{}:1: the atlas of {} has no sprite \"{}\"", file, sprite->GetObject().Path(),
                                         sprite->spriteName));
             }
@@ -52,12 +53,16 @@ void Sprite::Draw(Painter& painter) {
     const Rect& uv = entry.uv;
     const Vec2 uvScale = uv.Size() / sprite->size;
     const std::array<Vec2, 4> uvLines{uv.min, uv.min + low * uvScale, uv.max - high * uvScale, uv.max};
+    const Vec2 halfTexel = isSliced ? 0.5f / entry.texture->Size() : Vec2();
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             const auto cellOf = [&](const std::array<Vec2, 4>& grid) {
                 return Rect{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
             };
-            if (!cellOf(lines).IsEmpty()) DrawPatch(painter, cellOf(lines), cellOf(uvLines));
+            if (cellOf(lines).IsEmpty()) continue;
+            // Stretching would smear the border's last texel far into the middle.
+            const Vec2 inset = Vec2(column == 1, row == 1) * halfTexel;
+            DrawPatch(painter, cellOf(lines), {cellOf(uvLines).min + inset, cellOf(uvLines).max - inset});
         }
     }
 }

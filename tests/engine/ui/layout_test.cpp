@@ -10,7 +10,8 @@ namespace {
 using LayoutTest = WidgetTest;
 
 TEST_F(LayoutTest, AnchorsFollowTheScreenThroughEveryShape) {
-    Load(R"(<Object name="Corner"><Widget size="100 40" pivot="TopRight"/><Anchor side="TopRight" offset="-10"/></Object>
+    Load(
+        R"(<Object name="Corner"><Widget size="100 40" pivot="TopRight"/><Anchor side="TopRight" offset="-10"/></Object>
             <Object name="Sheet"><Widget/><Stretch margins="20"/>
               <Object name="Half"><Widget size="1 30">
                 <leftAnchor relative="0.5"/><rightAnchor relative="1" absolute="-5"/><bottomAnchor/></Widget></Object>

@@ -88,7 +88,8 @@ TEST_F(PainterTest, MarkupColoursLettersInsideTheirOutline) {
 }
 
 TEST_F(PainterTest, APictureShowsATextureOrWhatACameraSees) {
-    world.AddFile("resources/flag.svg", R"(<svg width="40" height="40"><rect width="40" height="20" fill="red"/></svg>)");
+    world.AddFile("resources/flag.svg",
+                  R"(<svg width="40" height="40"><rect width="40" height="20" fill="red"/></svg>)");
     Show(R"(<Object position="-200 0 0"><Picture texture="flag" size="200"/></Object>
             <Object position="200 0 0"><Picture camera="./Eye" size="200"/>
               <Object name="Eye"><Camera clear="Color" background="0 1 0"/></Object></Object>)");
