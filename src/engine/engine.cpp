@@ -7,6 +7,8 @@
 #include "engine/debug_gui/debug_gui_system.h"
 #include "engine/engine_types.h"
 #include "engine/input/input_system.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_system.h"
@@ -30,7 +32,9 @@ Engine::Engine(std::string contentFolder) : window(Add<std::optional<Window>>())
     // Within each turn of a frame the systems run in this order.
     Add<InputSystem>();
     Add<AudioSystem>();
-    Add<DebugGuiSystem>();  // last, since it lies over everything
+    Add<PhysicsSystem>();
+    Add<NavigationSystem>();  // after the animators, whose root motion comes first
+    Add<DebugGuiSystem>();    // last, since it lies over everything
 
     drawFrame = [this] { DrawFrame(); };
 }

@@ -12,10 +12,11 @@ struct Vertex {
     Vec3 position;
     Vec3 normal = WORLD_UP;
     Color color;
-    Vec2 uv;          // (0, 0) is a texture's lower left corner
-    float glow = 0;   // at 1 it keeps its colour whatever the light
-    float joint = 0;  // which matrix moves it, when several meshes are drawn as one
-    int dye = 0;      // which colour of a Dyes component it takes, from 1
+    Vec2 uv;              // (0, 0) is a texture's lower left corner
+    float glow = 0;       // at 1 it keeps its colour whatever the light
+    float joint = 0;      // which matrix moves it, when several meshes are drawn as one
+    int dye = 0;          // which colour of a Dyes component it takes, from 1
+    bool isSolid = true;  // a mesh collider takes the triangles whose corners all are
 };
 
 /// Triangles, whose corners run clockwise as seen from the front. Fill the arrays, then call Commit.

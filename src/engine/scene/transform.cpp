@@ -54,6 +54,16 @@ Vec3 Transform::PointToLocal(Vec3 point) const {
     return point;
 }
 
+void Transform::AddWatcher(PoseWatcher& watcher) {
+    watcher.nextWatcher = std::exchange(firstWatcher, &watcher);
+}
+
+void Transform::RemoveWatcher(PoseWatcher& watcher) {
+    PoseWatcher** link = &firstWatcher;
+    while (*link && *link != &watcher) link = &(*link)->nextWatcher;
+    if (*link) *link = watcher.nextWatcher;
+}
+
 const Transform* Transform::Parent() const {
     return object.parent ? &object.parent->transform : nullptr;
 }
@@ -71,5 +81,6 @@ void Transform::Recompute() const {
 
 void Transform::MarkStale() {
     if (std::exchange(isStale, true)) return;
+    for (PoseWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) watcher->OnPoseChanged();
     for (const auto& child : object.children) child->transform.MarkStale();
 }

@@ -7,6 +7,21 @@
 
 class SceneObject;
 
+/// Is told when a transform's world pose may have changed, so that a system need not ask every transform.
+class PoseWatcher {
+public:
+    /// Comes once, and again only after the pose has been read. It must neither read nor write a transform.
+    virtual void OnPoseChanged() = 0;
+
+protected:
+    ~PoseWatcher() = default;
+
+private:
+    friend class Transform;
+
+    PoseWatcher* nextWatcher = nullptr;
+};
+
 /// Where an object is. "Local" is relative to its parent; everything else is in the world.
 class Transform : public Object {
 public:
@@ -50,6 +65,9 @@ public:
 
     /// Stays the same as long as the world pose does, so a system can tell cheaply what may have moved.
     std::uint32_t Version() const { return WorldPose().version; }
+    /// A watcher watches one transform, and must be removed before it is destroyed.
+    void AddWatcher(PoseWatcher& watcher);
+    void RemoveWatcher(PoseWatcher& watcher);
 
 private:
     friend class Hierarchy;
@@ -86,4 +104,5 @@ private:
     mutable bool isStale = true;  // then so are all descendants
     mutable Pose worldPose;
     BeforeStep beforeStep;
+    PoseWatcher* firstWatcher = nullptr;
 };

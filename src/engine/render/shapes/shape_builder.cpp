@@ -201,9 +201,16 @@ Mesh ReadGround(ShapeElement& element, Style style) {
         feature ? terrain.features.push_back(*feature) : shapes.push_back(child);
     }
     Mesh mesh = Finished(terrain.Build(), {.vary = style.vary, .glow = style.glow, .seed = style.seed});
+    const size_t landCount = mesh.vertices.size();
     for (ShapeElement& shape : shapes) {
         style.seed = style.seed * 31 + 7;
         AddCopy(mesh, Build(shape, {.seed = style.seed, .ground = &terrain}), {}, shape);
+    }
+    // Nobody should trip over grass, or walk off into the border.
+    const Vec2 reach = (terrain.size + terrain.cell) / 2.0f;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vertex& vertex = mesh.vertices[i];
+        vertex.isSolid = i < landCount && Rect{-reach, reach}.Contains({vertex.position.x, vertex.position.z});
     }
     return mesh;
 }
