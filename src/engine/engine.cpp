@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core.h"
 #include "engine/debug_gui/debug_gui_system.h"
@@ -31,6 +32,7 @@ Engine::Engine(std::string contentFolder) : window(Add<std::optional<Window>>())
 
     // Within each turn of a frame the systems run in this order.
     Add<InputSystem>();
+    Add<AnimationSystem>();
     Add<AudioSystem>();
     Add<PhysicsSystem>();
     Add<NavigationSystem>();  // after the animators, whose root motion comes first

@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/behaviour/behaviour_types.h"
 #include "engine/data/type_registry.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui_types.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterBehaviourTypes(types);
     types.AddCheck(AppSettings::Check);

@@ -50,6 +50,7 @@ private:
     struct Limb {
         int end = NONE;
         Vec3 bend;         // where the elbow or knee points, in the space of the limb's parent
+        Vec3 pointing;     // if given, `bend` is for the limb pointing this way, and swings along with it
         int holds = NONE;  // the end of an earlier limb that this one can hold on to
         Vec3 grip;         // where, in the space of that end
     };
