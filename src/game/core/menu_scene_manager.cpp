@@ -1,12 +1,10 @@
 #include "game/core/menu_scene_manager.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/version_controller.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/scripting/cutscene_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
@@ -22,15 +20,11 @@ constexpr std::string_view PF_KEY_FAN_PAGE = "FBLIKE_DONE";
 }  // namespace
 
 void MenuSceneManager::Describe(Type<MenuSceneManager>& type) {
-    type.Field("music", &MenuSceneManager::music);
     type.Operation("ShowExitDialog", &MenuSceneManager::ShowExitDialog);
 }
 
 void MenuSceneManager::OnStart() {
     if (UIManager::instance) ShowMainMenuWindow();
-    if (music && CutsceneManager::instance) {
-        CutsceneManager::instance->OnCutsceneFinish.Add(this, [this](CutsceneEnum) { music->Play(); });
-    }
 }
 
 void MenuSceneManager::ShowMainMenuWindow() {

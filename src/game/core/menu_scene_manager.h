@@ -2,8 +2,6 @@
 
 #include "engine/core.h"
 
-class AudioSource;
-
 namespace Ui {
 class UIMainMenuWindow;
 }
@@ -30,8 +28,6 @@ public:
     void CloseOptionsWindow();
     void ShowExitDialog();
     void CloseExitDialog();
-
-    Ref<AudioSource> music;  // starts again after a replayed cutscene
 
 private:
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "game/scripting/cutscene_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "game/core/loading_scene_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/framework/ui_cutscene_window.h"
@@ -18,6 +19,7 @@ constexpr auto WINDOW = Ui::UIEnumIdentifier::UICutsceneWindow;
 }  // namespace
 
 void CutsceneManager::Describe(Type<CutsceneManager>& type) {
+    type.Field("sceneMusic", &CutsceneManager::sceneMusic);
     type.Field("loadNextSceneDuringCutscene", &CutsceneManager::loadNextSceneDuringCutscene);
 }
 
@@ -53,6 +55,7 @@ Routine CutsceneManager::OpenWindow() {
     co_await EndOfFrame();
     co_await EndOfFrame();
     co_await Seconds(OPENING_DELAY);
+    if (sceneMusic) sceneMusic->Stop();
     uiCutsceneWindow = Ui::UIManager::instance->ShowWindow<Ui::UICutsceneWindow>(WINDOW);
     uiCutsceneWindow->StartCutscene(Service<Request>().currentCutscene, isLoadCutscene && !loadNextSceneDuringCutscene,
                                     isLoadCutscene);
@@ -70,6 +73,7 @@ void CutsceneManager::OnFadeEnd() {
         Ui::UIManager::instance->CloseWindow(WINDOW);
         // The scene goes on, and nothing else would lift the black.
         Ui::UIManager::instance->SetFadeInColorAndAlpha(Color::BLACK, 0);
+        if (sceneMusic) sceneMusic->Play();
     }
     OnCutsceneFinish(Service<Request>().currentCutscene);
 }

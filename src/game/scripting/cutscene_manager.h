@@ -4,6 +4,8 @@
 #include "game/core/game_state.h"
 #include "game/scripting/cutscene_enum.h"
 
+class AudioSource;
+
 namespace Ui {
 class UICutsceneWindow;
 }
@@ -27,6 +29,7 @@ public:
     static void StartCutscene(CutsceneEnum cutscene, GameState::STATE nextScene);
 
     Event<CutsceneEnum> OnCutsceneFinish;
+    Ref<AudioSource> sceneMusic;  // rests while a cutscene plays
     bool loadNextSceneDuringCutscene = true;
 
 private:

@@ -1,0 +1,97 @@
+#include "game/core/menu_scene_manager.h"
+
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "game/core/game_state.h"
+#include "game/persistence/persistence_manager.h"
+#include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "support/world_test.h"
+
+namespace {
+
+class MenuSceneTest : public WorldTest {
+protected:
+    void OpenMenu() {
+        world.LoadScene("Menu");
+        world.RunFrames(2);
+        window = Scenes::Find<Ui::UIMainMenuWindow>();
+    }
+
+    void OpenMenuWithProgress() {
+        OpenMenu();
+        PersistenceManager::instance->SaveStateData();
+        OpenMenu();
+    }
+
+    bool OffersContinue() const {
+        EXPECT_NE(window->goButtonContinue->IsActive(), window->newGameButton->IsActive());
+        return window->goButtonContinue->IsActive();
+    }
+
+    const std::string savePath = Files::InSaveFolder("StateData.xml");
+    Ref<Ui::UIMainMenuWindow> window;
+};
+
+TEST_F(MenuSceneTest, OnlyTheFirstRoadIsTakenAndItSparesTheSave) {
+    OpenMenuWithProgress();
+    ASSERT_TRUE(OffersContinue());
+    window->ButtonContinueOnClick();
+    window->ButtonContinueOnClick();
+    window->StartNewGameExecution();
+    window->StartArenaExecution();
+    world.RunFrames();
+    EXPECT_EQ(log.CountOf("20) Button of Continue"), 1);
+    EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
+    EXPECT_EQ(Service<GameState>().state, GameState::STATE::Level_A_ZudCastle);
+    EXPECT_TRUE(Files::Exists(savePath));
+}
+
+TEST_F(MenuSceneTest, ANewGameDeletesProgressButTheArenaDoesNot) {
+    world.AddFile("scenes/Zud_Dojo.xml", "<Scene/>");
+    OpenMenuWithProgress();
+    window->ButtonArenaOnClick();
+    world.RunFrames();
+    EXPECT_EQ(Scenes::CurrentName(), "Zud_Dojo");
+
+    OpenMenu();
+    EXPECT_TRUE(OffersContinue());
+    Scenes::Find<MenuSceneManager>()->CreateNewGame();
+    EXPECT_FALSE(Files::Exists(savePath));
+}
+
+TEST_F(MenuSceneTest, TheHiddenGodGameReplacesTheSaveAndOpensTheMap) {
+    OpenMenu();
+    const int plainLevel = PersistenceManager::instance->SilentlyLoadStateData().level;
+    window->ButtonGodNewGameOnClick();
+    world.RunFrames(2);
+    EXPECT_EQ(Scenes::CurrentIndex(), 3);
+    EXPECT_GT(PersistenceManager::instance->SilentlyLoadStateData().level, plainLevel);
+}
+
+TEST_F(MenuSceneTest, AnUnversionedSaveIsDeletedButAnUnreadableOneIsKept) {
+    const std::string asidePath = Files::UnusedAsidePath(savePath);
+    OpenMenu();
+    PersistenceStateData record = PersistenceManager::instance->SilentlyLoadStateData();
+    record.persistenceStateDataVersion = 0;
+    record.mon = 4321;
+    Files::Write(savePath, record.ToXmlText());
+    OpenMenu();
+    EXPECT_FALSE(OffersContinue());
+    EXPECT_NE(PersistenceManager::instance->SilentlyLoadStateData().mon, 4321);
+    EXPECT_FALSE(Files::Exists(asidePath));
+
+    Files::Write(savePath, "torn in half");
+    OpenMenu();
+    EXPECT_GT(log.TakeErrors(""), 0);
+    EXPECT_FALSE(OffersContinue());
+    EXPECT_EQ(Files::ReadText(asidePath), "torn in half");
+}
+
+TEST_F(MenuSceneTest, TheFirstRunAndTheFanPageAreRemembered) {
+    OpenMenu();
+    window->OnFbLikeButton();
+    EXPECT_EQ(Preferences::GetInt("DDSDK_FIRST_RUN", 1), 0);
+    EXPECT_EQ(Preferences::GetInt("FBLIKE_DONE", 1), 0);
+}
+
+}  // namespace
