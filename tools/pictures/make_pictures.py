@@ -58,13 +58,13 @@ def grove(p, count, reach, width, colour):
 @picture("logo", (800, 520))
 def stacked_logo(p):
     place(p, logo.crest, 400, 166)
-    place(p, logo.name, 62, 356, 1, PAPER)
+    place(p, logo.name, 56, 356, 1, PAPER)
     place(p, logo.sword, 236, 486, 0.7)
 
 
 @picture("title_name", (760, 200))
 def title_name(p):
-    place(p, logo.name, 42, 36, 1, PAPER, INK)
+    place(p, logo.name, 36, 36, 1, PAPER, INK)
     place(p, logo.sword, 216, 168, 0.7)
 
 
@@ -76,9 +76,9 @@ def title(p):
     mists(p, "#F6DDB8", (1240, 330, 240), (770, 440, 260), (260, 380, 420), (1800, 480, 300))
     ridge(p, 560, 90, "#7B7F94", "#E9C9A2")
     water(p, 590, "#EBC497", "#1F3854", glint=(1030, "#D9552F"))
-    hill(p, [(-40, 520), (120, 490), (300, 540), (480, 575), (640, 600)], "#3E5468", ("#3E5468", 0), 120, trees=26)
+    hill(p, [(-40, 520), (120, 490), (280, 530), (400, 600), (440, 630)], "#3E5468", ("#3E5468", 0), 120, trees=26)
     place(p, keep, 990, 548, 0.58, tile="#22344C", stone="#77737A")
-    hill(p, [(700, 606), (780, 574), (840, 548), (990, 550), (1140, 548), (1210, 576), (1300, 606)], "#1C343A",
+    hill(p, [(660, 626), (780, 576), (840, 548), (990, 550), (1140, 548), (1210, 578), (1320, 626)], "#1C343A",
          ("#3A5260", 0), 74, trees=28)
     for x, y, scale in ((330, 660, 0.6), (450, 630, 0.4), (620, 640, 0.5)):
         place(p, boat, x, y, scale)
@@ -90,7 +90,7 @@ def title(p):
     grass(p, 1480, 2000, 810, 190, "#101416", "#D9C7A0")
     grass(p, -20, 420, 810, 170, "#101A22", "#D9C7A0")
     place(p, bough, -30, 40, 0.85, AUTUMN)
-    falling_leaves(p, 12, VERMILION)
+    falling_leaves(p, 7, VERMILION)
 
 
 @picture("loading", WIDE)

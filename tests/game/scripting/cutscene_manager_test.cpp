@@ -24,7 +24,8 @@ protected:
               <Object name="Cutscene" template="ui/windows/cutscene"><UICutsceneWindow><allCutscene>
                 <Cutscene id="Intro" isNightmareCutscene="true">{}</Cutscene>
               </allCutscene></UICutsceneWindow></Object>
-            </Object></Scene>)", loadsDuring, frames));
+            </Object></Scene>)",
+                                                         loadsDuring, frames));
     }
 
     void Start(bool betweenScenes) {
@@ -38,7 +39,8 @@ protected:
 
     static bool HasArrived() { return Scenes::CurrentName() == "VILLAGE"; }
 
-    static constexpr std::string_view LONG_FRAME = R"(<Frame imageFilename="intro_road" endPosition="40" parallaxY="true">
+    static constexpr std::string_view LONG_FRAME =
+        R"(<Frame imageFilename="intro_road" endPosition="40" parallaxY="true">
         <Text>Ten signs…</Text><Text>This one has thirty characters</Text><Text>The end</Text></Frame>)";
 
     Ref<Ui::UICutsceneWindow> window;

@@ -19,7 +19,8 @@ class UIManagerTest : public WorldTest {
 protected:
     UIManagerTest() {
         Service<TypeRegistry>().Add<PlainWindow>();
-        world.AddFile("templates/plain.xml", R"(<Object name="Plain" position="5 5 0"><Panel/><PlainWindow/></Object>)");
+        world.AddFile("templates/plain.xml",
+                      R"(<Object name="Plain" position="5 5 0"><Panel/><PlainWindow/></Object>)");
         world.AddFile("templates/bare.xml", "<Object/>");
         world.LoadObjects(R"(<Object name="UI" template="ui/registry">
             <UIManager testWindowToOpen="UIShopWindow">
