@@ -24,6 +24,7 @@ protected:
     EngineWindowTest() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_setenv("ALSOFT_DRIVERS", "null", true);  // leaves the machine's speakers alone
         world.OpenWindow("Test", 400, 300, false);
         world.RunNextFrame();
     }
