@@ -154,3 +154,8 @@ void Window::ToggleFullScreen() {
     const bool isFullScreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window.get(), isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+
+// Read by LeakSanitizer, where it is linked in. The desktop's message bus keeps its buffers until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
