@@ -1,5 +1,7 @@
 #include "engine/ui/anchor.h"
 
+#include "engine/ui/image_widget.h"
+
 void Anchor::Describe(Type<Anchor>& type) {
     type.Field("side", &Anchor::side);
     type.Field("offset", &Anchor::offset);
@@ -34,8 +36,10 @@ void Stretch::Apply() const {
     const Rect room{outer->min + Vec2(margins.x, margins.y), outer->max - Vec2(margins.z, margins.w)};
     Vec2 size = room.Size();
     if (mode == Mode::Cover || mode == Mode::Fit) {
-        const Vec2 scales = room.Size() / widget->Size();
-        size = widget->Size() * (mode == Mode::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
+        const Ref<ImageWidget> image = widget.As<ImageWidget>();
+        const Vec2 shape = image && image->NaturalSize() != Vec2() ? image->NaturalSize() : widget->Size();
+        const Vec2 scales = room.Size() / shape;
+        size = shape * (mode == Mode::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
     }
     if (!std::isfinite(size.x + size.y)) return;
 

@@ -21,7 +21,7 @@ private:
 /// Sizes the widget on its object to the nearest widget above it, and centres it there on the axes it sizes.
 class Stretch : public UiComponent {
 public:
-    /// Cover and Fit keep the widget's proportions: it is just larger, or just smaller, than the container.
+    /// Cover and Fit keep the proportions of the widget's image, or else its own, just around or inside the container.
     enum class Mode { Both, Horizontal, Vertical, Cover, Fit };
 
     static void Describe(Type<Stretch>& type);
