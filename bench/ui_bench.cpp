@@ -31,6 +31,6 @@ void WidgetFrame(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["drawCalls"] = render.Statistics().drawCalls;
 }
-BENCHMARK(WidgetFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(WidgetFrame)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
