@@ -32,7 +32,8 @@ def _head(p, dress):
         p.line("".join(f"M0,-38L{x},{7 - abs(x) / 14:.0f}" for x in range(-48, 49, 12)), INK, 0.8, 0.45)
     elif dress.head == "helm":
         p.fill("M-34,16L-19,-10C-16,-32 18,-32 19,-10L28,-4H4L0,18Z", "#2B2A2E", INK)
-        p.fill("M10,-16C-14,-24 -18,-48 -10,-64C-8,-42 2,-30 12,-28C24,-32 30,-44 32,-62C42,-42 32,-20 10,-16Z", GOLD, INK,
+        p.fill("M10,-16C-14,-24 -18,-48 -10,-64C-8,-42 2,-30 12,-28C24,-32 30,-44 32,-62C42,-42 32,-20 10,-16Z", GOLD,
+               INK,
                1.2)
     else:
         p.fill(brush([(-3, -16, 8), (-6, -29, 9), (-18, -30, 8), (-26, -18, 2)]), dress.hair, INK, 1)
@@ -73,7 +74,8 @@ def on_guard(p, dress):
     p.fill(brush([(0, -134, 9), (-70, -122, 9), (-140, -126, 7)]), INK)
     p.fill("M-28,-132L26,-136C66,-120 90,-84 100,-14Q72,-4 44,-12L32,-58Q8,-72 -10,-66L-62,-8Q-94,-6 -122,-24"
            "C-84,-56 -54,-96 -28,-132Z", p.fade(-130, 0, mix(dress.hakama, INK, 0.3), dress.hakama), INK, 2)
-    p.line("M14,-124Q66,-90 80,-12M4,-120Q50,-80 60,-12M-16,-120Q-50,-66 -102,-16M-6,-116Q-40,-60 -80,-10", INK, 1.3, 0.7)
+    p.line("M14,-124Q66,-90 80,-12M4,-120Q50,-80 60,-12M-16,-120Q-50,-66 -102,-16M-6,-116Q-40,-60 -80,-10", INK, 1.3,
+           0.7)
     p.fill("M-32,-130C-36,-170 -26,-205 -6,-228L26,-228C42,-200 36,-160 28,-132Z", mix(dress.coat, INK, 0.15), INK, 2)
     p.fill("M-33,-142L30,-144V-130L-32,-127Z", GOLD, INK, 1.3)
     p.fill("M98,-200Q170,-258 224,-350Q186,-258 103,-193Z", STEEL, INK, 1.3)
@@ -112,7 +114,8 @@ def sleeper(p):
     """Lord Ozaren under his quilt, 640 long."""
     p.fill("M-330,0q-10,-14 6,-26H320q16,12 6,26Z", PAPER, INK, 2)
     p.fill("M-286,-26l6,-30h64l6,30Z", "#3A2A22", INK)
-    p.fill("M-282,-84C-280,-112 -262,-116 -250,-114l8,3 10,-10 6,11 12,0Q-196,-104 -196,-84L-180,-66Q-274,-40 -282,-84Z",
+    p.fill("M-282,-84C-280,-112 -262,-116 -250,-114l8,3 10,-10 6,11 12,0Q-196,-104 -196,-84"
+           "L-180,-66Q-274,-40 -282,-84Z",
            mix(SKIN, PAPER, 0.4), INK)
     p.fill("M-268,-110C-300,-100 -292,-50 -244,-55Q-240,-72 -256,-78Q-270,-90 -268,-110Z"
            + brush([(-286, -84, 12), (-308, -90, 12), (-320, -72, 3)])
@@ -121,13 +124,15 @@ def sleeper(p):
     p.fill("M-196,-24C-204,-70 -184,-116 -130,-122C-40,-132 20,-100 100,-102C180,-108 220,-84 260,-92Q312,-80 316,-24Z",
            p.fade(-130, -20, "#8E342B", "#4E1E1E"), INK, 2)
     p.fill("M-196,-24C-204,-70 -184,-116 -130,-122Q-168,-84 -158,-24Z", PAPER, INK)
-    p.line("".join(dot(x, y, r) for i, x in enumerate(range(-110, 290, 48)) for y in (-48 - i % 2 * 30,) for r in (13, 5)),
+    p.line("".join(dot(x, y, r) for i, x in enumerate(range(-110, 290, 48)) for y in (-48 - i % 2 * 30,)
+                   for r in (13, 5)),
            GOLD, 2)
 
 
 def mask_half(p, eye=GOLD):
     """The right half of Yomei's face, 420 from the tip of the horn to the chin, about the bridge of the nose."""
-    p.fill(brush([(62, -104, 48), (112, -152, 36), (134, -212, 20), (116, -272, 0)], 8), p.fade(-270, -100, PAPER, GOLD),
+    p.fill(brush([(62, -104, 48), (112, -152, 36), (134, -212, 20), (116, -272, 0)], 8),
+           p.fade(-270, -100, PAPER, GOLD),
            INK, 2.5)
     p.line("M78,-146q20,6 26,28M102,-172q18,2 26,18M118,-202q12,0 20,8", INK, 1.5, 0.6)
     p.fill("M0,-138C60,-140 108,-108 114,-44C132,-10 124,24 106,48C98,100 56,156 0,162Z",
@@ -153,7 +158,8 @@ def mane(p, colour, streak):
             for i in range(9):
                 y, reach, wave = -110 + i * 26, p.between(300, 470), p.between(24, 46)
                 fall = (i - 3.2) * 42
-                lock = [(50, y, 70), (reach * 0.4, y + fall * 0.3 - wave, 66), (reach * 0.62, y + fall * 0.6 + wave, 42),
+                lock = [(50, y, 70), (reach * 0.4, y + fall * 0.3 - wave, 66),
+                        (reach * 0.62, y + fall * 0.6 + wave, 42),
                         (reach * 0.84, y + fall * 0.8 - wave * 0.4, 20), (reach, y + fall + wave * 0.4, 0)]
                 p.fill(brush(lock), colour, streak, 1.3)
 

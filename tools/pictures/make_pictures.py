@@ -136,11 +136,13 @@ def intro_valley(p):
 def intro_raid(p):
     sky(p, 600, "#0E1220", "#3A1F2A", "#B5452A")
     p.glow(900, 380, 620, "#F08A3C", 0.75)
-    smoke(p, [(800, 400, 60), (900, 230, 130), (1200, 150, 170), (1500, 170, 150), (2060, 40, 260)], "#17141B", "#8A4A3A")
+    smoke(p, [(800, 400, 60), (900, 230, 130), (1200, 150, 170), (1500, 170, 150), (2060, 40, 260)], "#17141B",
+          "#8A4A3A")
     ridge(p, 540, 110, "#2A1C28", "#8A3628")
     for x, y, height in ((720, 470, 260), (1060, 470, 300), (900, 330, 250)):
         place(p, flames, x, y, 1, height)
-    castle_hill(p, 890, 500, 0.88, "#15131A", "#4A2222", wall="#C98A5E", tile="#1A1822", stone="#4A3230", window="#FFD98A")
+    castle_hill(p, 890, 500, 0.88, "#15131A", "#4A2222", wall="#C98A5E", tile="#1A1822", stone="#4A3230",
+                window="#FFD98A")
     hill(p, [(-40, 720), (400, 730), (800, 690), (1150, 630), (1500, 590), (2040, 560)], "#0C0B10", "#0C0B10")
     for x, y in ((1230, 630), (1560, 596), (1850, 576)):
         place(p, banner, x, y, 0.95, "#23202A", PAPER, turn=6)
@@ -167,12 +169,13 @@ def intro_sleep(p):
                + "".join(f"M{left},{y}h{340 if left != 320 else 280}" for y in range(50, 530, 80)), "#17161C", 4)
     p.fill(box(0, 520, 2000, 280), p.fade(520, 800, "#6A6C5A", "#22241F"))
     p.fill("M610,520H1390L1700,800H300Z", p.fade(520, 800, ("#D9DCE6", 0.35), ("#D9DCE6", 0)))
-    p.line("M0,600H2000M0,720H2000M600,520L300,800M1400,520L1700,800M200,520L-300,800M1800,520L2300,800", "#17161C", 5, 0.6)
+    p.line("M0,600H2000M0,720H2000M600,520L300,800M1400,520L1700,800M200,520L-300,800M1800,520L2300,800", "#17161C", 5,
+           0.6)
     p.fill(box(584, 0, 30, 530) + box(1386, 0, 30, 530) + box(0, 0, 2000, 70) + box(0, 512, 2000, 16), "#17161C")
-    smoke(p, [(770, 500, 2), (730, 440, 20), (800, 390, 30), (900, 420, 26), (1010, 390, 16), (1050, 364, 4)], "#14101F",
+    smoke(p, [(770, 500, 2), (730, 440, 20), (800, 390, 30), (900, 420, 26), (1010, 390, 16), (1050, 364, 4)],
+          "#14101F",
           "#B9A8D9", 0.8)
     place(p, sleeper, 1000, 600, 0.95)
-    place(p, lantern, 1400, 610, 0.62, False)
 
 
 @picture("Cutscenes/intro_road", WIDE)
@@ -213,11 +216,13 @@ def ozaren_duel(p):
 def ozaren_lantern(p):
     sky(p, 640, "#16243E", "#3F5574", "#E0B07E")
     specks(p, 90, 2.2, PAPER, 330)
-    p.fill("".join(f"M900,400L{x},-20h70Z" for x in range(-700, 2500, 230)), p.fade(0, 400, ("#FFE3A0", 0), ("#FFE3A0", 0.4)))
+    p.fill("".join(f"M900,400L{x},-20h70Z" for x in range(-700, 2500, 230)),
+           p.fade(0, 400, ("#FFE3A0", 0), ("#FFE3A0", 0.4)))
     ridge(p, 620, 130, "#3C4E6C", "#C9A484")
     ridge(p, 690, 70, "#24384A", "#6A6A6A", trees=28)
     place(p, pine, 1470, 740, 1.15, flip=True)
-    cliff(p, [(-40, 760), (300, 726), (620, 716), (760, 676), (1060, 672), (1200, 716), (1640, 730)], "#4A4636", INK, MOSS)
+    cliff(p, [(-40, 760), (300, 726), (620, 716), (760, 676), (1060, 672), (1200, 716), (1640, 730)], "#4A4636", INK,
+          MOSS)
     place(p, lantern, 900, 680, 1.55)
     place(p, standing, 500, 728, 1.2, YOUNG_OZAREN)
     grass(p, 0, 300, 810, 190, "#12161A", "#E9D5A8")
@@ -271,7 +276,8 @@ def nightmare_gates(p):
     ridge(p, 470, 50, "#1E1024", "#5A1C2A", 70)
     water(p, 470, "#8A2630", "#0E0814", "#F08A7A", (1000, "#F6A88A"))
     for i, scale in enumerate((0.3, 0.48, 0.76, 1.2, 1.95)):
-        place(p, torii, 1000, 470 + scale * 110, scale, mix("#4A1424", VERMILION, i / 4), "#0C0914", turn=(i % 2 * 2 - 1) * 3)
+        place(p, torii, 1000, 470 + scale * 110, scale, mix("#4A1424", VERMILION, i / 4), "#0C0914",
+              turn=(i % 2 * 2 - 1) * 3)
     for x, y, scale, flip in ((330, 640, 0.95, False), (1680, 660, 1.05, True)):
         place(p, pine, x, y, scale, flip=flip, bark="#0C0914", dark="#0C0914", light="#6A2A4A")
         p.fill(dot(x, y + 14, 190, 26), "#0C0914")
@@ -302,7 +308,8 @@ def nightmare_yomei(p):
 def dawn_stroke(p):
     sky(p, 680, "#1A1630", "#5A3450", "#F0B070")
     p.glow(1130, 320, 700, "#FFE9B0", 1)
-    p.fill("".join(f"M1130,320L{x},{y}h{90}Z" for y in (-20, 820) for x in range(-900, 3200, 340)), "#FFF0C4", opacity=0.16)
+    p.fill("".join(f"M1130,320L{x},{y}h{90}Z" for y in (-20, 820) for x in range(-900, 3200, 340)), "#FFF0C4",
+           opacity=0.16)
     mists(p, "#F6D9A8", (300, 260, 420), (1760, 380, 380), opacity=0.5)
     place(p, mask_half, 1176, 372, 1.05, "#3A3440", turn=24)
     place(p, mask_half, 1075, 335, 1.05, "#3A3440", flip=True, turn=8)
@@ -344,7 +351,8 @@ def dawn_valley(p):
     for x, y, scale in ((1000, 190, 0.8), (1230, 150, 0.62), (1360, 240, 0.5)):
         place(p, crane, x, y, scale, turn=-10)
     place(p, pine, 300, 640, 1.05)
-    cliff(p, [(-40, 590), (300, 620), (600, 634), (900, 636), (1010, 660), (1070, 740), (1110, 820)], "#5A5440", "#22221C",
+    cliff(p, [(-40, 590), (300, 620), (600, 634), (900, 636), (1010, 660), (1070, 740), (1110, 820)], "#5A5440",
+          "#22221C",
           MOSS)
     place(p, standing, 720, 642, 0.92, OZAREN)
     place(p, standing, 890, 644, 0.92, RENZO, flip=True)

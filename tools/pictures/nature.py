@@ -105,7 +105,8 @@ def cliff(p, edge, top, bottom, turf=None):
     cuts = ""
     for x, y in line[2:-2]:
         lean, drop = math.copysign(p.between(8, 40), middle - x), p.between(14, 90)
-        cuts += brush([(x + lean, y + drop, 0), (x + lean * 1.1 + 5, y + drop + 22, 5), (x + lean, y + drop + 70, 0)], 3)
+        cuts += brush([(x + lean, y + drop, 0), (x + lean * 1.1 + 5, y + drop + 22, 5), (x + lean, y + drop + 70, 0)],
+                      3)
     p.fill(cuts, INK, opacity=0.4)
     if turf:
         crown = [(x, y + 3, 15 * max(0, 1 - (y - summit) / 90)) for x, y in line if y < summit + 90]
@@ -196,9 +197,11 @@ def grass(p, left, right, y, height, colour, plume=None):
     for _ in range(int((right - left) / 7)):
         x, h = p.between(left, right), height * p.between(0.4, 1)
         bow = h * p.between(-0.2, 0.6)
-        blades += f"M{x:.0f},{y}q0,{-h * 0.7:.0f} {bow:.0f},{-h:.0f}q{4 - bow:.0f},{h * 0.35:.0f} {4 - bow:.0f},{h:.0f}Z"
+        blades += f"M{x:.0f},{y}q0,{-h * 0.7:.0f} {bow:.0f},{-h:.0f}"
+        blades += f"q{4 - bow:.0f},{h * 0.35:.0f} {4 - bow:.0f},{h:.0f}Z"
         if plume and h > height * 0.85 and bow > 0:
-            plumes += "".join(f"M{x + bow:.0f},{y - h:.0f}q14,{-16 + i * 3} {36 - i * 3},{-8 + i * 7}" for i in range(4))
+            plumes += "".join(f"M{x + bow:.0f},{y - h:.0f}q14,{-16 + i * 3} {36 - i * 3},{-8 + i * 7}"
+                              for i in range(4))
     p.fill(blades, colour)
     if plumes:
         p.line(plumes, plume, 2, 0.9)
