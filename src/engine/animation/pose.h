@@ -1,12 +1,12 @@
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/math.h"
 
-/// How far a joint is from its rest pose, which is its local pose in the scene before anything animates it.
+/// How far a joint is from its rest pose, which is its local pose before anything animates it.
 struct JointPose {
     Quat turn;
     Vec3 move;
@@ -24,6 +24,7 @@ struct AnimatedJoint {
     bool turns = false;
     bool moves = false;
     bool scales = false;
+    std::optional<JointPose> rest;  // a rig knows it, so that a copy of a posed object does not rest in that pose
 };
 
 inline JointPose Mix(const JointPose& from, const JointPose& to, float share) {

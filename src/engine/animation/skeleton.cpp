@@ -2,21 +2,26 @@
 
 #include "engine/core.h"
 
+JointPose LocalPoseOf(const Transform& transform) {
+    return {transform.LocalRotation(), transform.LocalPosition(), transform.LocalScale()};
+}
+
 void Skeleton::Bind(SceneObject& root, std::span<const AnimatedJoint> joints) {
     bones.clear();
     for (const AnimatedJoint& joint : joints) {
-        Bone& bone = bones.emplace_back();
-        if (const auto object =
-                joint.name == AnimatedJoint::SELF ? Ref<SceneObject>(root) : root.FindDescendant(joint.name)) {
-            Transform& transform = object->GetTransform();
-            const auto known = std::ranges::find(everBound, Ref<Transform>(transform), &Bone::transform);
-            bone = known != everBound.end()
-                       ? *known
-                       : everBound.emplace_back(Bone{&joint, transform, transform.LocalPosition(),
-                                                     transform.LocalRotation(), transform.LocalScale()});
-        }
-        bone.joint = &joint;
+        Bone& bone = bones.emplace_back(Bone{.joint = &joint});
+        const Ref<SceneObject> object = joint.name == AnimatedJoint::SELF ? root : root.FindDescendant(joint.name);
+        if (!object) continue;
+        bone.transform = object->GetTransform();
+        bone.rest = joint.rest ? *joint.rest : RestOf(*bone.transform);
     }
+}
+
+JointPose Skeleton::RestOf(Transform& transform) {
+    const auto known = std::ranges::find(everBound, Ref<Transform>(transform), &Bone::transform);
+    if (known != everBound.end()) return known->rest;
+    everBound.push_back({.transform = transform, .rest = LocalPoseOf(transform)});
+    return everBound.back().rest;
 }
 
 std::vector<int> Skeleton::JointsFrom(std::string_view name) const {
@@ -36,9 +41,9 @@ void Skeleton::Write(const Pose& pose) const {
         const Bone& bone = bones[i];
         Transform* transform = bone.transform.Get();
         if (!transform) continue;
-        if (bone.joint->turns) transform->SetLocalRotation(bone.restRotation * pose[i].turn);
-        if (bone.joint->moves) transform->SetLocalPosition(bone.restPosition + pose[i].move);
-        if (bone.joint->scales) transform->SetLocalScale(bone.restScale * pose[i].scale);
+        if (bone.joint->turns) transform->SetLocalRotation(bone.rest.turn * pose[i].turn);
+        if (bone.joint->moves) transform->SetLocalPosition(bone.rest.move + pose[i].move);
+        if (bone.joint->scales) transform->SetLocalScale(bone.rest.scale * pose[i].scale);
     }
 }
 
@@ -48,10 +53,10 @@ void Skeleton::Read(Pose& pose) const {
         const Bone& bone = bones[i];
         const Transform* transform = bone.transform.Get();
         if (!transform) continue;
-        pose[i].turn = Inverse(bone.restRotation) * transform->LocalRotation();
-        pose[i].move = transform->LocalPosition() - bone.restPosition;
+        pose[i].turn = Inverse(bone.rest.turn) * transform->LocalRotation();
+        pose[i].move = transform->LocalPosition() - bone.rest.move;
         for (int axis = 0; axis < 3; ++axis) {
-            if (bone.restScale[axis] != 0) pose[i].scale[axis] = transform->LocalScale()[axis] / bone.restScale[axis];
+            if (bone.rest.scale[axis] != 0) pose[i].scale[axis] = transform->LocalScale()[axis] / bone.rest.scale[axis];
         }
     }
 }

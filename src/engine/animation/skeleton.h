@@ -9,10 +9,12 @@
 class SceneObject;
 class Transform;
 
+JointPose LocalPoseOf(const Transform& transform);
+
 /// The transforms of one object that the joints of a clip set stand for. A joint the object lacks is passed over.
 class Skeleton {
 public:
-    /// A transform's rest pose is the one it has when it is first bound.
+    /// Unless the joint has a rest pose, a transform rests in the pose it has when it is first bound.
     void Bind(SceneObject& root, std::span<const AnimatedJoint> joints);
     /// The joints at or below the one of that name; all for an empty name.
     std::vector<int> JointsFrom(std::string_view name) const;
@@ -24,10 +26,10 @@ private:
     struct Bone {
         const AnimatedJoint* joint = nullptr;
         Ref<Transform> transform;
-        Vec3 restPosition;
-        Quat restRotation;
-        Vec3 restScale;
+        JointPose rest;
     };
+
+    JointPose RestOf(Transform& transform);
 
     std::vector<Bone> bones;
     std::vector<Bone> everBound;

@@ -1,6 +1,7 @@
 #include "engine/animation/authoring/rig.h"
 
 #include "engine/animation/limb_solver.h"
+#include "engine/animation/skeleton.h"
 #include "engine/core.h"
 
 Rig::Placement Rig::Placement::operator*(const Placement& inner) const {
@@ -21,8 +22,9 @@ void Rig::Read(const DataNode& element) {
 
 void Rig::AddBones(const SceneObject& object, int parent) {
     for (const Ref<SceneObject>& child : object.Children()) {
-        joints.push_back({child->name});
-        bones.push_back({parent, {child->GetTransform().LocalPosition(), child->GetTransform().LocalRotation()}});
+        const JointPose rest = LocalPoseOf(child->GetTransform());
+        joints.push_back({.name = child->name, .rest = rest});
+        bones.push_back({parent, {rest.move, rest.turn}});
         AddBones(*child, Count(bones) - 1);
     }
 }
