@@ -22,8 +22,12 @@ void CustomUpdateComponent::initialize(float time, TimerCallback timerCallback, 
     isLoop = loops;
     id = timerId.empty() ? Service<IdSource>().Next() : std::move(timerId);
     useAbsoluteCustomUpdate = absoluteCustomUpdate;
+    callBeforeYield = notYieldOnInitialize;
     setTime(time, !absoluteCustomUpdate);
-    if (notYieldOnInitialize) callback(id);
+    if (callBeforeYield) {
+        callback(id);
+        callBeforeYield = false;
+    }
 }
 
 void CustomUpdateComponent::destroy([[maybe_unused]] bool onlyDestroy) {

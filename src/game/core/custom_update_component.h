@@ -22,5 +22,6 @@ private:
 
     TimerCallback callback;
     bool isLoop = false;
+    bool callBeforeYield = false;  // calls back once at initialisation, before the first period has passed
     std::string id;
 };
