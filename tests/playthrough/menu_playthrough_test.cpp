@@ -1,4 +1,8 @@
+#include <fstream>
+
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "game/persistence/persistence_manager.h"
 #include "playthrough/playthrough.h"
 
 namespace {
@@ -69,6 +73,17 @@ TEST_F(MenuPlaythrough, EscapeOpensAndClosesTheExitDialog) {
     TapText("Exit");
     TapText("Yes");
     EXPECT_TRUE(Application::WantsToQuit());
+}
+
+TEST_F(MenuPlaythrough, AnUnreadableSaveIsKeptAsideAndTheGameStartsAfresh) {
+    const std::string save = saveFolder.Path() + "/StateData.xml";
+    std::ofstream(save) << "torn in half";
+    Launch();
+    WaitForText("New Game");
+    EXPECT_EQ(log.TakeErrors("Malformed XML"), 1);
+    EXPECT_FALSE(Shows("Continue"));
+    EXPECT_EQ(Files::ReadBytes(save + ".unreadable-1"), "torn in half");
+    EXPECT_TRUE(PersistenceManager::instance->IsDefaultStateData());
 }
 
 TEST_F(MenuPlaythrough, EveryTaleCanBeReplayedAndTheMenuComesBack) {
