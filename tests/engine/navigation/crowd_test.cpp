@@ -1,4 +1,6 @@
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/scene/random.h"
 #include "support/world_test.h"
 
 namespace {
@@ -91,27 +93,49 @@ TEST_F(CrowdTest, AHeapComesApart) {
     for (const Ref<NavAgent>& agent : agents) EXPECT_LT(Length(agent->GetTransform().Position()), 3);
 }
 
-/// Where a rock slide and the walkers under it end up.
-std::vector<Vec3> RunRockSlide() {
+void NotePlaces(const SceneObject& object, std::vector<Vec3>& places) {
+    places.push_back(object.GetTransform().Position());
+    places.push_back(object.GetTransform().Forward());
+    for (int i = 0; i < object.ChildCount(); ++i) NotePlaces(object.Child(i), places);
+}
+
+/// Where a rock slide, the walkers under it and two fighters end up: every object and every joint.
+std::vector<Vec3> RunRockSlide(std::uint64_t seed) {
     TestWorld world;
+    Random::Seed(seed);
     world.LoadObjects(R"(
         <Object name="Ground"><NavSurface/><BoxCollider size="30 1 30" center="0 -0.5 0"/></Object>
         <Object name="Rock" repeat="12" position="0 2 0" step="0.05 0.7 0.03"><RigidBody/><BoxCollider size="0.6"/></Object>
         <Object name="Walker" repeat="8" position="-4 0 -5" step="1 0 0">
           <NavAgent/><CapsuleCollider center="0 1 0"/>
+        </Object>
+        <Object name="Fighter" repeat="2" template="characters/figure_bandit" position="-1 0 4" step="2 0 0">
+          <Animator applyRootMotion="true"/><NavAgent/>
         </Object>)");
     for (const Ref<NavAgent>& agent : Scenes::FindAll<NavAgent>()) {
-        agent->SetDestination(-agent->GetTransform().Position());
+        if (agent->GetObject().name == "Walker") agent->SetDestination({Random::Range(-9.0f, 9.0f), 0, 8});
     }
-    world.RunFor(4s);
-    std::vector<Vec3> positions;
-    for (const Ref<SceneObject>& object : Scenes::Roots()) positions.push_back(object->GetTransform().Position());
-    return positions;
+    for (const Ref<Animator>& animator : Scenes::FindAll<Animator>()) {
+        animator->SetBool("InCombat", true);
+        animator->SetInteger("AttackDirection", Random::Range(0, 8));
+        animator->SetTrigger("AttackTrigger");
+    }
+    world.RunFor(1s);
+    for (const Ref<Animator>& animator : Scenes::FindAll<Animator>()) animator->SetBool("Dodge", true);
+    world.RunFor(3s);
+    for (const Ref<Animator>& animator : Scenes::FindAll<Animator>()) {
+        EXPECT_GT(animator->GetTransform().Position().z, 7) << "it has cut and dodged";
+    }
+    std::vector<Vec3> places;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) NotePlaces(*root, places);
+    return places;
 }
 
-TEST(MotionTest, TwoRunsEndInTheSameStateBitForBit) {
+TEST(MotionTest, TwoRunsWithOneSeedEndInTheSameStateBitForBit) {
     const LoggedLines log;
-    EXPECT_EQ(RunRockSlide(), RunRockSlide());
+    const std::vector<Vec3> first = RunRockSlide(1);
+    EXPECT_EQ(first, RunRockSlide(1));
+    EXPECT_NE(first, RunRockSlide(2)) << "the seed is what chooses";
 }
 
 }  // namespace
