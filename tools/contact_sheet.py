@@ -20,6 +20,7 @@ ROWS_PER_PAGE = 7
 MOST_KEYS = 7
 VIEWS = (115, 0)  # the figure's yaw in each half
 TILT = 14  # degrees by which the view looks down
+HEADROOM = 0.35  # of a cell, above the first row, for the poses that leap
 EMPTY_HANDED = re.compile("Idle(?!Combat)|Walk|Run|Jump|Fall|Land|Bow|Throw|Pray|Chest|Push|Lock")
 
 
@@ -56,9 +57,9 @@ def figure(look, clip, time, x, y, yaw):
 def page(look, rows):
     """The scene for some (clip, times) rows, and the size of its picture."""
     half = max(len(times) for _, times in rows) + 0.4
-    width, height = len(VIEWS) * half * CELL_WIDTH, (len(rows) + 0.2) * CELL_HEIGHT
+    width, height = len(VIEWS) * half * CELL_WIDTH, (len(rows) + 0.2 + HEADROOM) * CELL_HEIGHT
     figures = [
-        figure(look, clip, time, (view * half + column + 0.7) * CELL_WIDTH, height - (row + 0.88) * CELL_HEIGHT, yaw)
+        figure(look, clip, time, (view * half + column + 0.7) * CELL_WIDTH, height - (row + 0.88 + HEADROOM) * CELL_HEIGHT, yaw)
         for row, (clip, times) in enumerate(rows)
         for view, yaw in enumerate(VIEWS)
         for column, time in enumerate(times)

@@ -21,7 +21,7 @@ constexpr std::string_view COURSE = R"(
       <NavLink start="./Start" end="./End"/>
       <Object name="Start" position="0 2 5"/><Object name="End" position="0 3 13"/>
     </Object>
-    <Object name="Walker" position="0 0 -16"><NavAgent/></Object>)";
+    <Object name="Walker" template="characters/figure_hero" position="0 0 -16"><NavAgent/></Object>)";
 
 /// A wall across the field at z = 0, with a near door at x = 0 and a far one at x = 12.
 constexpr std::string_view DOORS = R"(
