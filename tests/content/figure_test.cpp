@@ -207,6 +207,41 @@ TEST_F(FigureTest, CutsKeepTheirTimesAndGoTheWayOfTheSwipe) {
     }
 }
 
+TEST_F(FigureTest, TheArmsDrawAndSheatheFromWhateverElseTheyAreDoing) {
+    const std::pair<const char*, const char*> starts[] = {{"", "Empty"},
+                                                          {"InCombat DefendBool", "Defend"},
+                                                          {"InCombat DefendBool DefendHit", "DefendHit"},
+                                                          {"DrawSword", "SwordDraw"},
+                                                          {"SheatheSword", "SwordSheathe"}};
+    const struct {
+        const char *order, *state, *event;
+    } asks[] = {{"DrawSword", "SwordDraw", "SwordDrawn"}, {"DrawSword=0 SheatheSword", "SwordSheathe", "SwordSheated"}};
+    constexpr float TOLERANCE = 1.5f * TestWorld::FRAME;
+
+    Spawn();
+    for (const auto& [start, startState] : starts) {
+        for (const auto& [order, state, event] : asks) {
+            if (std::string_view(startState) == state) continue;
+            SCOPED_TRACE(fmt::format("{} from {}", state, startState));
+            Order(start);
+            world.RunFrames(3);
+            ASSERT_EQ(State(1), startState);
+            Order(order);
+            clock->times.clear();
+            world.RunFrames();
+            EXPECT_EQ(State(1), state);
+            // The game lowers its request once the event has come, a little before the draw ends.
+            world.RunFor(0.5s);
+            EXPECT_NEAR(clock->times[event], 0.3f, TOLERANCE);
+            animator->SetBool("DrawSword", false);
+            animator->SetBool("SheatheSword", false);
+            EXPECT_TRUE(world.RunUntil([&] { return State(1) != state; }));
+            EXPECT_NEAR(Time::Now() - clock->start, 0.6f, TOLERANCE);
+            EXPECT_TRUE(ComesHomeWhenReleased());
+        }
+    }
+}
+
 TEST_F(FigureTest, MovesAsFarAndAsFastAsTheGameCountsOn) {
     Spawn();
     Order("Dodge");
