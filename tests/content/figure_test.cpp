@@ -177,6 +177,36 @@ TEST_F(FigureTest, OrdersThatMeetAreSettledByPriority) {
     }
 }
 
+TEST_F(FigureTest, TheStrongestOrdersInterruptEveryStateButThoseAboveThem) {
+    const struct {
+        const char *order, *state;
+        std::vector<std::string_view> above;
+    } orders[] = {
+        {"DyingBool", "Death", {}},
+        {"GotHit", "Hit", {"Death"}},
+        {"IsStun", "Stun", {"Death", "Hit"}},
+        {"Parry", "Parry", {"Death", "Stun", "Hit"}},
+        {"Dodge", "Dodge", {"Death", "Stun", "Hit"}},
+        {"KiPowerInvoking", "KiPowerInvokation", {"Death", "Stun", "Hit", "Parry", "Dodge"}},
+    };
+    Spawn();
+    for (const auto& [order, target, above] : orders) {
+        for (const AnimatorGraph::State& state : animator->graph->layers.front().states) {
+            SCOPED_TRACE(fmt::format("{} in {}", order, state.path));
+            animator->CrossFade(state.path, 0);
+            Order(order);
+            world.RunFrames();
+            const std::string_view name = std::string_view(state.path).substr(state.path.rfind('.') + 1);
+            if (Contains(above, name)) {
+                EXPECT_NE(State(), target);
+            } else {
+                EXPECT_EQ(State(), target);
+            }
+            ASSERT_TRUE(ComesHomeWhenReleased());
+        }
+    }
+}
+
 TEST_F(FigureTest, CutsKeepTheirTimesAndGoTheWayOfTheSwipe) {
     const Vec2 swipes[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     const struct {
