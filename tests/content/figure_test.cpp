@@ -137,6 +137,98 @@ TEST_F(FigureTest, EveryStateIsReachedByItsOrdersAndLeadsHome) {
     }
 }
 
+TEST_F(FigureTest, HasEveryPathParameterTagAndEventThatTheGameNames) {
+    constexpr std::array BASE_PATHS{"Idle",
+                                    "Combat.IdleCombat",
+                                    "NormalLocomotion.IdleToRun",
+                                    "NormalLocomotion.Run",
+                                    "NormalLocomotion.RunToIdle",
+                                    "Jump/Fall.Jump",
+                                    "Jump/Fall.Fall",
+                                    "Jump/Fall.Soft_Land",
+                                    "Death",
+                                    "Hit",
+                                    "Combat.Dodge",
+                                    "Combat.Parry",
+                                    "Combat.Block",
+                                    "Combat.AttackAnimations.BowLongPreparing",
+                                    "Combat.KiPowerInvokation",
+                                    "Combat.Stun",
+                                    "Victory",
+                                    "Defeat",
+                                    "Defeated",
+                                    "Rise"};
+    constexpr std::array UPPER_PATHS{"SwordDraw", "SwordSheathe", "Defend", "DefendHit"};
+    constexpr std::array OTHERS{"SpeedForward",
+                                "SpeedStrafe",
+                                "GotHitCombo",
+                                "InCombat",
+                                "InteractionType",
+                                "AttackDirection",
+                                "WeaponType",
+                                "Grounded",
+                                "FallBig",
+                                "Rotating",
+                                "IdleCombatFloat",
+                                "LongRangeType",
+                                "AttackSpeedMultiplier",
+                                "NormalLocomotionSpeedMultiplier",
+                                "CombatLocomotionSpeedMultiplier",
+                                "IdlePose",
+                                "SpecialAttackCode"};
+    for (const char* look : {"characters/figure_hero", "characters/figure_bandit"}) {
+        SCOPED_TRACE(look);
+        Spawn(look);
+        const AnimatorGraph& graph = *animator->graph;
+        const auto hasState = [&](int layer, const std::string& path) {
+            const auto& states = graph.layers[layer].states;
+            return std::ranges::find(states, HashName(path), &AnimatorGraph::State::pathHash) != states.end();
+        };
+        ASSERT_EQ(animator->LayerCount(), 2);
+        for (const char* path : BASE_PATHS) EXPECT_TRUE(hasState(0, fmt::format("Base Layer.{}", path))) << path;
+        for (const char* path : UPPER_PATHS) EXPECT_TRUE(hasState(1, fmt::format("Layer2.{}", path))) << path;
+
+        const auto parameter = [&](const char* name) -> const AnimatorGraph::Parameter* {
+            const int index = graph.FindParameter(HashName(name));
+            return index == AnimatorGraph::NONE ? nullptr : &graph.parameters[index];
+        };
+        for (const char* name : TRIGGERS) EXPECT_TRUE(parameter(name) && parameter(name)->isTrigger) << name;
+        for (const char* name : HELD) EXPECT_TRUE(parameter(name) && !parameter(name)->isTrigger) << name;
+        for (const char* name : OTHERS) EXPECT_TRUE(parameter(name)) << name;
+        for (const char* name : {"Grounded", "AttackSpeedMultiplier", "NormalLocomotionSpeedMultiplier",
+                                 "CombatLocomotionSpeedMultiplier"}) {
+            EXPECT_EQ(animator->GetFloat(name), 1) << name;
+        }
+
+        for (const AnimatorGraph::State& state : graph.layers[0].states) {
+            const bool isMelee = state.path.starts_with("Base Layer.Combat.AttackAnimations.Melee.");
+            EXPECT_EQ(state.tagHash == HashName("Attack"), isMelee) << state.path;
+            const bool isStepping = state.path.ends_with(".Strafe") || state.path.ends_with(".Charge");
+            EXPECT_EQ(state.tagHash == HashName("CombatLocomotion"), isStepping) << state.path;
+        }
+
+        const std::pair<std::string, std::vector<const char*>> plays[] = {
+            {"AttackTrigger", {"EffectiveAttackStart", "PerfectParryStart", "ParryEnd", "FxOn", "FxOff"}},
+            {"AttackQuickDraw", {"EffectiveAttackStart", "PerfectParryStart", "ParryEnd", "FxOn", "FxOff"}},
+            {"SpecialAttack SpecialAttackCode=1", {"EffectiveAttackStart", "SpecialAttackHit", "FxOn", "FxOff"}},
+            {"SpecialAttack SpecialAttackCode=3", {"EffectiveAttackStart", "SpecialAttackHit", "FxOn", "FxOff"}},
+            {"SpecialAttack SpecialAttackCode=5", {"EffectiveAttackStart", "SpecialAttackHit", "FxOn", "FxOff"}},
+            {"SpecialAttack SpecialAttackCode=7", {"EffectiveAttackStart", "SpecialAttackHit", "FxOn", "FxOff"}},
+            {"SpecialAttack SpecialAttackCode=9", {"EffectiveAttackStart", "SpecialAttackHit", "FxOn", "FxOff"}},
+            {"BowLongShooting", {"ShootArrow"}},
+            {"BowLongShooting LongRangeType=3", {"ShootArrow"}},
+            {"Dodge", {"EvasionTimeStart", "EvasionTimeEnd"}},
+        };
+        for (const auto& [order, events] : plays) {
+            Order(fmt::format("InCombat {}", order));
+            clock->times.clear();
+            world.RunFor(0.3s);
+            EXPECT_TRUE(ComesHomeWhenReleased()) << order;
+            for (const char* event : events) EXPECT_TRUE(clock->times.contains(event)) << order << ": " << event;
+        }
+    }
+}
+
 TEST_F(FigureTest, NoMixOfOrdersFreezesIt) {
     Spawn("characters/figure_bandit");
     for (int round = 0; round < 60; ++round) {
