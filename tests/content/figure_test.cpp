@@ -383,6 +383,26 @@ TEST_F(FigureTest, MovesAsFarAndAsFastAsTheGameCountsOn) {
     EXPECT_EQ(animator->CurrentState().tagHash, HashName("CombatLocomotion"));
 }
 
+TEST_F(FigureTest, TimedStatesLastAsLongAsTheGameCountsOn) {
+    const struct {
+        const char *order, *state;
+        float seconds;
+    } states[] = {
+        {"GotHit", "Hit", 0.4f},   {"InCombat Parry", "Parry", 0.4f},           {"InCombat Dodge", "Dodge", 0.6f},
+        {"Praying", "Praying", 2}, {"InCombat AttackTrigger", "CutDown", 0.7f}, {"AttackQuickDraw", "QuickDraw", 0.7f}};
+    Spawn();
+    for (const auto& [order, state, seconds] : states) {
+        Order(order);
+        world.RunFrames();
+        ASSERT_EQ(State(), state);
+        // A prayer must end by itself: only the leaving of its state ends a revival.
+        animator->SetBool("Praying", false);
+        EXPECT_TRUE(world.RunUntil([&] { return State() != state; }));
+        EXPECT_NEAR(Time::Now() - clock->start, seconds + TestWorld::FRAME, 1.5f * TestWorld::FRAME) << state;
+        EXPECT_TRUE(ComesHomeWhenReleased());
+    }
+}
+
 TEST_F(FigureTest, RootMotionStopsAtTheEdgeOfTheMeshAndAtAnotherFigure) {
     world.LoadObjects(R"(<Object name="Ground"><NavSurface/><BoxCollider size="12 1 12" center="0 -0.5 0"/></Object>
         <Object name="Other" position="0 0 -2"><NavAgent/></Object>)");
