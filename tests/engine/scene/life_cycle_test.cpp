@@ -111,12 +111,16 @@ TEST_F(LifeCycleTest, AHandlerMayDestroyItsOwnObjectAndItsParent) {
     world.RunFrames();
     Tracer& child = ComponentAt<Tracer>("A/B");
     Event<> event;
-    event.Add(&child, [&] { DestroyNow(child.GetObject()); });
+    event.Add(&child, [&] {
+        DestroyNow(child.GetObject());
+        // Still readable until the frame ends.
+        Service<Trace>().text += fmt::format("gone:{} ", child.GetObject().name);
+    });
     event.Add(&child, [] { ADD_FAILURE() << "a destroyed owner was called"; });
     child.onDestroy = [] { DestroyNow(ObjectAt("A")); };
     child.onFrame = [&] { event(); };
 
-    EXPECT_EQ(Frame(), "frame:A frame:B disable:B destroy:B disable:A destroy:A frame:C");
+    EXPECT_EQ(Frame(), "frame:A frame:B disable:B destroy:B disable:A destroy:A gone:B frame:C");
     EXPECT_EQ(Frame(), "frame:C");
 }
 
