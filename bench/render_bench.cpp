@@ -25,7 +25,7 @@ void DrawGarden(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = AllocationCount();
         render.Draw();
-        allocations = AllocationCount() - before;
+        allocations += AllocationCount() - before;
         benchmark::DoNotOptimize(render.ReadScreen());
     }
     state.counters["allocations"] = static_cast<double>(allocations);

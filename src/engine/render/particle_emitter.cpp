@@ -116,6 +116,11 @@ void ParticleEmitter::OnLateFrame() {
 
 // Nothing is emitted before the end of the frame, for an effect is often placed only after it was made.
 void ParticleEmitter::Begin() {
+    // Room for as many as there may be, so that an effect in full flow never allocates in a frame.
+    const auto most = static_cast<std::size_t>(std::max(maxParticles, 0));
+    particles.reserve(most);
+    quads.vertices.reserve(most * 4);
+    quads.indices.reserve(most * 6);
     isEmitting = true;
     isBurstDue = true;
     elapsed = owed = 0;
