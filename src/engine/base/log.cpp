@@ -20,6 +20,10 @@ Capture::~Capture() {
 void Write(Level level, std::string_view line) {
     if (level == Level::Error) ++errorCount;
     if (currentReceiver) return currentReceiver(level, line);
+    WriteToStandardError(level, line);
+}
+
+void WriteToStandardError(Level level, std::string_view line) {
     const char* prefix = level == Level::Error ? "error: " : (level == Level::Warning ? "warning: " : "");
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }

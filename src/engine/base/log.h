@@ -25,6 +25,8 @@ private:
 };
 
 void Write(Level level, std::string_view line);
+/// What `Write` does when nothing has taken over the log.
+void WriteToStandardError(Level level, std::string_view line);
 void WriteFormatted(Level level, fmt::string_view format, fmt::format_args arguments);
 /// How many errors the process has logged.
 int ErrorCount();
