@@ -1,5 +1,7 @@
 #include "game/core/custom_update_component.h"
 
+#include "game/core/game_manager.h"
+
 namespace {
 
 /// A stream apart from the rules' one, so that making a timer does not change how a run goes.
@@ -30,8 +32,10 @@ void CustomUpdateComponent::initialize(float time, TimerCallback timerCallback, 
     }
 }
 
-void CustomUpdateComponent::destroy([[maybe_unused]] bool onlyDestroy) {
-    // TODO(hero): unless onlyDestroy, GameManager::deleteCustomUpdate(id, false).
+void CustomUpdateComponent::destroy(bool onlyDestroy) {
+    if (!onlyDestroy) GameManager::deleteCustomUpdate(id, false);
+    // It is removed at the end of the frame, and must not call back before that.
+    useCustomUpdate = useAbsoluteCustomUpdate = false;
     Destroy(Ref<Component>(this));
 }
 

@@ -60,9 +60,11 @@ private:
     void OnStart() override;
     void OnFrame() override { gameplayTime += Time::Delta(); }
     void OnDisable() override;
+    void OnDestroy() override;
 
     PlayerController& Controller();
     PlayerComponent& Player();
+    static void ResumeNormalTime();
     void ClassifyAspectRatio() const;
     void OnWillSaveStateData(PersistenceStateData& data);
     void OnStateDataLoaded(const PersistenceStateData& data);

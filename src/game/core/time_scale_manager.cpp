@@ -1,5 +1,7 @@
 #include "game/core/time_scale_manager.h"
 
+#include "game/core/game_manager.h"
+
 namespace {
 
 constexpr float TRANSITION_RATE = 2;  // units of scale per real second
@@ -55,7 +57,7 @@ void TimeScaleManager::SetPaused(bool paused) {
         speed = beforePause;
     }
     Apply(speed.linearTransitionOn ? speed.currentTimeScale : speed.timeScaleTarget);
-    // TODO(hero): the game manager, if there is one, recomputes the gameplay state.
+    if (GameManager::instance) GameManager::instance->UpdateGameplayState();
 }
 
 void TimeScaleManager::StartAlternateTimeScale(float duration, float alternateTimeScale, bool immediate,

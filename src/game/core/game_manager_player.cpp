@@ -1,0 +1,138 @@
+// The game manager's part in the hero's fate: kills, death, restarts, and his progress in the save.
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
+#include "game/characters/controllers/character_audio_controller.h"
+#include "game/characters/controllers/character_base_controller.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/enemy_component.h"
+#include "game/characters/player_component.h"
+#include "game/core/game_manager.h"
+#include "game/core/restart_from_checkpoint_setup.h"
+#include "game/persistence/persistence_state_data.h"
+#include "game/ui/framework/ui_manager.h"
+
+namespace {
+
+constexpr float DROP_DISTANCE = 1.2f;
+constexpr float DEFEAT_WINDOW_DELAY = 2;       // seconds
+constexpr float RESTART_FADE_DELAY = 2.75f;    // seconds
+constexpr float RESTART_FADE_DURATION = 1.5f;  // seconds
+constexpr float RESTART_DELAY = 4.25f;         // seconds
+constexpr float REVEAL_FADE_DELAY = 0.5f;      // seconds
+constexpr float REVEAL_FADE_DURATION = 1.5f;   // seconds
+constexpr float REVIVE_SEARCH_RADIUS = 2;
+
+}  // namespace
+
+PlayerController& GameManager::Controller() {
+    if (!playerController) playerController = PlayerController::instance;
+    return *playerController;
+}
+
+PlayerComponent& GameManager::Player() {
+    return *Controller().getPlayerComponent();
+}
+
+void GameManager::NotifyKill(Ref<AbstractCharacterController> actorController,
+                             Ref<AbstractCharacterController> targetController, [[maybe_unused]] bool byFall,
+                             [[maybe_unused]] bool byDeathArea) {
+    onKill(targetController);
+    if (targetController.As<CharacterBaseController>()) {
+        RewardKill(actorController, *targetController);
+    } else if (targetController == PlayerController::instance) {
+        // TODO(services): report the death to analytics with the actor and both flags.
+        const Ref<RestartFromCheckpointSetup> setup = RestartFromCheckpointSetup::instance;
+        if (setup && setup->autoRestartFromCheckpoint) {
+            StartRoutine(RestartAfterFade());
+        } else {
+            StartRoutine(ShowDefeatWindowAfter(DEFEAT_WINDOW_DELAY));
+        }
+    }
+    if (const Ref<CharacterAudioController> audio = targetController->getCharacterAudioController()) audio->death();
+    if (actorController) targetController->CreateBloodParticle(actorController->GetCurrentAttackDirection());
+}
+
+void GameManager::RewardKill(Ref<AbstractCharacterController> actor, const AbstractCharacterController& target) {
+    const Ref<EnemyComponent> enemy = target.GetComponent<EnemyComponent>();
+    if (!enemy) {
+        Log::Error("[GameManager] Could not get EnemyComponent from a supposed enemy. Character: {}", target.GetName());
+        return;
+    }
+    const Transform& body = target.GetTransform();
+    const Vec3 direction = actor ? Normalized(body.Position() - actor->GetTransform().Position()) : -body.Forward();
+    const Vec3 dropPoint = body.Position() + DROP_DISTANCE * direction;
+    [[maybe_unused]] const int kiOrbs = enemy->GetKiDropAmount();
+    // TODO(fight): create that many Ki orbs at the drop point.
+    CreateMons(dropPoint, enemy->GetMonDropAmount());
+    // TODO(levels): the statistics trigger Boss, for a boss, or else Enemy gives the experience; the player gains it
+    // when it is above 0.
+}
+
+Routine GameManager::RestartAfterFade() {
+    if (const Ref<Ui::UIManager> ui = Ui::UIManager::instance) {
+        ui->SetFadeInColorAndAlpha(Color::BLACK, 0);
+        ui->StartFade(true, RESTART_FADE_DURATION, RESTART_FADE_DELAY, {}, Color::BLACK);
+    }
+    co_await Seconds(RESTART_DELAY);
+    RestartFromCheckPoint(false);
+}
+
+Routine GameManager::ShowDefeatWindowAfter(float delay) {
+    if (!showDefeatWindow) co_return;
+    co_await Seconds(delay);
+    // TODO(levels): show the defeat window.
+}
+
+void GameManager::RestartFromCheckPoint([[maybe_unused]] bool playAnimation) {
+    ResumeNormalTime();
+    // TODO(levels): with a current checkpoint in the registry, ReviveAt(its revive point, playAnimation).
+    Log::Info("[AbstractSceneManagerActionMode] There is no current checkpoint to continue.");
+    // TODO(fight): when there is a HUD manager, enable its player-sheet button again.
+    if (const Ref<Ui::UIManager> ui = Ui::UIManager::instance) {
+        ui->SetFadeOutColorAndAlpha(Color::BLACK, 1);
+        ui->StartFade(false, REVEAL_FADE_DURATION, REVEAL_FADE_DELAY, {}, Color::BLACK);
+    }
+}
+
+void GameManager::ReviveAt(const Transform& revivePoint, bool playAnimation) {
+    PlayerController& controller = Controller();
+    controller.Resurrect(playAnimation);
+    if (playAnimation) {
+        cinematicSubscribesCount = 1;
+        UpdateGameplayState();
+        controller.OnPrayingAnimationEnd.Add(this, &GameManager::OnPrayingAnimationEnd);
+    }
+    const Vec3 point =
+        Navigation::Sample(revivePoint.Position(), REVIVE_SEARCH_RADIUS).value_or(revivePoint.Position());
+    controller.navMeshAgent->Warp(point);
+    controller.GetTransform().SetRotation(revivePoint.Rotation());
+    // TODO(hero): reset the camera controller's state.
+}
+
+void GameManager::OnPrayingAnimationEnd() {
+    Controller().OnPrayingAnimationEnd.Remove(this, &GameManager::OnPrayingAnimationEnd);
+    cinematicSubscribesCount = 0;
+    UpdateGameplayState();
+}
+
+void GameManager::OnWillSaveStateData(PersistenceStateData& data) {
+    const PlayerComponent& player = Player();
+    data.totalExperience = player.GetXp();
+    data.level = player.GetLevel();
+    data.mon = player.GetMon();
+    data.powerPoints = player.powerPoints;
+    data.skillPoints = player.skillPoints;
+    data.currentHealth = player.GetHealth();
+}
+
+void GameManager::OnStateDataLoaded(const PersistenceStateData& data) {
+    PlayerComponent& player = Player();
+    player.InitializeXp(data.totalExperience);
+    player.InitializePlayerByLevel(data.level);
+    player.SetMon(data.mon);
+    player.powerPoints = data.powerPoints;
+    player.skillPoints = data.skillPoints;
+    // After the level's set-up, so that the stored health wins.
+    player.SetHealth(data.currentHealth);
+}
