@@ -19,6 +19,7 @@ private:
     float securityDistance = 2.1f;  // a target that is nearer is not followed
     float timeToStartMove = 0;      // seconds; drawn at random so that they do not all turn as one
     float currentTime = 0;
+    float distanceToTarget = 0;
 };
 
 /// The switchboard of the minions below it, for a scene's calls.

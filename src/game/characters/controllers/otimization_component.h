@@ -9,7 +9,9 @@ public:
 
 private:
     void OnStart() override;
-    void OnPhysicsStep() override;
+    /// It measures the distance itself, so the base's rest is off.
+    void onFixedUpdate() override;
+    void SetPartsEnabled(bool enabled);
 
     std::vector<Ref<Component>> parts;  // in the order they are switched
 };

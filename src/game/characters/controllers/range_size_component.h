@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 
+class AbstractCharacterController;
 class CharacterComponent;
 class EnemyComponent;
 class Renderer;
@@ -19,7 +20,7 @@ public:
     void OnLongRangePreparation();
     void OnUnprepareLongRangeWeapon();
 
-    float attackRange = 0;
+    float attackRange = 0;  // the reach, and the ring's radius
     bool isEnemyOnRange = false;
 
 private:
@@ -30,6 +31,7 @@ private:
     void SetEnemyOnRange(bool onRange);
 
     Ref<CharacterComponent> characterComponent;
+    Ref<AbstractCharacterController> characterController;
     Ref<Renderer> meshRenderer;
     Ref<CharacterComponent> lockCharacterComponent;  // the lock target seen last
     Ref<EnemyComponent> lockEnemyComponent;
