@@ -22,6 +22,7 @@ Ref<LongRangeWeapon> UsableLongRange(const Ref<WeaponBase>& weapon) {
 }  // namespace
 
 void Character::Describe(Type<Character>& type) {
+    type.Base<Healthable>();
     type.Field("name", &Character::name);
     type.Field("dialogueSpriteName", &Character::dialogueSpriteName);
     type.Field("buttonSpriteName", &Character::buttonSpriteName);

@@ -10,6 +10,7 @@ constexpr float LONGEST_WAIT_TO_START = 0.55f;  // seconds
 }  // namespace
 
 void MinionFollowComponent::Describe(Type<MinionFollowComponent>& type) {
+    type.Base<CoreBehaviour>();
     type.Field("target", &MinionFollowComponent::target);
 }
 
@@ -31,6 +32,7 @@ void MinionFollowComponent::onUpdate() {
 }
 
 void MinionTutorialController::Describe(Type<MinionTutorialController>& type) {
+    type.Base<CoreBehaviour>();
     type.Operation("followPlayer", &MinionTutorialController::followPlayer);
     type.Operation("unfollowPlayer", &MinionTutorialController::unfollowPlayer);
     type.Operation("drawSwords", &MinionTutorialController::drawSwords);

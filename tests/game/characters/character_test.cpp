@@ -1,0 +1,198 @@
+#include "game/characters/character_component.h"
+#include "game/characters/combat/long_range_weapon.h"
+#include "game/characters/combat/melee_weapon.h"
+#include "game/characters/controllers/neutral_character_controller.h"
+#include "game/core/utils/transform_utils.h"
+#include "game/items/item_records.h"
+#include "support/world_test.h"
+
+namespace {
+
+/// Notes its broken weapons in place of switching.
+class Switcher : public CharacterComponent {
+public:
+    void OnCurrentMeleeWeaponBroken(Ref<Item> item) override { broken.push_back(item); }
+    std::vector<Ref<Item>> broken;
+};
+
+class CharacterTest : public WorldTest {
+protected:
+    CharacterTest() {
+        Service<TypeRegistry>().Add<Switcher>();
+        world.LoadObjects(R"(
+            <Object name="Samurai" template="characters/figure_villager">
+              <NavAgent/><CharacterComponent name="Kenji"/><NeutralCharacterController/><CharacterAudioController/>
+              <Object name="GripR" position="0.4 1 0"/><Object name="GripL" position="-0.4 1 0"/></Object>
+            <Object name="Ronin" template="characters/figure_villager" position="5 0 0">
+              <NavAgent/><Switcher/><NeutralCharacterController/><CharacterAudioController/></Object>)");
+        samurai = &ComponentAt<CharacterComponent>("Samurai");
+        samurai->rightHand = ObjectAt("Samurai/GripR");
+        samurai->leftHand = ObjectAt("Samurai/GripL");
+        samurai->OnNewMeleeWeaponSet.Add(samurai, [this](Ref<WeaponBase> weapon) { announced.push_back(weapon); });
+    }
+
+    template <class Kind>
+    Ref<WeaponBase> MakeWeapon(std::string name, float damage = 2, float range = 0.5f) {
+        const Ref<SceneObject> object = SceneObject::Create(std::move(name));
+        const Ref<Item> item = object->AddComponent<Item>();
+        item->weaponData = object->AddComponent<WeaponData>();
+        item->weaponData->damage = damage;
+        item->weaponData->range = range;
+        item->weaponData->critical = 1.5f;
+        item->weaponData->weaponClass = WeaponData::ClassEnum::TwoHandedSwift;
+        item->attritionData = object->AddComponent<AttritionData>();
+        return object->AddComponent<Kind>();
+    }
+
+    static void Break(const Ref<WeaponBase>& weapon) { weapon->item->attritionData->isBroken = true; }
+
+    CharacterComponent* samurai = nullptr;
+    std::vector<Ref<WeaponBase>> announced;
+};
+
+TEST_F(CharacterTest, TheThirdSlotIsTheFallbackEvenWhenBroken) {
+    const Ref<WeaponBase> first = MakeWeapon<MeleeWeapon>("Katana");
+    const Ref<WeaponBase> second = MakeWeapon<MeleeWeapon>("Wakizashi");
+    const Ref<WeaponBase> third = MakeWeapon<MeleeWeapon>("Fists");
+    samurai->primaryWeapon = first;
+    samurai->secondaryWeapon = second;
+    samurai->terciaryWeapon = third;
+    EXPECT_EQ(samurai->GetMeleeWeaponAvailable({}), first);
+    EXPECT_TRUE(samurai->HasAllMeleeWeaponsAvailable());
+
+    Break(first);
+    EXPECT_EQ(samurai->GetMeleeWeaponAvailable({}), second);
+    EXPECT_FALSE(samurai->HasAllMeleeWeaponsAvailable());
+    EXPECT_FALSE(samurai->OnlyTerciaryWeaponAvailable());
+    Break(third);
+    EXPECT_EQ(samurai->GetMeleeWeaponAvailable(second), third);
+    Break(second);
+    EXPECT_TRUE(samurai->OnlyTerciaryWeaponAvailable());
+    EXPECT_EQ(samurai->GetMeleeWeaponAvailable({}), third);
+    EXPECT_FALSE(samurai->GetMeleeWeaponAvailable(third));
+}
+
+TEST_F(CharacterTest, AlternatingSwitchesBetweenTheFirstTwoAndFallsBackLast) {
+    const Ref<WeaponBase> first = MakeWeapon<MeleeWeapon>("Katana");
+    const Ref<WeaponBase> second = MakeWeapon<MeleeWeapon>("Wakizashi");
+    const Ref<WeaponBase> third = MakeWeapon<MeleeWeapon>("Fists");
+    samurai->primaryWeapon = first;
+    samurai->secondaryWeapon = second;
+    samurai->terciaryWeapon = third;
+    samurai->SetAvailableMeleeWeapon();
+    EXPECT_EQ(samurai->GetCurrentMeleeWeapon(), first);
+    samurai->AlternateAvailableMeleeWeapon();
+    EXPECT_EQ(samurai->GetCurrentMeleeWeapon(), second);
+    samurai->AlternateAvailableMeleeWeapon();
+    EXPECT_EQ(samurai->GetCurrentMeleeWeapon(), first);
+
+    // With only the current one sound, the third is not taken.
+    Break(second);
+    samurai->AlternateAvailableMeleeWeapon();
+    EXPECT_EQ(samurai->GetCurrentMeleeWeapon(), first);
+    Break(first);
+    samurai->AlternateAvailableMeleeWeapon();
+    EXPECT_EQ(samurai->GetCurrentMeleeWeapon(), third);
+    EXPECT_EQ(announced, (std::vector<Ref<WeaponBase>>{first, second, first, third}));
+    EXPECT_EQ(third->GetWielder(), samurai);
+}
+
+TEST_F(CharacterTest, ALongRangeWeaponIsNeverTheMeleeOneAndGoesToTheLeftHand) {
+    const Ref<WeaponBase> bow = MakeWeapon<LongRangeWeapon>("Bow", 1, 12);
+    const Ref<WeaponBase> sword = MakeWeapon<MeleeWeapon>("Katana");
+    samurai->primaryWeapon = bow;
+    samurai->secondaryWeapon = sword;
+    EXPECT_EQ(samurai->GetMeleeWeaponAvailable({}), sword);
+    EXPECT_EQ(samurai->GetLongRangeWeaponAvailable(), bow);
+    EXPECT_EQ(samurai->GetLongRangeWeapon(), bow);
+    Break(bow);
+    EXPECT_FALSE(samurai->GetLongRangeWeaponAvailable());
+    EXPECT_EQ(samurai->GetLongRangeWeapon(), bow);
+
+    samurai->Wield(bow);
+    EXPECT_EQ(bow->GetObject().Parent(), samurai->leftHand);
+    EXPECT_TRUE(IsNear(bow->GetTransform().Position(), samurai->leftHand->GetTransform().Position()));
+    samurai->SetCurrentMeleeWeapon(sword);
+    EXPECT_FALSE(samurai->IsCurrentMeleeWeaponWielded());
+    samurai->Wield(sword);
+    EXPECT_EQ(sword->GetObject().Parent(), samurai->rightHand);
+    EXPECT_TRUE(samurai->IsCurrentMeleeWeaponWielded());
+
+    samurai->rightHand = {};
+    const Ref<WeaponBase> spare = MakeWeapon<MeleeWeapon>("Spare");
+    samurai->Wield(spare);
+    EXPECT_EQ(log.TakeErrors("[Character] handToWield is null"), 1);
+    EXPECT_FALSE(spare->GetObject().Parent());
+}
+
+TEST_F(CharacterTest, MeleeDamageAndReachComeFromTheWeaponInHand) {
+    EXPECT_FLOAT_EQ(samurai->GetMeleeAttackRange(), 1);
+    EXPECT_EQ(samurai->GetCurrentMeleeWeaponClassEnum(), WeaponData::ClassEnum::Unarmed);
+    EXPECT_FLOAT_EQ(samurai->GetCurrentMeleeWeaponDamage(AttackResult::NORMAL), 0);
+    EXPECT_EQ(log.TakeErrors("[Character] currentWeapon is null!"), 1);
+
+    samurai->SetCurrentMeleeWeapon(MakeWeapon<MeleeWeapon>("Katana", 2, 0.5f));
+    EXPECT_FLOAT_EQ(samurai->GetMeleeAttackRange(), 1.5f);
+    EXPECT_EQ(samurai->GetCurrentMeleeWeaponClassEnum(), WeaponData::ClassEnum::TwoHandedSwift);
+    EXPECT_FLOAT_EQ(samurai->GetCurrentMeleeWeaponDamage(AttackResult::NORMAL), 120);
+    EXPECT_FLOAT_EQ(samurai->GetCurrentMeleeWeaponDamage(AttackResult::CRITICAL), 180);
+}
+
+TEST_F(CharacterTest, ABrokenWeaponInHandIsReportedUntilItIsPutAway) {
+    auto* switcher = &ComponentAt<Switcher>("Ronin");
+    const Ref<WeaponBase> sword = MakeWeapon<MeleeWeapon>("Katana");
+    switcher->SetCurrentMeleeWeapon(sword);
+    sword->item->OnBroken(sword->item);
+    EXPECT_EQ(switcher->broken.size(), 1u);
+
+    switcher->SetCurrentMeleeWeapon({});
+    sword->item->OnBroken(sword->item);
+    EXPECT_EQ(switcher->broken.size(), 1u);
+    EXPECT_FALSE(switcher->HasCurrentMeleeWeapon());
+}
+
+TEST_F(CharacterTest, ACharacterWithoutAControllerIsReported) {
+    world.LoadObjects(R"(<Object name="Statue"><CharacterComponent name="Jizo"/></Object>)");
+    EXPECT_TRUE(log.Has("[Character] No AbstractCharacterController component found on Jizo"));
+}
+
+TEST_F(CharacterTest, ARespawnBringsBackAFifth) {
+    samurai->totalHealth = 200;
+    samurai->health = -3;
+    samurai->respawn();
+    EXPECT_FLOAT_EQ(samurai->GetHealth(), 40);
+    samurai->GetTransform().SetLocalScale({1, 1.7f, 1});
+    EXPECT_FLOAT_EQ(samurai->getHeight(), 1.7f);
+}
+
+}  // namespace
+
+namespace {
+
+using SightTest = WorldTest;
+
+TEST_F(SightTest, FindsTheLivingAroundTheHeadWithinTheCone) {
+    world.LoadObjects(R"(
+        <Object name="Watcher" scale="1 1.8 1"><CharacterComponent/><SphereCollider radius="0.4"/></Object>
+        <Object name="Ahead" position="0 1 3"><CharacterComponent/><SphereCollider radius="0.4"/></Object>
+        <Object name="Behind" position="0.5 1 -3"><CharacterComponent/><SphereCollider radius="0.4"/></Object>
+        <Object name="Fallen" position="1 1 3"><CharacterComponent health="-1"/><SphereCollider radius="0.4"/></Object>
+        <Object name="Far" position="0 1 9"><CharacterComponent/><SphereCollider radius="0.4"/></Object>
+        <Object name="Rock" position="0 1 2"><SphereCollider radius="0.4"/></Object>)");
+    const Ref<Character> watcher = ComponentAt<Character>("Watcher");
+    const auto names = [](const std::vector<Ref<Character>>& found) {
+        std::vector<std::string> result;
+        for (const Ref<Character>& each : found) result.push_back(each->GetObject().name);
+        std::ranges::sort(result);
+        return result;
+    };
+    EXPECT_EQ(names(TransformUtils::findAllEnemiesInSight(watcher, 5, 60)), std::vector<std::string>{"Ahead"});
+    EXPECT_EQ(names(TransformUtils::findAllEnemiesInSight(watcher, 5, 180)),
+              (std::vector<std::string>{"Ahead", "Behind"}));
+    EXPECT_EQ(names(TransformUtils::findAllAffectedTargetsInRange(watcher, 8)),
+              (std::vector<std::string>{"Ahead", "Behind"}));
+    EXPECT_TRUE(TransformUtils::findAllAffectedTargetsInRange(watcher, 4).empty());
+    EXPECT_NEAR(TransformUtils::Distance(watcher, ComponentAt<Character>("Far")), std::sqrt(82.0f), 1e-4f);
+}
+
+}  // namespace
