@@ -1,8 +1,11 @@
 #include "game/hook_order.h"
 
 #include "engine/scene/hook_order.h"
+#include "game/characters/progression_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/indestructible_root.h"
 #include "game/core/menu_scene_manager.h"
+#include "game/core/spawn_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
@@ -17,6 +20,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<IndestructibleRootCreator>(Hook::Create);
     // Any manager may open a window or hold the pause as soon as it is created.
     order.Early<Ui::UIManager, TimeScaleManager>(Hook::Create);
+    // Managers come before characters, whose creation and start may ask them for timers, levels and spawn entries.
+    order.Early<GameManager, SpawnManager, ProgressionManager>(Hook::Create);
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);

@@ -64,6 +64,7 @@ private:
 
     PlayerController& Controller();
     PlayerComponent& Player();
+    bool HasPlayer();
     static void ResumeNormalTime();
     void ClassifyAspectRatio() const;
     void OnWillSaveStateData(PersistenceStateData& data);

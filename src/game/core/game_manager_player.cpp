@@ -34,6 +34,11 @@ PlayerComponent& GameManager::Player() {
     return *Controller().getPlayerComponent();
 }
 
+bool GameManager::HasPlayer() {
+    if (!playerController) playerController = PlayerController::instance;
+    return playerController && playerController->getPlayerComponent();
+}
+
 void GameManager::NotifyKill(Ref<AbstractCharacterController> actorController,
                              Ref<AbstractCharacterController> targetController, [[maybe_unused]] bool byFall,
                              [[maybe_unused]] bool byDeathArea) {
@@ -117,6 +122,8 @@ void GameManager::OnPrayingAnimationEnd() {
 }
 
 void GameManager::OnWillSaveStateData(PersistenceStateData& data) {
+    // A level that the hero has not entered, such as one seen in a test, has no progress to give.
+    if (!HasPlayer()) return;
     const PlayerComponent& player = Player();
     data.totalExperience = player.GetXp();
     data.level = player.GetLevel();
@@ -127,6 +134,7 @@ void GameManager::OnWillSaveStateData(PersistenceStateData& data) {
 }
 
 void GameManager::OnStateDataLoaded(const PersistenceStateData& data) {
+    if (!HasPlayer()) return;
     PlayerComponent& player = Player();
     player.InitializeXp(data.totalExperience);
     player.InitializePlayerByLevel(data.level);
