@@ -44,6 +44,14 @@ protected:
         return object->AddComponent<Kind>();
     }
 
+    /// Three swords, one in each slot.
+    std::array<Ref<WeaponBase>, 3> FillSlots() {
+        samurai->primaryWeapon = MakeWeapon<MeleeWeapon>("Katana");
+        samurai->secondaryWeapon = MakeWeapon<MeleeWeapon>("Wakizashi");
+        samurai->terciaryWeapon = MakeWeapon<MeleeWeapon>("Fists");
+        return {samurai->primaryWeapon, samurai->secondaryWeapon, samurai->terciaryWeapon};
+    }
+
     static void Break(const Ref<WeaponBase>& weapon) { weapon->item->attritionData->isBroken = true; }
 
     CharacterComponent* samurai = nullptr;
@@ -51,12 +59,7 @@ protected:
 };
 
 TEST_F(CharacterTest, TheThirdSlotIsTheFallbackEvenWhenBroken) {
-    const Ref<WeaponBase> first = MakeWeapon<MeleeWeapon>("Katana");
-    const Ref<WeaponBase> second = MakeWeapon<MeleeWeapon>("Wakizashi");
-    const Ref<WeaponBase> third = MakeWeapon<MeleeWeapon>("Fists");
-    samurai->primaryWeapon = first;
-    samurai->secondaryWeapon = second;
-    samurai->terciaryWeapon = third;
+    const auto [first, second, third] = FillSlots();
     EXPECT_EQ(samurai->GetMeleeWeaponAvailable({}), first);
     EXPECT_TRUE(samurai->HasAllMeleeWeaponsAvailable());
 
@@ -73,12 +76,7 @@ TEST_F(CharacterTest, TheThirdSlotIsTheFallbackEvenWhenBroken) {
 }
 
 TEST_F(CharacterTest, AlternatingSwitchesBetweenTheFirstTwoAndFallsBackLast) {
-    const Ref<WeaponBase> first = MakeWeapon<MeleeWeapon>("Katana");
-    const Ref<WeaponBase> second = MakeWeapon<MeleeWeapon>("Wakizashi");
-    const Ref<WeaponBase> third = MakeWeapon<MeleeWeapon>("Fists");
-    samurai->primaryWeapon = first;
-    samurai->secondaryWeapon = second;
-    samurai->terciaryWeapon = third;
+    const auto [first, second, third] = FillSlots();
     samurai->SetAvailableMeleeWeapon();
     EXPECT_EQ(samurai->GetCurrentMeleeWeapon(), first);
     samurai->AlternateAvailableMeleeWeapon();
