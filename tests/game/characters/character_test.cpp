@@ -1,7 +1,10 @@
+#include "engine/render/renderer.h"
 #include "game/characters/character_component.h"
 #include "game/characters/combat/long_range_weapon.h"
 #include "game/characters/combat/melee_weapon.h"
 #include "game/characters/controllers/neutral_character_controller.h"
+#include "game/characters/controllers/range_size_component.h"
+#include "game/characters/enemy_component.h"
 #include "game/core/utils/transform_utils.h"
 #include "game/items/item_records.h"
 #include "support/world_test.h"
@@ -191,6 +194,93 @@ TEST_F(SightTest, FindsTheLivingAroundTheHeadWithinTheCone) {
               (std::vector<std::string>{"Ahead", "Behind"}));
     EXPECT_TRUE(TransformUtils::findAllAffectedTargetsInRange(watcher, 4).empty());
     EXPECT_NEAR(TransformUtils::Distance(watcher, ComponentAt<Character>("Far")), std::sqrt(82.0f), 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+class RangeRingTest : public WorldTest {
+protected:
+    RangeRingTest() {
+        world.LoadObjects(R"(
+            <Object name="Samurai" template="characters/figure_villager">
+              <NavAgent/><CharacterComponent/><NeutralCharacterController/><CharacterAudioController/>
+              <Object name="Ring"><MeshRenderer/><RangeSizeComponent/></Object></Object>
+            <Object name="Bandit" template="characters/figure_bandit" position="0 0 20">
+              <NavAgent/><EnemyComponent totalHealth="100" health="100"/><CharacterBaseController/>
+              <CharacterAudioController/></Object>)");
+        samurai = &ComponentAt<CharacterComponent>("Samurai");
+        ring = &ComponentAt<RangeSizeComponent>("Samurai/Ring");
+        renderer = &ComponentAt<MeshRenderer>("Samurai/Ring");
+    }
+
+    Ref<WeaponBase> Sword(float range) {
+        const Ref<SceneObject> object = SceneObject::Create("Katana");
+        const Ref<Item> item = object->AddComponent<Item>();
+        item->weaponData = object->AddComponent<WeaponData>();
+        item->weaponData->range = range;
+        return object->AddComponent<MeleeWeapon>();
+    }
+
+    Color RingColour() const { return renderer->GetMaterial().GetColor(); }
+
+    CharacterComponent* samurai = nullptr;
+    RangeSizeComponent* ring = nullptr;
+    MeshRenderer* renderer = nullptr;
+};
+
+TEST_F(RangeRingTest, TheRingGrowsToTheReachAndReddensStrictlyInsideIt) {
+    EXPECT_FALSE(renderer->IsEnabled());  // no weapon yet
+    samurai->SetCurrentMeleeWeapon(Sword(0.5f));
+    EXPECT_TRUE(renderer->IsEnabled());
+    EXPECT_FLOAT_EQ(ring->attackRange, 1 + 0.5f + 1.5f);
+    world.RunFor(3s);
+    EXPECT_NEAR(ring->GetTransform().LocalScale().x, 3, 0.01f);
+
+    auto& bandit = ComponentAt<EnemyComponent>("Bandit");
+    samurai->SetLockTarget(bandit);
+    bandit.GetTransform().SetPosition(ring->GetTransform().Position() + Vec3(0, 0, 3));
+    world.RunFrames();
+    EXPECT_FALSE(ring->isEnemyOnRange);
+    EXPECT_EQ(RingColour(), Color::WHITE);
+    bandit.GetTransform().SetPosition(ring->GetTransform().Position() + Vec3(0, 0, 2.9f));
+    world.RunFrames();
+    EXPECT_TRUE(ring->isEnemyOnRange);
+    EXPECT_EQ(RingColour(), Color(1, 0, 0));
+
+    samurai->SetLockTarget({});
+    world.RunFrames();
+    EXPECT_FALSE(ring->isEnemyOnRange);
+    EXPECT_EQ(RingColour(), Color::WHITE);
+
+    samurai->SetCurrentMeleeWeapon({});
+    EXPECT_FALSE(renderer->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using MinionTest = WorldTest;
+
+TEST_F(MinionTest, AMinionFacesItsTargetUnlessItIsClose) {
+    world.LoadObjects(R"(
+        <Object name="Target" position="6 3 0"/>
+        <Object name="Minion" template="characters/figure_villager">
+          <NavAgent/><CharacterComponent/><NeutralCharacterController/><CharacterAudioController/>
+          <MinionFollowComponent target="/Target"/></Object>)");
+    const Transform& minion = ObjectAt("Minion").GetTransform();
+    world.RunFor(0.7s);
+    EXPECT_GT(Dot(minion.Forward(), {1, 0, 0}), 0.99f);
+    EXPECT_NEAR(minion.Forward().y, 0, 1e-4f);  // level, though the target stands higher
+
+    ObjectAt("Target").GetTransform().SetPosition({0, 0, 2});
+    world.RunFor(0.5s);
+    EXPECT_GT(Dot(minion.Forward(), {1, 0, 0}), 0.99f);
+    ObjectAt("Target").GetTransform().SetPosition({0, 0, -6});
+    world.RunFor(0.5s);
+    EXPECT_GT(Dot(minion.Forward(), {0, 0, -1}), 0.99f);
 }
 
 }  // namespace
