@@ -131,7 +131,7 @@ void GameManager::UpdateGameplayState() {
 }
 
 void GameManager::SwitchDuelCamera() {
-    // TODO(hero): when there is a camera controller, toggle its third-person camera.
+    // TODO(hero): when there is a camera controller, CameraController::SwitchThirdPersonCamera.
 }
 
 Ref<KeyToActivateLogic> GameManager::FindKeyToActivateLogicObject(Ref<Transform> pivot, float maxRadiusAroundPivot,

@@ -112,7 +112,7 @@ void GameManager::ReviveAt(const Transform& revivePoint, bool playAnimation) {
         Navigation::Sample(revivePoint.Position(), REVIVE_SEARCH_RADIUS).value_or(revivePoint.Position());
     controller.navMeshAgent->Warp(point);
     controller.GetTransform().SetRotation(revivePoint.Rotation());
-    // TODO(hero): reset the camera controller's state.
+    // TODO(hero): CameraController::ResetCameraState, when there is a camera controller.
 }
 
 void GameManager::OnPrayingAnimationEnd() {
