@@ -95,6 +95,33 @@ TEST_F(SmallComponentsTest, ACharacterHasItsSoundsAndSaysWhichAreMissing) {
     EXPECT_TRUE(log.Has("[GroundMaterialManager] No Footstep Clips set for Physics Material: "));
 }
 
+TEST_F(SmallComponentsTest, EachSoundIsOneOfItsListAndStepsHaveTheirOwnSource) {
+    world.LoadObjects(R"(<Object name="Archer"><CharacterAudioController deathClips="Sounds/block_1, Sounds/block_2"
+        attackClips="Sounds/bow_shoot" jumpHigh="Sounds/alert"/></Object>)");
+    auto& audio = ComponentAt<CharacterAudioController>("Archer");
+    AudioSource& own = ComponentAt<AudioSource>("Archer");
+    audio.death();
+    EXPECT_TRUE(own.IsPlaying());
+    EXPECT_TRUE(own.Clip().Name().starts_with("Sounds/block_"));
+    audio.JumpHigh();
+    EXPECT_EQ(own.Clip().Name(), "Sounds/alert");
+
+    // The arrow's sound waits for the shot in its clip.
+    audio.arrow();
+    EXPECT_EQ(own.Clip().Name(), "Sounds/bow_shoot");
+    EXPECT_EQ(own.PlayPosition(), 0);
+    world.RunFor(0.6s);
+    EXPECT_EQ(own.PlayPosition(), 0);
+    world.RunFor(0.2s);
+    EXPECT_GT(own.PlayPosition(), 0);
+
+    GroundMaterialManager::GroundMaterialData stones;
+    stones.footstepClips = {Resource<AudioClip>::Load("Sounds/block_1")};
+    audio.PlayFootstep(stones);
+    EXPECT_TRUE(ObjectAt("Archer").FindChild("FootstepAudioSource")->GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_EQ(own.Clip().Name(), "Sounds/bow_shoot");
+}
+
 TEST_F(SmallComponentsTest, MinionOrdersHoldForASecondAndFollowingSwitchesTheMinions) {
     world.LoadObjects(R"(<Object name="Minions"><MinionTutorialController/>
         <Object name="One"><MinionFollowComponent/></Object><Object name="Two"><MinionFollowComponent/></Object></Object>)");
