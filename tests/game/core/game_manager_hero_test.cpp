@@ -1,6 +1,7 @@
 // The game manager and the spawner with a hero and an enemy in the scene.
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/tweens.h"
 #include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
@@ -8,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/spawn_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/ui/framework/ui_manager.h"
 #include "support/world_test.h"
 
 namespace {
@@ -112,12 +114,23 @@ TEST_F(GameManagerHeroTest, AnEnemyWithoutItsComponentDropsNothing) {
 }
 
 TEST_F(GameManagerHeroTest, WithAutoRestartTheHerosDeathGoesBackToTheCheckpoint) {
-    Load(R"(<Object><RestartFromCheckpointSetup autoRestartFromCheckpoint="true"/></Object>)");
+    Load(R"(<Object><RestartFromCheckpointSetup autoRestartFromCheckpoint="true"/></Object>
+            <Object name="UI" template="ui/registry"/>)");
+    const Ui::UIManager& ui = *Ui::UIManager::instance;
     GameManager::instance->NotifyKill({}, hero, false, true);
+    // The screen goes black at once, after a delay, and comes back after the restart.
+    ASSERT_TRUE(ui.fadeInImageAlphaTween->IsActiveAndEnabled());
+    EXPECT_FLOAT_EQ(ui.fadeInImageAlphaTween->delay, 2.75f);
+    EXPECT_FLOAT_EQ(ui.fadeInImageAlphaTween->duration, 1.5f);
+
     world.RunFor(4.2s);
     EXPECT_FALSE(log.Has("There is no current checkpoint to continue."));
     world.RunFor(0.1s);
     EXPECT_TRUE(log.Has("[AbstractSceneManagerActionMode] There is no current checkpoint to continue."));
+    ASSERT_TRUE(ui.fadeOutImageAlphaTween->IsActiveAndEnabled());
+    EXPECT_FLOAT_EQ(ui.fadeOutImageAlphaTween->delay, 0.5f);
+    EXPECT_FLOAT_EQ(ui.fadeOutImageAlphaTween->duration, 1.5f);
+    EXPECT_FALSE(ui.fadeInImageAlphaTween->IsActiveAndEnabled());
 }
 
 TEST_F(GameManagerHeroTest, WithoutAutoRestartThereIsNoCheckpointRestart) {
