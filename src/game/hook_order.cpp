@@ -4,6 +4,7 @@
 #include "game/core/indestructible_root.h"
 #include "game/core/menu_scene_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/input_camera/input/touch_move_listener.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
@@ -17,6 +18,9 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<IndestructibleRootCreator>(Hook::Create);
     // Any manager may open a window or hold the pause as soon as it is created.
     order.Early<Ui::UIManager, TimeScaleManager>(Hook::Create);
+
+    // It takes the hero's drive marker as it is created.
+    order.Late<TouchMoveListener>(Hook::Create);
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);

@@ -1,0 +1,140 @@
+#include "game/input_camera/input/touch_move_listener.h"
+
+#include "engine/physics/physics.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/enemy_component.h"
+#include "game/characters/player_component.h"
+#include "game/core/game_manager.h"
+#include "game/input_camera/hero_field.h"
+#include "game/input_camera/input/input_manager.h"
+#include "game/input_camera/input/tap_target_indicator.h"
+#include "support/world_test.h"
+
+namespace {
+
+using State = TouchMoveListener::TouchMovementState;
+
+/// The hero on a field under a fixed camera that looks along +z, so up the screen is +z and right is +x.
+class TouchMoveListenerTest : public WorldTest {
+protected:
+    void Load(std::string_view extra = {}) {
+        world.LoadObjects(fmt::format(R"({}{}{}
+            <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>
+            <Object template="managers/touch_input"/>)",
+                                      HERO_FIELD, HERO, extra));
+        world.RunFor(0.5s);
+        hero = &ComponentAt<PlayerController>("Hero");
+        listener = TouchMoveListener::instance.Get();
+    }
+
+    Vec2 ScreenPoint(Vec3 world) const { return Vec2(Camera::Main()->WorldToScreenPoint(world)); }
+    Vec2 OnHero() const { return ScreenPoint(hero->GetTransform().Position() + Vec3{0, 1, 0}); }
+    Vec3 Position() const { return hero->GetTransform().Position(); }
+
+    void LockOnBandit() {
+        hero->getPlayerComponent()->SetLockTarget(ComponentAt<EnemyComponent>("Bandit"));
+        world.RunFor(0.5s);
+        ASSERT_TRUE(hero->IsInCombatAnimation());
+    }
+
+    PlayerController* hero = nullptr;
+    TouchMoveListener* listener = nullptr;
+};
+
+TEST_F(TouchMoveListenerTest, ATapWalksHimThereUnderTheMarker) {
+    Load();
+    const Vec3 target{3, 0, 5};
+    input.Tap(ScreenPoint(target));
+    EXPECT_EQ(listener->GetCurrentTouchMovementState(), State::MovingToTapTarget);
+    const SceneObject& marker = listener->tapTargetIndicator->GetObject();
+    EXPECT_TRUE(IsNear(marker.GetTransform().Position(), target + Vec3{0, 0.05f, 0}, 0.1f));
+    ASSERT_TRUE(world.RunUntil([&] { return Distance(Position(), target) < 0.3f; }, 5s));
+}
+
+TEST_F(TouchMoveListenerTest, AHeldFingerDrivesHimTowardIt) {
+    Load();
+    for (const Vec3 way : {Vec3{0, 0, 1}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}}) {
+        const Vec3 from = Position();
+        input.Hold(ScreenPoint(from + way * 6.0f), 1.2s);
+        const Vec3 moved = Position() - from;
+        EXPECT_GT(Dot(Normalized(Vec3{moved.x, 0, moved.z}), way), 0.9f) << moved.x << " " << moved.z;
+        EXPECT_GT(Length(moved), 1);
+        EXPECT_EQ(listener->GetCurrentTouchMovementState(), State::Idle);
+    }
+}
+
+TEST_F(TouchMoveListenerTest, AGuardAndADrawnBowAreLetGoWhenACinematicBegins) {
+    Load(BANDIT);
+    LockOnBandit();
+    input.FingerDown(0, OnHero());
+    world.RunFor(0.2s);
+    ASSERT_EQ(listener->GetCurrentTouchMovementState(), State::OnDefence);
+    ASSERT_TRUE(hero->IsDefending());
+
+    GameManager::instance->StartCinematic();
+    world.RunFrames(2);
+    EXPECT_EQ(listener->GetCurrentTouchMovementState(), State::Idle);
+    EXPECT_FALSE(hero->IsDefending());
+    input.FingerUp(0, OnHero());
+    GameManager::instance->StopCinematic();
+    world.RunFor(0.5s);
+    EXPECT_FALSE(hero->IsDefending());
+}
+
+TEST_F(TouchMoveListenerTest, ASwipeInCombatStrikesThatWayAndShowsItsTrail) {
+    Load(BANDIT);
+    LockOnBandit();
+    std::vector<AttackDirection> heard;
+    listener->OnSwipeAttack.Add([&](AttackDirection direction) { heard.push_back(direction); });
+    input.Swipe(ScreenPoint(Position() + Vec3{-2, 1, 2}), {300, 0});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], AttackDirection::Right);
+    EXPECT_TRUE(listener->trail);
+    world.RunFor(1s);
+    EXPECT_FALSE(listener->trail);
+}
+
+TEST_F(TouchMoveListenerTest, InACinematicASwipeIsHeardButMakesNoStrike) {
+    Load(BANDIT);
+    LockOnBandit();
+    int heard = 0;
+    listener->OnSwipeAttack.Add([&](AttackDirection) { ++heard; });
+    GameManager::instance->StartCinematic();
+    world.RunFrames(2);
+    input.Swipe(ScreenPoint(Position() + Vec3{-2, 1, 2}), {300, 0});
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(listener->trail);
+    EXPECT_NE(listener->GetCurrentTouchMovementState(), State::SwipeAttack);
+
+    listener->canShowTouchUiOnCinematic = true;
+    world.RunFor(0.5s);
+    input.Swipe(ScreenPoint(Position() + Vec3{-2, 1, 2}), {300, 0});
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(listener->trail);
+    EXPECT_NE(listener->GetCurrentTouchMovementState(), State::SwipeAttack);
+}
+
+TEST_F(TouchMoveListenerTest, SwipeDirectionsNameTheirStrikes) {
+    const struct {
+        SwipeDirection swipe;
+        AttackDirection attack;
+    } cases[] = {
+        {SwipeDirection::Left, AttackDirection::Left},
+        {SwipeDirection::Right, AttackDirection::Right},
+        {SwipeDirection::Up, AttackDirection::Up},
+        {SwipeDirection::Down, AttackDirection::Down},
+        {SwipeDirection::UpLeft, AttackDirection::UpLeft},
+        {SwipeDirection::UpRight, AttackDirection::UpRight},
+        {SwipeDirection::DownLeft, AttackDirection::DownLeft},
+        {SwipeDirection::DownRight, AttackDirection::DownRight},
+        {SwipeDirection::Other, AttackDirection::Down},
+    };
+    for (const auto& [swipe, attack] : cases) {
+        EXPECT_EQ(TouchMoveListener::ConvertSwipeToAttackDirection(swipe), attack) << EnumName(swipe);
+    }
+    EXPECT_TRUE(log.Has("SwipeDirection given (Other) not recognized."));
+}
+
+}  // namespace
