@@ -2,7 +2,9 @@
 
 #include "engine/render/renderer.h"
 
-void ObjectHideComponent::Describe(Type<ObjectHideComponent>&) {}
+void ObjectHideComponent::Describe(Type<ObjectHideComponent>& type) {
+    type.Field("transparentShader", &ObjectHideComponent::transparentShader);
+}
 
 void ObjectHideComponent::OnCreate() {
     ownRenderer = GetComponent<Renderer>();
@@ -23,7 +25,7 @@ void ObjectHideComponent::OnCreate() {
 void ObjectHideComponent::OnFrame() {
     if (myMaterials.empty()) return;
     if (isClear && !isChanged) {
-        for (const int index : myMaterials) ownRenderer->materials[index].SetShader(TRANSPARENT_SHADER);
+        for (const int index : myMaterials) ownRenderer->materials[index].SetShader(transparentShader);
         fade.Reset(CurrentAlpha(), SightFade::TRANSPARENT_ALPHA);
         isChanged = true;
         hasStarted = true;

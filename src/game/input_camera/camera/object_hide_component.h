@@ -9,7 +9,6 @@ class Renderer;
 class ObjectHideComponent : public Component {
 public:
     static constexpr float MAX = 1.0f;
-    static constexpr std::string_view TRANSPARENT_SHADER = "transparent";
 
     static void Describe(Type<ObjectHideComponent>& type);
 
@@ -19,6 +18,7 @@ public:
     bool hasStarted = false;
     bool swapShader = false;  // its own shaders are back
     float elementColor = MAX;
+    std::string transparentShader = "transparent";  // while it is faded
 
 private:
     void OnCreate() override;

@@ -1,10 +1,10 @@
 #include "game/input_camera/camera/player_sight.h"
 
 #include "engine/render/renderer.h"
-#include "game/input_camera/camera/object_hide_component.h"
 
 void PlayerSight::Describe(Type<PlayerSight>& type) {
     type.Field("isClear", &PlayerSight::isClear);
+    type.Field("transparentShader", &PlayerSight::transparentShader);
 }
 
 void PlayerSight::OnCreate() {
@@ -15,7 +15,7 @@ void PlayerSight::OnFrame() {
     if (!ownRenderer) return;
     Material& material = ownRenderer->GetMaterial();
     if (isClear && !isChanged) {
-        material.SetShader(ObjectHideComponent::TRANSPARENT_SHADER);
+        material.SetShader(transparentShader);
         fade.Reset(elementColor, SightFade::TRANSPARENT_ALPHA);
         isChanged = true;
         hasStarted = true;

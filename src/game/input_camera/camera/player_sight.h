@@ -16,6 +16,7 @@ public:
     bool isChanged = false;
     bool hasStarted = false;
     float elementColor = MAX;  // the alpha last applied
+    std::string transparentShader = "transparent";
 
 private:
     void OnCreate() override;

@@ -38,6 +38,7 @@ void ActionButtonListener::On_ButtonDown(const std::string& buttonName) {
     if (!playerController) return;
     const Ref<CharacterComponent> hero = playerController->GetCharacterComponent();
     if (hero && hero->IsDead()) return;
+    if (buttonName == "JumpButton") return;  // he jumps by himself where the ground breaks off
     if (buttonName == "AttackButton") {
         playerController->OnAtackButtonDown();
     } else if (buttonName == "BlockButton") {

@@ -27,7 +27,8 @@ void TapReceiver::OnCreate() {
             characterComponent->characterController->OnRessurect.Add(this, &TapReceiver::OnCharacterRessurect);
         }
     }
-    // TODO(levels): without a smart object and unless tagged "Enemy", take the one on this object or its parent.
+    // TODO(levels): without a smart object and unless tagged "Enemy", take the one on this object, or else warn
+    // "[InputReceiver] smartObject field is null on " + the parent's name and take the parent's.
 }
 
 void TapReceiver::OnEnable() {

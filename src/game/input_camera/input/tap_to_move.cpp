@@ -96,8 +96,8 @@ void TouchMoveListener::LockAndParry(const Gesture& gesture, const CastHit& hit)
                 OnEnemyTapped(character);
             }
         } else if (CanPlayerReponseToInput()) {
-            // TODO(fight): HudManager::CreateFloatingText("Target on a different height.\nCan't lock it!") over the
-            // character, of type NONE, clamped within the view.
+            // TODO(fight): HudManager::CreateFloatingText(DIFFERENT_HEIGHT_TEXT) over the character, of type NONE,
+            // with no viewport offset and clamped within the view.
         }
     }
 

@@ -45,6 +45,7 @@ public:
     static constexpr float MIN_GROUND_UP_DOT = 0.4f;
     static constexpr float TRAIL_LINGER_TIME = 0.5f;  // scaled seconds
     static constexpr float LOCK_HEIGHT_LIMIT = 2;
+    static constexpr std::string_view DIFFERENT_HEIGHT_TEXT = "Target on a different height.\nCan't lock it!";
 
     static void Describe(Type<TouchMoveListener>& type);
 
