@@ -22,7 +22,10 @@ protected:
     void Load(std::string_view extra = {}) {
         world.LoadObjects(fmt::format(R"({}{}{}
             <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>
-            <Object template="managers/touch_input"/>)",
+            <Object template="managers/touch_input"/>
+            <Object name="Effects"><ParticlesController particlesHolder="."><particleDataList>
+              <Particle particleType="SWIPE_TRAIL" particleTemplate="@effects/swipe_trail"/>
+            </particleDataList></ParticlesController></Object>)",
                                       HERO_FIELD, HERO, extra));
         world.RunFor(0.5s);
         hero = &ComponentAt<PlayerController>("Hero");
