@@ -16,6 +16,8 @@ inline constexpr std::string_view HERO = R"(
       <NavAgent radius="0.35"/>
       <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
       <PlayerComponent totalHealth="100" health="100" totalKi="100" ki="100" drivingParticle="./Drive"
+                       waist="./Body/Hips/Waist" leftHand="./Body/Hips/Chest/LeftArm/LeftForearm/LeftHand"
+                       rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"
                        normalCamPosReference="./CamNormal" normalCamLookAtReference="./LookAt"
                        combatGangCamReference="./CamGang" combatDuelCamReference="./CamDuel"
                        interactionCamPosReference="./CamTalk"/>
@@ -36,7 +38,7 @@ inline constexpr std::string_view BANDIT = R"(
             template="characters/figure_bandit">
       <NavAgent radius="0.35"/>
       <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100"/>
+      <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"/>
       <CharacterBaseController considerDistanceToCamera="false"/>
       <CharacterAudioController/>
     </Object>)";

@@ -60,4 +60,19 @@ TEST_F(ParticlesControllerTest, ASecondControllerLeavesTheFirstInPlace) {
     EXPECT_TRUE(ParticlesController::instance == first);
 }
 
+using EffectsTest = WorldTest;
+
+TEST_F(EffectsTest, BurstsEndWithTheirParticlesAndSignsAfterTheirTime) {
+    world.LoadObjects(R"(
+        <Object name="Blood" template="effects/blood"/>
+        <Object name="Seen" template="effects/exclamation_mark"/>
+        <Object name="Guard" template="effects/defensive_signal"/>)");
+    world.RunFor(0.9s);
+    EXPECT_FALSE(Scenes::FindObject("Blood"));
+    EXPECT_TRUE(Scenes::FindObject("Seen"));
+    world.RunFor(0.4s);
+    EXPECT_FALSE(Scenes::FindObject("Seen"));
+    EXPECT_TRUE(Scenes::FindObject("Guard"));
+}
+
 }  // namespace

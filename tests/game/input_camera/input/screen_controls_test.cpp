@@ -62,7 +62,7 @@ TEST_F(ScreenControlsTest, TheButtonsReachTheHeroWhileHeLives) {
         <Object template="managers/touch_input"/>
         <Object name="Bandit" tag="Enemy" layer="Character" position="3 0 3" template="characters/figure_bandit">
           <NavAgent radius="0.35"/><CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-          <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100"/>
+          <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"/>
           <CharacterBaseController considerDistanceToCamera="false"/><CharacterAudioController/>
         </Object>)",
                                   HERO_FIELD, HERO));
