@@ -73,6 +73,33 @@ TEST_F(CameraControllerTest, TheBirdViewHangsOverTheHeroWithTheScenesRotation) {
     EXPECT_TRUE(IsNear(CameraPosition(), Vec3{8, 9, 9}, 0.3f));
 }
 
+TEST_F(CameraControllerTest, DrawingTheBowInBirdViewLiftsTheCameraUntilAfterTheAim) {
+    Load();
+    camera->ActivateBirdViewCamera();
+    world.RunFor(6s);
+    ASSERT_NEAR(CameraPosition().y, 9, 0.3f);
+    const auto aimFor = [&](TestWorld::Duration duration) {
+        static_cast<void>(world.RunUntil(
+            [&] {
+                hero->AimLongRangeWeapon({2, 0, 0}, true);
+                return false;
+            },
+            duration));
+    };
+    aimFor(0.5s);
+    ASSERT_TRUE(hero->IsAimingLongRangeWeapon());
+    // The aim lifts the camera's goal at once, and the camera eases ten times more slowly toward it.
+    aimFor(5s);
+    const float lifted = CameraPosition().y;
+    EXPECT_GT(lifted, 9.5f);
+    hero->UnprepareLongRangeWeapon();
+    world.RunFor(1.5s);
+    EXPECT_GT(CameraPosition().y, lifted);
+    world.RunFor(8s);
+    EXPECT_NEAR(CameraPosition().y, 9, 0.3f);
+    log.TakeErrors("No long range weapon available");
+}
+
 TEST_F(CameraControllerTest, InCombatItFramesTheHeroAndHisTarget) {
     Load(BANDIT);
     hero->getPlayerComponent()->SetLockTarget(ComponentAt<EnemyComponent>("Bandit"));

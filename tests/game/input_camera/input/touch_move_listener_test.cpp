@@ -139,6 +139,32 @@ TEST_F(TouchMoveListenerTest, InACinematicASwipeIsHeardButMakesNoStrike) {
     EXPECT_NE(listener->GetCurrentTouchMovementState(), State::SwipeAttack);
 }
 
+TEST_F(TouchMoveListenerTest, ATapOnAnEnemyLocksOnOnce) {
+    Load(R"(
+        <Object name="Bandit" tag="Enemy" layer="Character" position="2 0 5" template="characters/figure_bandit">
+          <NavAgent radius="0.35"/><CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+          <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"/>
+          <CharacterBaseController considerDistanceToCamera="false"/><CharacterAudioController/>
+          <Object name="Tap" tag="Enemy" layer="ClickableInvisible">
+            <SphereCollider radius="0.8" center="0 1 0"/><TapReceiver/>
+          </Object>
+        </Object>)");
+    EXPECT_EQ(log.TakeErrors("CharacterComponent field is null on Bandit"), 1);
+    std::vector<Ref<CharacterComponent>> tapped;
+    listener->OnEnemyTapped.Add([&](Ref<CharacterComponent> character) { tapped.push_back(character); });
+    const Vec2 onBandit = ScreenPoint({2, 1, 5});
+    input.Tap(onBandit);
+    world.RunFor(0.5s);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_TRUE(tapped[0] == &ComponentAt<EnemyComponent>("Bandit"));
+    EXPECT_TRUE(hero->getPlayerComponent()->HasLockTargetOf(tapped[0]));
+    // A tap never walks to an enemy, and one on the enemy already locked says nothing more.
+    EXPECT_NE(listener->GetCurrentTouchMovementState(), State::MovingToTapTarget);
+    input.Tap(onBandit);
+    world.RunFor(0.5s);
+    EXPECT_EQ(tapped.size(), 1u);
+}
+
 TEST_F(TouchMoveListenerTest, SwipeDirectionsNameTheirStrikes) {
     const struct {
         SwipeDirection swipe;
