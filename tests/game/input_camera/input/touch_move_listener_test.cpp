@@ -1,5 +1,6 @@
 #include "game/input_camera/input/touch_move_listener.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -137,6 +138,29 @@ TEST_F(TouchMoveListenerTest, InACinematicASwipeIsHeardButMakesNoStrike) {
     EXPECT_GT(heard, heardFirst);
     EXPECT_TRUE(listener->trail);
     EXPECT_NE(listener->GetCurrentTouchMovementState(), State::SwipeAttack);
+}
+
+TEST_F(TouchMoveListenerTest, InCombatADoubleTapDodgesAndTwoFingersGuard) {
+    Load(BANDIT);
+    LockOnBandit();
+    int dodges = 0;
+    listener->OnDodgeInput.Add([&] { ++dodges; });
+    input.DoubleTap(ScreenPoint(Position() + Vec3{4, 0, 0}));
+    EXPECT_EQ(dodges, 1);
+    ASSERT_TRUE(world.RunUntil([&] { return hero->IsDodging(); }, 0.5s));
+    EXPECT_TRUE(listener->tapTargetIndicator->animator->GetBool(TapTargetIndicator::DODGE_PARAMETER));
+    world.RunFor(1.5s);
+
+    input.FingerDown(0, ScreenPoint(Position() + Vec3{-3, 0, 2}));
+    input.FingerDown(1, ScreenPoint(Position() + Vec3{3, 0, 2}));
+    world.RunFor(0.2s);
+    EXPECT_EQ(listener->GetCurrentTouchMovementState(), State::OnDefence);
+    EXPECT_TRUE(hero->IsDefending());
+    input.FingerUp(1, ScreenPoint(Position() + Vec3{3, 0, 2}));
+    input.FingerUp(0, ScreenPoint(Position() + Vec3{-3, 0, 2}));
+    world.RunFor(0.3s);
+    EXPECT_FALSE(hero->IsDefending());
+    log.TakeErrors("DEFENSIVE_SIGNAL");
 }
 
 TEST_F(TouchMoveListenerTest, ATapOnAnEnemyLocksOnOnce) {
