@@ -7,6 +7,7 @@
 #include "game/core/menu_scene_manager.h"
 #include "game/core/spawn_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/input_camera/input/touch_move_listener.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
@@ -22,6 +23,9 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<Ui::UIManager, TimeScaleManager>(Hook::Create);
     // Managers come before characters, whose creation and start may ask them for timers, levels and spawn entries.
     order.Early<GameManager, SpawnManager, ProgressionManager>(Hook::Create);
+
+    // It takes the hero's drive marker as it is created.
+    order.Late<TouchMoveListener>(Hook::Create);
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);

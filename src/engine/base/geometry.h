@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 
 struct Ray {
@@ -7,6 +9,27 @@ struct Ray {
     Vec3 direction = WORLD_FORWARD;  // of length 1
 
     Vec3 PointAt(float distance) const { return origin + direction * distance; }
+};
+
+/// An endless flat surface: the points p with dot(normal, p) + distance = 0.
+struct Plane {
+    Plane() = default;
+    Plane(Vec3 normal, Vec3 point) : normal(glm::length(normal) > 0 ? glm::normalize(normal) : normal) {
+        distance = -glm::dot(this->normal, point);
+    }
+
+    /// How far along the ray it meets the plane; nothing when it runs alongside. A plane behind the ray's origin is
+    /// met at a negative distance, and that counts as a miss.
+    std::optional<float> Raycast(const Ray& ray) const {
+        const float along = glm::dot(ray.direction, normal);
+        if (std::abs(along) < 1e-6f) return std::nullopt;
+        const float enter = -(glm::dot(ray.origin, normal) + distance) / along;
+        if (enter < 0) return std::nullopt;
+        return enter;
+    }
+
+    Vec3 normal{};
+    float distance = 0;
 };
 
 /// An upright rectangle, by its lower left and upper right corners.

@@ -20,8 +20,7 @@ public:
     void enableCustomUpdate(bool resetTime);
     void SetSpawner(Ref<SpawnerComponent> spawnerComponent) { spawner = spawnerComponent; }
 
-    // TODO(hero): the camera controller puts its camera here when it is created.
-    static inline Ref<Transform> gameCamera;  // without one, nothing is far away
+    static inline Ref<Transform> gameCamera;  // the camera controller's; without one, nothing is far away
 
     bool useCustomUpdate = false;
     bool useAbsoluteCustomUpdate = false;

@@ -5,6 +5,7 @@ void IndependentSFXPlayers::Describe(Type<IndependentSFXPlayers>& type) {
 }
 
 void IndependentSFXPlayers::OnCreate() {
+    // A second pool stays silent about it.
     if (!instance) instance = this;
 }
 
@@ -16,6 +17,10 @@ void IndependentSFXPlayers::PlayAudioClip(const Resource<AudioClip>& clip, Vec3 
     AudioSource& player = *sfxPlayers[currentIndex];
     player.GetTransform().SetPosition(position);
     player.SetClip(clip);
-    player.PlayDelayed(delayTime);
+    if (Approximately(delayTime, 0)) {
+        player.Play();
+    } else {
+        player.PlayDelayed(delayTime);
+    }
     currentIndex = (currentIndex + 1) % Count(sfxPlayers);
 }

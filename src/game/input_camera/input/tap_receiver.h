@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core.h"
+
+class CharacterComponent;
+class Collider;
+
+/// The collider that a finger hits to reach a character or a smart object. It is off while its character is dead.
+class TapReceiver : public Component {
+public:
+    static void Describe(Type<TapReceiver>& type);
+
+    Ref<CharacterComponent> CharacterComponentOwner() const { return characterComponent; }
+
+    void OnCharacterDeath();
+    void OnCharacterRessurect();
+
+    Ref<CharacterComponent> characterComponent;  // an enemy's, taken from the parent when the scene gives none
+    // TODO(levels): `smartObject`, the smart object it stands for, taken from itself or the parent.
+    Ref<Collider> tapCollider;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+};
