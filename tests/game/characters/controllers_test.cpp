@@ -1,0 +1,294 @@
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/characters/controllers/action_state_manager.h"
+#include "game/characters/controllers/anim_hashes.h"
+#include "game/characters/controllers/animator_controller.h"
+#include "game/characters/controllers/neutral_character_controller.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/enemy_component.h"
+#include "game/characters/player_component.h"
+#include "game/core/time_scale_manager.h"
+#include "support/world_test.h"
+
+namespace {
+
+/// A field seen from behind and above, as the game camera sees it, with a terrace to jump up to.
+constexpr std::string_view FIELD = R"(
+    <Object name="Ground" layer="Ground" tag="Ground">
+      <NavSurface walkableLayers="Ground"/><BoxCollider size="40 1 40" center="0 -0.5 0"/>
+    </Object>
+    <Object name="Tower" layer="Ground" position="0 1 13"><BoxCollider size="8 2 6"/></Object>
+    <Object name="Jumps"><JumpManager/>
+      <Object name="Link"><NavLink start="./Start" end="./End"/>
+        <Object name="Start" position="0 0 8"/><Object name="End" position="0 2 12"/>
+      </Object>
+    </Object>
+    <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>
+    <Object name="Managers"><TimeScaleManager/><GameManager/></Object>)";
+
+/// The hero's parts as the game puts them together: the tap collider stands in the way of a dodge's ray.
+constexpr std::string_view HERO = R"(
+    <Object name="Hero" tag="Player" layer="Player" template="characters/figure_hero">
+      <NavAgent radius="0.35"/>
+      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+      <PlayerComponent totalHealth="100" health="100" totalKi="100" ki="100"/>
+      <PlayerController normalMoveSpeed="4" combatMoveSpeed="2" considerDistanceToCamera="false"/>
+      <CharacterAudioController/>
+      <Object name="Tap" layer="ClickableInvisible"><SphereCollider radius="1.5" center="0 1 0"/></Object>
+    </Object>)";
+
+constexpr std::string_view BANDIT = R"(
+    <Object name="Bandit" tag="Enemy" layer="Character" position="0 0 4" rotation="0 180 0"
+            template="characters/figure_bandit">
+      <NavAgent radius="0.35"/>
+      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+      <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100"/>
+      <CharacterBaseController considerDistanceToCamera="false"/>
+      <CharacterAudioController/>
+    </Object>)";
+
+class ControllersTest : public WorldTest {
+protected:
+    void Load(std::string_view extra = {}) {
+        world.LoadObjects(fmt::format("{}{}{}", FIELD, HERO, extra));
+        world.RunFrames(2);
+        hero = &ComponentAt<PlayerController>("Hero");
+        player = &ComponentAt<PlayerComponent>("Hero");
+        animator = &ComponentAt<Animator>("Hero");
+    }
+
+    Vec3 Position() const { return hero->GetTransform().Position(); }
+    std::string_view State(int layer = 0) const { return animator->CurrentStatePath(layer); }
+
+    /// The stick as the pad's or the keys' axes give it, frame by frame.
+    void Steer(Key key, TestWorld::Duration duration) {
+        input.Set(key, true);
+        world.RunUntil(
+            [&] {
+                hero->ReceiveJoystickInput({Input::Axis("L_XAxis_1"), Input::Axis("L_YAxis_1")});
+                return false;
+            },
+            duration);
+        input.Set(key, false);
+        world.RunFrames();
+    }
+
+    void LockOnBandit() {
+        player->SetLockTarget(ComponentAt<EnemyComponent>("Bandit"));
+        world.RunFor(0.5s);
+        ASSERT_TRUE(hero->IsInCombatAnimation());
+    }
+
+    PlayerController* hero = nullptr;
+    PlayerComponent* player = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(ControllersTest, TheStickWalksHimTheWayTheScreenSuggests) {
+    Load();
+    hero->SwitchJoystickInput(true);
+    int stops = 0;
+    hero->OnStopMovement.Add([&] { ++stops; });
+    // The camera looks along +z, so up the screen is +z and right is +x.
+    for (const auto& [key, way] : {std::pair{Key::W, Vec3{0, 0, 1}}, {Key::D, Vec3{1, 0, 0}},
+                                   {Key::S, Vec3{0, 0, -1}}, {Key::Left, Vec3{-1, 0, 0}}}) {
+        const Vec3 from = Position();
+        Steer(key, 1s);
+        const Vec3 moved = Flat(Position() - from);
+        EXPECT_GT(Dot(Normalized(moved), way), 0.95f) << EnumName(key) << " went " << moved;
+        EXPECT_GT(Length(moved), 2) << EnumName(key);
+        EXPECT_TRUE(State().starts_with("Base Layer.NormalLocomotion")) << State();
+    }
+    // Each release stops him once, and the frames after it add no stop.
+    const int stopsBefore = stops;
+    for (int frame = 0; frame < 10; ++frame) {
+        hero->ReceiveJoystickInput({});
+        world.RunFrames();
+    }
+    EXPECT_LE(stops - stopsBefore, 1);
+}
+
+TEST_F(ControllersTest, AStickJumpCutShortBeforeTheLinkGivesTheStickBack) {
+    Load();
+    hero->GetTransform().SetPosition({0, 0, 7.2f});
+    hero->GetNavigationAgent()->Warp({0, 0, 7.2f});
+    hero->SwitchJoystickInput(true);
+    hero->ReceiveJoystickInput({0, -1});
+    ASSERT_TRUE(hero->hasRecentJump);
+    ASSERT_FALSE(hero->isGrounded);
+    // A hit stops him before he is on the link.
+    hero->StopMovement();
+    ASSERT_TRUE(world.RunUntil([&] { return hero->isGrounded; }, 1s));
+    EXPECT_FALSE(hero->hasRecentJump);
+    EXPECT_EQ(hero->GetNavigationAgent()->areaMask, PlayerController::GetNonJumpableMask());
+    const Vec3 from = Position();
+    Steer(Key::S, 0.6s);
+    EXPECT_LT(Position().z, from.z - 0.5f);
+}
+
+TEST_F(ControllersTest, AStickJumpCarriesHimOverTheLinkOnce) {
+    Load();
+    hero->GetNavigationAgent()->Warp({0, 0, 7.2f});
+    hero->SwitchJoystickInput(true);
+    bool sawJump = false;
+    bool sawSoftLanding = false;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            hero->ReceiveJoystickInput({0, -1});
+            sawJump |= State() == "Base Layer.Jump/Fall.Jump";
+            sawSoftLanding |= animator->GetBool(AnimHashes::FallShort);
+            return Position().y > 1.9f && hero->isGrounded;
+        },
+        4s));
+    EXPECT_TRUE(sawJump);
+    EXPECT_TRUE(sawSoftLanding);
+    EXPECT_TRUE(animator->GetBool(AnimHashes::Grounded));
+    EXPECT_EQ(hero->GetNavigationAgent()->areaMask, PlayerController::GetNonJumpableMask());
+}
+
+TEST_F(ControllersTest, ARevivedGuardWalks) {
+    Load(BANDIT);
+    LockOnBandit();
+    hero->OnDefenceButtonDown();
+    world.RunFor(0.3s);
+    ASSERT_TRUE(hero->IsDefending());
+    EXPECT_FALSE(hero->CanMove());
+    EXPECT_EQ(State(1), "Layer2.Defend");
+
+    player->health = -1;
+    hero->Die();
+    world.RunFor(1s);
+    EXPECT_TRUE(hero->IsDying());
+    hero->OnDefenceButtonUp();  // does nothing once dead
+    hero->Resurrect(false);
+    world.RunFor(1s);
+    EXPECT_FALSE(hero->IsDefending());
+    EXPECT_FALSE(hero->IsDying()) << State();
+    EXPECT_TRUE(hero->CanMove()) << State();
+}
+
+TEST_F(ControllersTest, DeadOrPausedTheKeysOnlyLetGoOfTheGuard) {
+    Load(BANDIT);
+    LockOnBandit();
+    input.Set(Key::LeftAlt, true);
+    world.RunFor(0.3s);
+    ASSERT_TRUE(hero->IsDefending());
+
+    TimeScaleManager::instance->Pause(true);
+    world.RunFrames(2);
+    ASSERT_EQ(GameManager::GetGameplayState(), GameplayState::PAUSE);
+    const float ki = player->GetKi();
+    input.Press(Key::Space);
+    input.Press(Key::C);
+    EXPECT_EQ(player->GetKi(), ki);
+    EXPECT_TRUE(player->HasLockTarget());
+    input.Set(Key::LeftAlt, false);
+    world.RunFrames(2);
+    EXPECT_FALSE(animator->GetBool(AnimHashes::DefendBool));
+    TimeScaleManager::instance->Pause(false);
+    world.RunFor(0.5s);
+
+    // A corpse neither locks on nor dodges.
+    player->SetLockTarget({});
+    world.RunFor(0.5s);
+    player->health = -1;
+    hero->Die();
+    input.Press(Key::E);
+    input.Press(Key::Q);
+    EXPECT_FALSE(player->HasLockTarget());
+}
+
+TEST_F(ControllersTest, TheDodgeKeyHeadsTheWayTheStickPoints) {
+    Load(BANDIT);
+    LockOnBandit();
+    for (const auto& [key, way] : {std::pair{Key::D, Vec3{1, 0, 0}}, {Key::A, Vec3{-1, 0, 0}}}) {
+        world.RunFor(1.5s);
+        const float ki = player->GetKi();
+        input.Set(key, true);
+        world.RunFrames();
+        hero->ReceiveJoystickInput({Input::Axis("L_XAxis_1"), Input::Axis("L_YAxis_1")});
+        input.Press(Key::Space);
+        input.Set(key, false);
+        world.RunFor(0.1s);
+        EXPECT_TRUE(hero->IsDodging()) << EnumName(key);
+        EXPECT_TRUE(hero->L_Axis_Gesture);
+        EXPECT_LT(player->GetKi(), ki);
+        EXPECT_GT(Dot(hero->GetTransform().Forward(), way), 0.9f) << EnumName(key) << " faces "
+                                                                  << hero->GetTransform().Forward();
+    }
+}
+
+TEST_F(ControllersTest, TheDrawOfABowGoesByTheDragsLength) {
+    Load();
+    // From the keys' road, a drag of 0.39 is too short to hold the bow up.
+    hero->AimLongRangeWeapon({0, 0, 0.39f}, true);
+    EXPECT_FALSE(hero->IsSetToPrepareLongRangeWeapon());
+
+    hero->AimLongRangeWeapon({0, 0, 1.2f}, true);
+    world.RunFrames();
+    EXPECT_TRUE(hero->IsAimingLongRangeWeapon());
+    EXPECT_FALSE(hero->IsLongRangeWeaponReady());
+
+    // Full draw: ready once most of the state has played, and turned the way it aims.
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            hero->AimLongRangeWeapon({2, 0, 0}, true);
+            return hero->IsLongRangeWeaponReady();
+        },
+        3s));
+    EXPECT_GT(hero->GetNormalizedTimeFromCurrentAnim(), 0.65f);
+    EXPECT_GT(Dot(hero->GetTransform().Forward(), {1, 0, 0}), 0.9f);
+    hero->UnprepareLongRangeWeapon();
+    world.RunFor(0.5s);
+    EXPECT_FALSE(hero->IsAimingLongRangeWeapon());
+}
+
+TEST_F(ControllersTest, OverlappingPulsesEndWithTheFirst) {
+    Load();
+    AnimatorController& pulses = ComponentAt<AnimatorController>("Hero");
+    pulses.PlayOneShot(AnimHashes::KiPowerInvoking, 0.3f);
+    world.RunFor(0.2s);
+    pulses.PlayOneShot(AnimHashes::KiPowerInvoking, 0.3f);
+    world.RunFor(0.15s);
+    EXPECT_FALSE(animator->GetBool(AnimHashes::KiPowerInvoking));
+
+    EXPECT_EQ(pulses.PlayOneShot("Praying", 0.2f, 0.5f), 1);
+    EXPECT_EQ(animator->speed, 0.5f);
+    world.RunFor(0.3s);
+    EXPECT_FALSE(animator->GetBool(AnimHashes::Praying));
+    EXPECT_EQ(animator->speed, 1);
+}
+
+TEST_F(ControllersTest, AnAutomaticMoveEndsFacingWhatItFollowed) {
+    Load(R"(<Object name="Post" position="5 0 3" rotation="0 90 0"/>)");
+    Ref<Transform> post(ObjectAt("Post").GetTransform());
+    hero->AutoMove(post, true);
+    ASSERT_TRUE(hero->IsInAutoMove());
+    ASSERT_TRUE(world.RunUntil([&] { return !hero->IsInAutoMove(); }, 6s));
+    EXPECT_TRUE(IsNear(Flat(Position()), {5, 0, 3}, 0.25f));
+    EXPECT_LE(Angle(hero->GetTransform().Forward(), {1, 0, 0}), 2.5f);
+
+    // One turned toward where it faces ends in its first frame.
+    hero->SmoothRotation_OneCall(hero->GetTransform().Forward(), 360);
+    world.RunFrames(2);
+    EXPECT_FALSE(GameManager::hasCustomUpdateKey(""));
+}
+
+TEST_F(ControllersTest, ANeutralTurnsToTheHeroOnlyWhenNear) {
+    Load(R"(
+      <Object name="Villager" position="2.5 0 0" rotation="0 0 0" template="characters/figure_villager">
+        <NavAgent/><CharacterComponent totalHealth="10" health="10"/><CharacterAudioController/>
+        <NeutralCharacterController lookAtPlayerWhenClose="true" considerDistanceToCamera="false"/>
+      </Object>)");
+    Transform& villager = ObjectAt("Villager").GetTransform();
+    world.RunFor(1.5s);
+    EXPECT_GT(Dot(villager.Forward(), {-1, 0, 0}), 0.95f);
+
+    villager.SetRotation(Quat{});
+    villager.SetPosition({3.3f, 0, 0});
+    world.RunFor(1s);
+    EXPECT_TRUE(IsNear(villager.Forward(), {0, 0, 1}));
+}
+
+}  // namespace
