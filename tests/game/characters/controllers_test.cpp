@@ -8,10 +8,15 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
+#include "game/core/game_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "support/world_test.h"
 
 namespace {
+
+std::string Text(Vec3 v) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
 
 /// A field seen from behind and above, as the game camera sees it, with a terrace to jump up to.
 constexpr std::string_view FIELD = R"(
@@ -64,12 +69,12 @@ protected:
     /// The stick as the pad's or the keys' axes give it, frame by frame.
     void Steer(Key key, TestWorld::Duration duration) {
         input.Set(key, true);
-        world.RunUntil(
+        static_cast<void>(world.RunUntil(
             [&] {
                 hero->ReceiveJoystickInput({Input::Axis("L_XAxis_1"), Input::Axis("L_YAxis_1")});
                 return false;
             },
-            duration);
+            duration));
         input.Set(key, false);
         world.RunFrames();
     }
@@ -91,12 +96,14 @@ TEST_F(ControllersTest, TheStickWalksHimTheWayTheScreenSuggests) {
     int stops = 0;
     hero->OnStopMovement.Add([&] { ++stops; });
     // The camera looks along +z, so up the screen is +z and right is +x.
-    for (const auto& [key, way] : {std::pair{Key::W, Vec3{0, 0, 1}}, {Key::D, Vec3{1, 0, 0}},
-                                   {Key::S, Vec3{0, 0, -1}}, {Key::Left, Vec3{-1, 0, 0}}}) {
+    for (const auto& [key, way] : {std::pair{Key::W, Vec3{0, 0, 1}},
+                                   {Key::D, Vec3{1, 0, 0}},
+                                   {Key::S, Vec3{0, 0, -1}},
+                                   {Key::Left, Vec3{-1, 0, 0}}}) {
         const Vec3 from = Position();
         Steer(key, 1s);
         const Vec3 moved = Flat(Position() - from);
-        EXPECT_GT(Dot(Normalized(moved), way), 0.95f) << EnumName(key) << " went " << moved;
+        EXPECT_GT(Dot(Normalized(moved), way), 0.95f) << EnumName(key) << " went " << Text(moved);
         EXPECT_GT(Length(moved), 2) << EnumName(key);
         EXPECT_TRUE(State().starts_with("Base Layer.NormalLocomotion")) << State();
     }
@@ -112,7 +119,7 @@ TEST_F(ControllersTest, TheStickWalksHimTheWayTheScreenSuggests) {
 TEST_F(ControllersTest, AStickJumpCutShortBeforeTheLinkGivesTheStickBack) {
     Load();
     hero->GetTransform().SetPosition({0, 0, 7.2f});
-    hero->GetNavigationAgent()->Warp({0, 0, 7.2f});
+    hero->navMeshAgent->Warp({0, 0, 7.2f});
     hero->SwitchJoystickInput(true);
     hero->ReceiveJoystickInput({0, -1});
     ASSERT_TRUE(hero->hasRecentJump);
@@ -121,7 +128,7 @@ TEST_F(ControllersTest, AStickJumpCutShortBeforeTheLinkGivesTheStickBack) {
     hero->StopMovement();
     ASSERT_TRUE(world.RunUntil([&] { return hero->isGrounded; }, 1s));
     EXPECT_FALSE(hero->hasRecentJump);
-    EXPECT_EQ(hero->GetNavigationAgent()->areaMask, PlayerController::GetNonJumpableMask());
+    EXPECT_EQ(hero->navMeshAgent->areaMask, PlayerController::GetNonJumpableMask());
     const Vec3 from = Position();
     Steer(Key::S, 0.6s);
     EXPECT_LT(Position().z, from.z - 0.5f);
@@ -129,7 +136,7 @@ TEST_F(ControllersTest, AStickJumpCutShortBeforeTheLinkGivesTheStickBack) {
 
 TEST_F(ControllersTest, AStickJumpCarriesHimOverTheLinkOnce) {
     Load();
-    hero->GetNavigationAgent()->Warp({0, 0, 7.2f});
+    hero->navMeshAgent->Warp({0, 0, 7.2f});
     hero->SwitchJoystickInput(true);
     bool sawJump = false;
     bool sawSoftLanding = false;
@@ -144,7 +151,7 @@ TEST_F(ControllersTest, AStickJumpCarriesHimOverTheLinkOnce) {
     EXPECT_TRUE(sawJump);
     EXPECT_TRUE(sawSoftLanding);
     EXPECT_TRUE(animator->GetBool(AnimHashes::Grounded));
-    EXPECT_EQ(hero->GetNavigationAgent()->areaMask, PlayerController::GetNonJumpableMask());
+    EXPECT_EQ(hero->navMeshAgent->areaMask, PlayerController::GetNonJumpableMask());
 }
 
 TEST_F(ControllersTest, ARevivedGuardWalks) {
@@ -214,8 +221,8 @@ TEST_F(ControllersTest, TheDodgeKeyHeadsTheWayTheStickPoints) {
         EXPECT_TRUE(hero->IsDodging()) << EnumName(key);
         EXPECT_TRUE(hero->L_Axis_Gesture);
         EXPECT_LT(player->GetKi(), ki);
-        EXPECT_GT(Dot(hero->GetTransform().Forward(), way), 0.9f) << EnumName(key) << " faces "
-                                                                  << hero->GetTransform().Forward();
+        EXPECT_GT(Dot(hero->GetTransform().Forward(), way), 0.9f)
+            << EnumName(key) << " faces " << Text(hero->GetTransform().Forward());
     }
 }
 
@@ -269,10 +276,16 @@ TEST_F(ControllersTest, AnAutomaticMoveEndsFacingWhatItFollowed) {
     EXPECT_TRUE(IsNear(Flat(Position()), {5, 0, 3}, 0.25f));
     EXPECT_LE(Angle(hero->GetTransform().Forward(), {1, 0, 0}), 2.5f);
 
-    // One turned toward where it faces ends in its first frame.
-    hero->SmoothRotation_OneCall(hero->GetTransform().Forward(), 360);
-    world.RunFrames(2);
-    EXPECT_FALSE(GameManager::hasCustomUpdateKey(""));
+    // A half turn at 360 degrees a second takes half a second, and a later one replaces it.
+    hero->SmoothRotation_OneCall({-1, 0, 0}, 360);
+    world.RunFor(0.3s);
+    EXPECT_LT(Dot(hero->GetTransform().Forward(), {-1, 0, 0}), 0.9f);
+    world.RunFor(0.3s);
+    EXPECT_TRUE(IsNear(hero->GetTransform().Forward(), {-1, 0, 0}));
+    hero->SmoothRotation_OneCall({0, 0, 1}, 3600);
+    hero->SmoothRotation_OneCall({0, 0, -1}, 3600);
+    world.RunFor(0.2s);
+    EXPECT_TRUE(IsNear(hero->GetTransform().Forward(), {0, 0, -1}));
 }
 
 TEST_F(ControllersTest, ANeutralTurnsToTheHeroOnlyWhenNear) {

@@ -51,7 +51,8 @@ void AbstractCharacterController::Describe(Type<AbstractCharacterController>& ty
     type.Operation("StopMovement", &AbstractCharacterController::StopMovement);
     type.Operation("AttackAnimationWithPreviousSetDirection",
                    &AbstractCharacterController::AttackAnimationWithPreviousSetDirection);
-    type.Operation("TryToAlternateBetweenMeleeWeapons", &AbstractCharacterController::TryToAlternateBetweenMeleeWeapons);
+    type.Operation("TryToAlternateBetweenMeleeWeapons",
+                   &AbstractCharacterController::TryToAlternateBetweenMeleeWeapons);
     type.Operation("Resurrect", &AbstractCharacterController::Resurrect);
 }
 

@@ -66,8 +66,9 @@ void AbstractCharacterController::PlaySpecialAttackAnimation(int animationParam)
 
 void AbstractCharacterController::OnPlanToAttack() {
     if (!characterComponent) return;
-    characterComponent->ChangeAttackState(WillBeParryable(this) ? CharacterComponent::AttackState::CAN_RECEIVE_PARRY
-                                                                : CharacterComponent::AttackState::CANNOT_RECEIVE_PARRY);
+    characterComponent->ChangeAttackState(WillBeParryable(this)
+                                              ? CharacterComponent::AttackState::CAN_RECEIVE_PARRY
+                                              : CharacterComponent::AttackState::CANNOT_RECEIVE_PARRY);
 }
 
 bool AbstractCharacterController::WillBeParryable(Ref<AbstractCharacterController> attackerCharacterController) {
@@ -85,8 +86,10 @@ void AbstractCharacterController::OnAttackStart() {
         characterComponent->LockTarget()->DefineAttackResult(characterComponent, false, 0);
         characterComponent->alreadyAttackedWithMeleeWeapon = true;
         const WeaponData::CategoryEnum category = weapon->GetWeaponData().weaponCategory;
-        if (category != WeaponData::CategoryEnum::Blade) characterComponent->alreadyAttackedWithNoBladeMeleeWeapon = true;
-        if (category != WeaponData::CategoryEnum::Blunt) characterComponent->alreadyAttackedWithNoBluntMeleeWeapon = true;
+        if (category != WeaponData::CategoryEnum::Blade)
+            characterComponent->alreadyAttackedWithNoBladeMeleeWeapon = true;
+        if (category != WeaponData::CategoryEnum::Blunt)
+            characterComponent->alreadyAttackedWithNoBluntMeleeWeapon = true;
         if (category != WeaponData::CategoryEnum::Pole) characterComponent->alreadyAttackedWithNoPoleMeleeWeapon = true;
     }
     if (!GameManager::instance || !GameManager::instance->useSlowMotionForParry || !TimeScaleManager::instance) return;

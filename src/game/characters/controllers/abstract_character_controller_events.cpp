@@ -64,9 +64,10 @@ void AbstractCharacterController::OnSpecialAttackImpact() {
         return;
     }
     if (!specialAttackController) {
-        Log::Error("[AbstractCharacterController] There is no SpecialAttackController on {} so why is he running an "
-                   "animation with SPECIAL ATTACK EVENT?",
-                   GetName());
+        Log::Error(
+            "[AbstractCharacterController] There is no SpecialAttackController on {} so why is he running an "
+            "animation with SPECIAL ATTACK EVENT?",
+            GetName());
         return;
     }
     // TODO(fight): with no special attack in execution, the error "[AbstractCharacterController] On

@@ -126,8 +126,8 @@ void AbstractCharacterController::UpdateAutoMove() {
         const bool inCombat = characterComponent && characterComponent->InCombatMode();
         if (toSteering != Vec3{} && !inCombat) RotateTo(toSteering, rotateSmoothingFactor);
         if (autoMoveTransform) {
-            const std::optional<Vec3> point = Navigation::Sample(autoMoveTransform->Position(),
-                                                                 NAV_MESH_VALIDPOSITION_RANGE, navMeshAgent->areaMask);
+            const std::optional<Vec3> point =
+                Navigation::Sample(autoMoveTransform->Position(), NAV_MESH_VALIDPOSITION_RANGE, navMeshAgent->areaMask);
             if (point) autoMovePoint = *point;
             navMeshAgent->SetDestination(autoMovePoint);
         }
@@ -178,8 +178,8 @@ void AbstractCharacterController::FlyAlong(const LinkCrossing& crossing) {
 }
 
 void AbstractCharacterController::UpdateLocomotion() {
-    const bool agentMoves = isInNormalLocomotion() || isInCombatLocomotion() || isIdle() || isIdleCombat() ||
-                            isInJumpOrFall() || IsDying();
+    const bool agentMoves =
+        isInNormalLocomotion() || isInCombatLocomotion() || isIdle() || isIdleCombat() || isInJumpOrFall() || IsDying();
     animator->applyRootMotion = !agentMoves;
 
     const bool inCombat = characterComponent && characterComponent->InCombatMode();
@@ -196,8 +196,8 @@ void AbstractCharacterController::UpdateLocomotion() {
         target = {std::cos(glm::radians(angle)), std::sin(glm::radians(angle))};
         target = ClampLength(target, 1);
     }
-    const Vec2 smoothed = MoveTowards(Vec2{movementDirection.x, movementDirection.y}, target,
-                                      MOVEMENT_DIRECTION_SPEED * Time::Delta());
+    const Vec2 smoothed =
+        MoveTowards(Vec2{movementDirection.x, movementDirection.y}, target, MOVEMENT_DIRECTION_SPEED * Time::Delta());
     movementDirection = {smoothed.x, smoothed.y, 0};
     animator->SetFloat(AnimHashes::SpeedStrafe, smoothed.x);
     animator->SetFloat(AnimHashes::SpeedForward, smoothed.y);
@@ -237,21 +237,20 @@ void AbstractCharacterController::SmoothRotation_OneCall(Vec3 direction, float a
     turn->target = LookRotation(direction, WORLD_UP);
     turn->duration = Angle(turn->start, turn->target) / angleSpeed;
     const Ref<AbstractCharacterController> self(this);
-    GameManager::createCustomUpdate(
-        0,
-        {this,
-         [self, turn](const std::string& id) {
-             turn->elapsed += Time::Delta();
-             const float share = turn->duration > 0 ? turn->elapsed / turn->duration : 1;
-             Transform& transform = self->GetTransform();
-             if (share < 1) {
-                 transform.SetRotation(Lerp(turn->start, turn->target, share));
-                 return;
-             }
-             transform.SetRotation(turn->target);
-             GameManager::deleteCustomUpdate(id, true);
-         }},
-        true, immediateRotateEventID);
+    GameManager::createCustomUpdate(0,
+                                    {this,
+                                     [self, turn](const std::string& id) {
+                                         turn->elapsed += Time::Delta();
+                                         const float share = turn->duration > 0 ? turn->elapsed / turn->duration : 1;
+                                         Transform& transform = self->GetTransform();
+                                         if (share < 1) {
+                                             transform.SetRotation(Lerp(turn->start, turn->target, share));
+                                             return;
+                                         }
+                                         transform.SetRotation(turn->target);
+                                         GameManager::deleteCustomUpdate(id, true);
+                                     }},
+                                    true, immediateRotateEventID);
 }
 
 void AbstractCharacterController::StopSmoothRotation() {

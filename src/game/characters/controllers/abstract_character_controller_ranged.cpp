@@ -19,9 +19,9 @@ constexpr float DRAW_TO_SHOOT = 0.5f;
 constexpr float AIM_FADE = 0.05f;
 constexpr float AIM_REACH = 20;
 constexpr float AIM_TURN = 15;
-constexpr float AIM_SMOOTHING = 0.1f;      // seconds
-constexpr float READY_SHARE = 0.65f;       // of the preparing state
-constexpr float TARGET_HEIGHT = 0.675f;    // of the shooter's own height, without a target point
+constexpr float AIM_SMOOTHING = 0.1f;       // seconds
+constexpr float READY_SHARE = 0.65f;        // of the preparing state
+constexpr float TARGET_HEIGHT = 0.675f;     // of the shooter's own height, without a target point
 constexpr float SIGHT_CAPSULE_HEIGHT = 10;  // up and down
 constexpr Color DRAWING_COLOR{1, 0, 0, 1};
 
@@ -60,7 +60,8 @@ void AbstractCharacterController::StartLongRangePreparation() {
     longRangeWeaponInUse = characterComponent ? characterComponent->GetLongRangeWeaponAvailable() : nullptr;
     if (longRangeWeaponInUse) {
         const std::optional<float> type = LongRangeTypeOf(longRangeWeaponInUse->GetWeaponData().weaponClass);
-        if (!type) Log::Error("[AbstractCharacterController] Long Range weapon type not set on animator blend tree yet.");
+        if (!type)
+            Log::Error("[AbstractCharacterController] Long Range weapon type not set on animator blend tree yet.");
         animator->SetFloat(AnimHashes::LongRangeType, type.value_or(LONG_BOW_ANIM_PARAM));
     } else {
         Log::Error("[AbstractCharacterController] No long range weapon available during long range preparation!");
@@ -153,9 +154,10 @@ Vec3 AbstractCharacterController::AimPointOn(const CastHit& hit) const {
         return hit.point;
     }
     if (target->targetPointForProjectile) return target->targetPointForProjectile->Position();
-    Log::Warning("[AbstractCharacterController] targetPointForProjectile is not set on {}. Set it for proper aiming "
-                 "line rendering!",
-                 target->GetName());
+    Log::Warning(
+        "[AbstractCharacterController] targetPointForProjectile is not set on {}. Set it for proper aiming "
+        "line rendering!",
+        target->GetName());
     const float height = navMeshAgent ? navMeshAgent->height : 0;
     return target->GetTransform().Position() + WORLD_UP * (height * TARGET_HEIGHT);
 }
@@ -184,8 +186,9 @@ void AbstractCharacterController::ShootLongRangeWeapon() {
         return;
     }
     if (longRangeWeaponInUse->IsBroken() || !longRangeWeaponInUse->HasAmmunition()) {
-        Log::Info("[AbstractCharacterController] Cant attack with long range weapon, is broken or there is no "
-                  "ammunition.");
+        Log::Info(
+            "[AbstractCharacterController] Cant attack with long range weapon, is broken or there is no "
+            "ammunition.");
         return;
     }
     if (characterComponent) {

@@ -20,7 +20,8 @@ void ActionAnimationsSequence::Describe(Type<ActionAnimationsSequence>& type) {
 
 void ActionAnimationsSequence::OnStart() {
     animController = GetComponent<AnimatorController>();
-    if (!animController) Log::Error("[ActionAnimationsSequence] There is no AnimatorController component on {}", GetName());
+    if (!animController)
+        Log::Error("[ActionAnimationsSequence] There is no AnimatorController component on {}", GetName());
     animator = GetComponent<Animator>();
     if (animator) {
         if (setOnCombatMode) animator->SetBool(AnimHashes::InCombat, true);

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 bool IsEnemyAlive(const Ref<CharacterComponent>& character) {
     return character && !character->IsDead();
 }
@@ -121,7 +120,8 @@ void PlayerController::OnDodgeButtonDown() {
     const Vec2 walk = MovementDirection();
     const Vec3 way = walk != Vec2{} ? Vec3{walk.x, 0, walk.y} : -Normalized(Flat(GetTransform().Forward()));
     Vec3 point;
-    if (const Ref<Camera> camera = Camera::Main()) point = camera->WorldToScreenPoint(GetTransform().Position() + way * 2.0f);
+    if (const Ref<Camera> camera = Camera::Main())
+        point = camera->WorldToScreenPoint(GetTransform().Position() + way * 2.0f);
     Dodge(point);
 }
 
@@ -144,7 +144,8 @@ void PlayerController::OnCombatEnterButtonDown() {
     if (const Ref<CharacterComponent> target = GetATarget()) {
         const Ref<CharacterComponent> nextClosestEnemyL = target;
         if (IsEnemyAlive(nextClosestEnemyL)) {
-            NarrowClosestEnemy(nextClosestEnemyL->GetTransform().Position(), Ref<SceneObject>(nextClosestEnemyL->GetObject()));
+            NarrowClosestEnemy(nextClosestEnemyL->GetTransform().Position(),
+                               Ref<SceneObject>(nextClosestEnemyL->GetObject()));
         }
         characterComponent->SetLockTarget(closestEnemy);
     } else {
@@ -177,8 +178,8 @@ void PlayerController::InteractWithClosestSmartObject() {
     const Vec3 position = GetTransform().Position();
     Ref<SceneObject> nearest;
     float nearestDistance = UNLIMITED;
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(position, joyDistanceToCollectItem,
-                                                                KavrelCollision::TappableLayers)) {
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(position, joyDistanceToCollectItem, KavrelCollision::TappableLayers)) {
         SceneObject& object = collider->GetObject();
         if (!HasTag(object, Tags::SmartObject) && !HasTag(object, Tags::DumbCollectableItem)) continue;
         const float distance = Distance(position, object.GetTransform().Position());

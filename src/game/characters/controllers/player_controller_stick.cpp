@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr float STICK_STEP = 2;               // how far ahead each frame's walk aims
-constexpr float LINK_REACH = 1;               // from a link's start, to take it
-constexpr float LANDED_DISTANCE = 0.5f;       // from a link's end
-constexpr float LEFT_LANDING_DISTANCE = 1;    // from a link's end, to take the next one
-constexpr float JUMP_POLL = 0.25f;            // seconds
+constexpr float STICK_STEP = 2;             // how far ahead each frame's walk aims
+constexpr float LINK_REACH = 1;             // from a link's start, to take it
+constexpr float LANDED_DISTANCE = 0.5f;     // from a link's end
+constexpr float LEFT_LANDING_DISTANCE = 1;  // from a link's end, to take the next one
+constexpr float JUMP_POLL = 0.25f;          // seconds
 constexpr Vec3 RELEASED_DODGE{-5, 0, -5};
 constexpr float MOVE_POINT_REACH = 10;
 
