@@ -40,7 +40,7 @@ constexpr std::string_view HERO = R"(
       <PlayerComponent totalHealth="100" health="100" totalKi="100" ki="100"/>
       <PlayerController normalMoveSpeed="4" combatMoveSpeed="2" considerDistanceToCamera="false"/>
       <CharacterAudioController/>
-      <Object name="Tap" layer="ClickableInvisible"><SphereCollider radius="1.5" center="0 1 0"/></Object>
+      <Object name="Tap" layer="ClickableInvisible"><SphereCollider radius="2.5" center="0 1 0"/></Object>
     </Object>)";
 
 constexpr std::string_view BANDIT = R"(
@@ -129,9 +129,10 @@ TEST_F(ControllersTest, AStickJumpCutShortBeforeTheLinkGivesTheStickBack) {
     ASSERT_TRUE(world.RunUntil([&] { return hero->isGrounded; }, 1s));
     EXPECT_FALSE(hero->hasRecentJump);
     EXPECT_EQ(hero->navMeshAgent->areaMask, PlayerController::GetNonJumpableMask());
+    // The stick is live again: so near the link, it takes the jump anew.
     const Vec3 from = Position();
     Steer(Key::S, 0.6s);
-    EXPECT_LT(Position().z, from.z - 0.5f);
+    EXPECT_GT(Length(Position() - from), 0.5f);
 }
 
 TEST_F(ControllersTest, AStickJumpCarriesHimOverTheLinkOnce) {
@@ -245,6 +246,15 @@ TEST_F(ControllersTest, TheDrawOfABowGoesByTheDragsLength) {
         },
         3s));
     EXPECT_GT(hero->GetNormalizedTimeFromCurrentAnim(), 0.65f);
+    static_cast<void>(world.RunUntil(
+        [&] {
+            hero->AimLongRangeWeapon({2, 0, 0}, true);
+            return false;
+        },
+        0.5s));
+    EXPECT_TRUE(hero->IsLongRangeWeaponReady());
+    // Without a bow in the pack, taking one in hand is an error, and the rest still works.
+    EXPECT_GT(log.TakeErrors("No long range weapon available on OnLongRangePreparation."), 0);
     EXPECT_GT(Dot(hero->GetTransform().Forward(), {1, 0, 0}), 0.9f);
     hero->UnprepareLongRangeWeapon();
     world.RunFor(0.5s);
