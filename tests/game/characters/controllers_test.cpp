@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/characters/combat/melee_weapon.h"
 #include "game/characters/controllers/action_state_manager.h"
 #include "game/characters/controllers/anim_hashes.h"
 #include "game/characters/controllers/animator_controller.h"
@@ -10,6 +11,8 @@
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/items/item.h"
+#include "game/items/items_manager.h"
 #include "support/world_test.h"
 
 namespace {
@@ -37,7 +40,9 @@ constexpr std::string_view HERO = R"(
     <Object name="Hero" tag="Player" layer="Player" template="characters/figure_hero">
       <NavAgent radius="0.35"/>
       <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <PlayerComponent totalHealth="100" health="100" totalKi="100" ki="100"/>
+      <PlayerComponent totalHealth="100" health="100" totalKi="100" ki="100" waist="./Body/Hips/Waist"
+                       leftHand="./Body/Hips/Chest/LeftArm/LeftForearm/LeftHand"
+                       rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"/>
       <PlayerController normalMoveSpeed="4" combatMoveSpeed="2" considerDistanceToCamera="false"/>
       <CharacterAudioController/>
       <Object name="Tap" layer="ClickableInvisible"><SphereCollider radius="2.5" center="0 1 0"/></Object>
@@ -312,6 +317,84 @@ TEST_F(ControllersTest, ANeutralTurnsToTheHeroOnlyWhenNear) {
     villager.SetPosition({3.3f, 0, 0});
     world.RunFor(1s);
     EXPECT_TRUE(IsNear(villager.Forward(), {0, 0, 1}));
+}
+
+TEST_F(ControllersTest, HeDrawsSwingsGuardsDodgesAndSheathes) {
+    Load(fmt::format("{}{}", BANDIT, R"(<Object template="managers/items"/>)"));
+    const Ref<Item> katana = ItemsManager::instance->InstantiateItem("W_Katana");
+    ASSERT_TRUE(katana);
+    const Ref<MeleeWeapon> blade = katana->GetComponent<MeleeWeapon>();
+    player->primaryWeapon = blade;
+    int sheathed = 0;
+    hero->OnSheatheWeapon.Add([&] { ++sheathed; });
+
+    // Locking on enters combat, and the clip's "SwordDrawn" puts the blade in his hand.
+    hero->OnAtackButtonDown();
+    ASSERT_TRUE(player->HasLockTarget());
+    EXPECT_TRUE(world.RunUntil([&] { return player->IsCurrentMeleeWeaponWielded(); }, 2s)) << State(1);
+    EXPECT_EQ(hero->equippingWeaponState, AbstractCharacterController::EquippingWeaponState::DRAWING);
+    EXPECT_TRUE(world.RunUntil([&] { return !animator->GetBool(AnimHashes::DrawSword); }, 1s));
+    EXPECT_EQ(animator->GetFloat(AnimHashes::IdleCombatFloat), static_cast<float>(blade->GetWeaponData().weaponClass));
+
+    // Every way that he is asked to cut, he cuts one that the blade has, and the attack's windows open and close.
+    for (int direction = 0; direction < static_cast<int>(AttackDirection::Total); ++direction) {
+        ASSERT_TRUE(world.RunUntil([&] { return hero->isIdleCombat(); }, 3s)) << State();
+        world.RunFor(0.8s);
+        hero->AttackAnimation(static_cast<AttackDirection>(direction));
+        EXPECT_TRUE(blade->IsAvailableAttackDirection(hero->GetCurrentAttackDirection())) << direction;
+        EXPECT_EQ(player->GetAttackState(), CharacterComponent::AttackState::CAN_RECEIVE_PARRY);
+        ASSERT_TRUE(world.RunUntil([&] { return hero->IsAttacking(); }, 1s)) << direction << " " << State();
+        EXPECT_FALSE(hero->CanMove());
+        EXPECT_TRUE(world.RunUntil(
+            [&] { return player->GetAttackState() == CharacterComponent::AttackState::CONTINUE_ATTACK_WITH_COMBO; },
+            2s));
+        EXPECT_TRUE(world.RunUntil([&] { return !hero->IsAttacking(); }, 3s));
+        EXPECT_EQ(player->GetAttackState(), CharacterComponent::AttackState::NOT_ATTACKING);
+    }
+
+    // A second command within 0.75 s is refused, and does not put the next one off.
+    ASSERT_TRUE(world.RunUntil([&] { return hero->isIdleCombat(); }, 3s));
+    world.RunFor(0.8s);
+    hero->AttackAnimation(AttackDirection::Left);
+    world.RunFor(0.5s);
+    animator->ResetTrigger(AnimHashes::AttackTrigger);
+    hero->AttackAnimation(AttackDirection::Left);
+    EXPECT_FALSE(hero->IsNormalAttackAnimationSet());
+    world.RunFor(0.35s);
+    ASSERT_TRUE(world.RunUntil([&] { return hero->isIdleCombat(); }, 3s));
+    world.RunFor(0.1s);
+    hero->AttackAnimation(AttackDirection::Left);
+    EXPECT_TRUE(hero->IsNormalAttackAnimationSet());
+    ASSERT_TRUE(world.RunUntil([&] { return hero->isIdleCombat(); }, 4s));
+
+    // The guard holds him still on the arms' layer.
+    hero->OnDefenceButtonDown();
+    EXPECT_TRUE(world.RunUntil([&] { return State(1) == "Layer2.Defend"; }, 1s));
+    EXPECT_FALSE(hero->CanMove());
+    hero->OnDefenceButtonUp();
+    EXPECT_TRUE(world.RunUntil([&] { return hero->CanMove() && State(1) == "Layer2.Empty"; }, 1s));
+
+    // The dodge opens and closes its window of evasion.
+    bool evaded = false;
+    const float ki = player->GetKi();
+    hero->OnDodgeButtonDown();
+    EXPECT_LT(player->GetKi(), ki);
+    ASSERT_TRUE(world.RunUntil([&] { return State() == "Base Layer.Combat.Dodge"; }, 1s)) << State();
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            evaded |= hero->IsOnEvasionTime();
+            return State() == "Base Layer.Combat.IdleCombat";
+        },
+        3s));
+    EXPECT_TRUE(evaded);
+    EXPECT_FALSE(hero->onEvasionTime);
+
+    // Out of combat, the clip's "SwordSheated" puts it away.
+    hero->OnCombatExitButtonDown();
+    EXPECT_FALSE(player->HasLockTarget());
+    EXPECT_TRUE(world.RunUntil([&] { return !player->HasCurrentMeleeWeapon() && sheathed == 1; }, 3s)) << State(1);
+    EXPECT_FALSE(animator->GetBool(AnimHashes::SheatheSword));
+    EXPECT_TRUE(world.RunUntil([&] { return hero->isIdle(); }, 3s)) << State();
 }
 
 }  // namespace
