@@ -2,9 +2,11 @@
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/combat/melee_weapon.h"
+#include "game/characters/controllers/action_animations_sequence.h"
 #include "game/characters/controllers/action_state_manager.h"
 #include "game/characters/controllers/anim_hashes.h"
 #include "game/characters/controllers/animator_controller.h"
+#include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/controllers/neutral_character_controller.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
@@ -395,6 +397,98 @@ TEST_F(ControllersTest, HeDrawsSwingsGuardsDodgesAndSheathes) {
     EXPECT_TRUE(world.RunUntil([&] { return !player->HasCurrentMeleeWeapon() && sheathed == 1; }, 3s)) << State(1);
     EXPECT_FALSE(animator->GetBool(AnimHashes::SheatheSword));
     EXPECT_TRUE(world.RunUntil([&] { return hero->isIdle(); }, 3s)) << State();
+}
+
+TEST_F(ControllersTest, AHitFlinchesByTheCombosCountUnlessGuardedAndAStunLastsAsLongAsTheLatest) {
+    Load(BANDIT);
+    EnemyComponent& bandit = ComponentAt<EnemyComponent>("Bandit");
+    const Ref<CharacterComponent> attacker(bandit);
+    int reactions = 0;
+    hero->OnReceiveAttack.Add([&](bool, bool) { ++reactions; });
+    for (const auto& [combo, heavy] : {std::pair{3, true}, {1, false}, {2, false}, {3, true}}) {
+        world.RunFor(1s);
+        bandit.comboHitsCounter = combo;
+        hero->ReceiveAttack(0, attacker);
+        EXPECT_TRUE(animator->GetBool(AnimHashes::GotHit) || hero->IsTakingHit()) << combo;
+        EXPECT_EQ(animator->GetBool(AnimHashes::GotHitCombo), heavy) << combo;
+        // He turns to face whoever struck him.
+        EXPECT_GT(Dot(hero->GetTransform().Forward(), {0, 0, 1}), 0.99f);
+    }
+    EXPECT_EQ(reactions, 4);
+
+    // A guarded blow neither flinches him nor changes how heavy the last flinch was.
+    LockOnBandit();
+    world.RunFor(1s);
+    hero->SetDefense(true);
+    world.RunFor(0.2s);
+    bandit.comboHitsCounter = 1;
+    hero->ReceiveAttack(0, attacker);
+    EXPECT_FALSE(animator->GetBool(AnimHashes::GotHit));
+    EXPECT_TRUE(animator->GetBool(AnimHashes::GotHitCombo));
+    hero->SetDefense(false);
+
+    // A stun of 0 leaves the one under way; a new one replaces what is left of it.
+    hero->ApplyStunEffect(5);
+    world.RunFor(1s);
+    hero->ReceiveAttack(0, attacker);
+    EXPECT_TRUE(hero->IsStunned());
+    hero->ApplyStunEffect(2);
+    world.RunFor(1.9s);
+    EXPECT_TRUE(hero->IsStunned());
+    world.RunFor(0.2s);
+    EXPECT_FALSE(animator->GetBool(AnimHashes::IsStun));
+}
+
+TEST_F(ControllersTest, AnEnemyWithoutABladeAnnouncesAnAttackButPlaysNone) {
+    Load(BANDIT);
+    CharacterBaseController& bandit = ComponentAt<CharacterBaseController>("Bandit");
+    int commands = 0;
+    bandit.OnAttackCommand.Add([&] { ++commands; });
+    bandit.AttackAnimation(AttackDirection::Up);
+    EXPECT_EQ(commands, 1);
+    EXPECT_FALSE(bandit.IsNormalAttackAnimationSet());
+    EXPECT_FALSE(bandit.DefineIfNextAttackIsSpecialAttack());
+    EXPECT_FALSE(bandit.HasSpecialAttackSet());
+    // Dying twice does it once, and a revival brings him back whole.
+    int stops = 0;
+    bandit.OnStopMovement.Add([&] { ++stops; });
+    bandit.Die();
+    bandit.Die();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(bandit.navMeshAgent->IsEnabled());
+    bandit.Resurrect(false);
+    EXPECT_TRUE(bandit.navMeshAgent->IsEnabled());
+    EXPECT_EQ(ComponentAt<EnemyComponent>("Bandit").GetHealth(), 100);
+    EXPECT_EQ(ComponentAt<EnemyComponent>("Bandit").GetKi(), 50);
+}
+
+TEST_F(ControllersTest, AFigureWithoutAControllerLoopsItsGestures) {
+    Load(R"(
+      <Object name="Trainee" position="4 0 4" template="characters/figure_villager">
+        <AnimatorController/>
+        <ActionAnimationsSequence setOnCombatMode="true" setOnWeaponType="2">
+          <actionAnimations>
+            <ActionAnimation animParamater="Praying" timeAnimParameter="0.5" duration="1"/>
+            <ActionAnimation animParamater="KiPowerInvoking" timeAnimParameter="0.3" animatorSpeed="2" duration="1"
+                             attackDirection="5"/>
+          </actionAnimations>
+        </ActionAnimationsSequence>
+      </Object>)");
+    Animator& trainee = ComponentAt<Animator>("Trainee");
+    EXPECT_TRUE(trainee.GetBool(AnimHashes::InCombat));
+    EXPECT_EQ(trainee.GetInteger(AnimHashes::WeaponType), 2);
+    EXPECT_TRUE(trainee.GetBool(AnimHashes::Praying));
+    EXPECT_EQ(trainee.speed, 1);  // 0 stands for 1
+    world.RunFor(0.6s);
+    EXPECT_FALSE(trainee.GetBool(AnimHashes::Praying));
+    world.RunFor(0.5s);
+    EXPECT_TRUE(trainee.GetBool(AnimHashes::KiPowerInvoking));
+    EXPECT_EQ(trainee.speed, 2);
+    EXPECT_EQ(trainee.GetInteger(AnimHashes::AttackDirection), 5);
+    world.RunFor(0.4s);
+    EXPECT_EQ(trainee.speed, 1);
+    world.RunFor(0.7s);
+    EXPECT_TRUE(trainee.GetBool(AnimHashes::Praying));  // round again
 }
 
 }  // namespace
