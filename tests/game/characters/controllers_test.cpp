@@ -55,7 +55,7 @@ constexpr std::string_view BANDIT = R"(
             template="characters/figure_bandit">
       <NavAgent radius="0.35"/>
       <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100"/>
+      <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"/>
       <CharacterBaseController considerDistanceToCamera="false"/>
       <CharacterAudioController/>
     </Object>)";
