@@ -491,4 +491,30 @@ TEST_F(ControllersTest, AFigureWithoutAControllerLoopsItsGestures) {
     EXPECT_TRUE(trainee.GetBool(AnimHashes::Praying));  // round again
 }
 
+TEST_F(ControllersTest, HisLeftHandTakesTheShaftOfALongWeaponInCombatOnly) {
+    Load(fmt::format("{}{}", BANDIT, R"(
+      <Object template="managers/items"/>
+      <Object name="Rigged" position="-3 0 0" template="characters/figure_villager">
+        <NavAgent/><CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/><CharacterAudioController/>
+        <CharacterComponent totalHealth="10" health="10" leftHand="./Body/Hips/Chest/LeftArm/LeftForearm/LeftHand"
+                            rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"/>
+        <NeutralCharacterController supportsIkControl="true" ikLeftHandLongTarget="./Grip"
+                                    ikLeftElbowTarget="./Body/Hips/Chest/LeftElbowHint" considerDistanceToCamera="false"/>
+        <Object name="Grip" position="-0.1 1.1 0.35"/>
+      </Object>)"));
+    CharacterComponent& rigged = ComponentAt<CharacterComponent>("Rigged");
+    Transform& hand = ObjectAt("Rigged/Body/Hips/Chest/LeftArm/LeftForearm/LeftHand").GetTransform();
+    const Transform& grip = ObjectAt("Rigged/Grip").GetTransform();
+    rigged.primaryWeapon = ItemsManager::instance->InstantiateItem("W_Naginata")->GetComponent<MeleeWeapon>();
+    rigged.SetLockTarget(ComponentAt<EnemyComponent>("Bandit"));
+    ASSERT_TRUE(world.RunUntil([&] { return rigged.IsCurrentMeleeWeaponWielded(); }, 2s));
+    world.RunFor(0.5s);
+    EXPECT_LT(Distance(hand.Position(), grip.Position()), 0.01f);
+
+    // Out of combat the hand is free again.
+    rigged.SetLockTarget({});
+    world.RunFor(1.5s);
+    EXPECT_GT(Distance(hand.Position(), grip.Position()), 0.05f);
+}
+
 }  // namespace
