@@ -15,6 +15,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
+#include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "support/world_test.h"
 
 namespace {
@@ -515,6 +516,27 @@ TEST_F(ControllersTest, HisLeftHandTakesTheShaftOfALongWeaponInCombatOnly) {
     rigged.SetLockTarget({});
     world.RunFor(1.5s);
     EXPECT_GT(Distance(hand.Position(), grip.Position()), 0.05f);
+}
+
+TEST_F(ControllersTest, ThePadsUseButtonWalksToTheNearestThingWithinReach) {
+    Load(R"(<Object template="managers/items"/><Object template="managers/touch_input"/>)");
+    const Ref<Item> rice = ItemsManager::instance->InstantiateItem("C_Rice_Bushel");
+    const Ref<DumbCollectableItemComponent> near =
+        ItemsManager::instance->SpawnDumbCollectableObjectNear(rice, {3, 0, 1});
+    const Ref<DumbCollectableItemComponent> far = ItemsManager::instance->SpawnDumbCollectableObjectNear(
+        ItemsManager::instance->InstantiateItem("C_Rice_Bushel"), {-6, 0, 0});
+    world.RunFrames(2);
+    input.Press(PadButton::Y);
+    EXPECT_TRUE(world.RunUntil(
+        [&] { return !near || Distance(Flat(Position()), Flat(near->GetTransform().Position())) < 0.8f; }, 4s));
+    EXPECT_TRUE(far);
+
+    // With nothing within 4, nothing happens.
+    world.RunFor(1.5s);
+    const Vec3 from = Position();
+    hero->InteractWithClosestSmartObject();
+    world.RunFor(1s);
+    EXPECT_LT(Distance(Position(), from), 0.3f);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/kavrel_collision.h"
 #include "game/core/time_scale_manager.h"
+#include "game/input_camera/effects/particles_controller.h"
 
 namespace {
 
@@ -22,6 +23,29 @@ constexpr float DEFEND_HIT_PULSE = 0.1f;  // seconds
 constexpr float FOOTSTEP_INTERVAL = 0.125f;
 constexpr float PARRY_SLOW_MOTION_DURATION = 0.75f;
 constexpr float PARRY_SLOW_MOTION_SCALE = 0.5f;
+
+void CreateEffect(ParticlesController::ParticleType type, Vec3 position) {
+    if (ParticlesController::instance) ParticlesController::instance->CreateParticle(type, true, position);
+}
+
+/// Blood runs the way the blade went.
+void TurnBlood(SceneObject& blood, AttackDirection attackDirection) {
+    Vec3 angles = ToEuler(blood.GetTransform().LocalRotation());
+    switch (attackDirection) {
+        case AttackDirection::Left:
+        case AttackDirection::Right: angles.x = 90; break;
+        case AttackDirection::DownLeft:
+        case AttackDirection::UpRight: angles.x = 45; break;
+        case AttackDirection::DownRight:
+        case AttackDirection::UpLeft: angles.x = -45; break;
+        case AttackDirection::Down:
+        case AttackDirection::Up: break;
+        default: return;
+    }
+    angles.y = 90;
+    blood.GetTransform().SetLocalRotation(Euler(angles));
+    blood.GetTransform().SetLocalPosition({0, 1, -0.45f});
+}
 
 }  // namespace
 
@@ -245,10 +269,9 @@ void AbstractCharacterController::Flinch(bool isComboFinisher) {
         ClearAttackState();
     }
     if (characterAudioController) characterAudioController->PlayReceivedHitSound();
-    [[maybe_unused]] const Vec3 sparkAt = GetTransform().Position() +
-                                          WORLD_UP * (characterComponent ? characterComponent->getHeight() : 1) +
-                                          TowardsCamera();
-    // TODO(hero): the effect DAMAGE_HIT at sparkAt, under the effects holder.
+    const float height = characterComponent ? characterComponent->getHeight() : 1;
+    CreateEffect(ParticlesController::ParticleType::DAMAGE_HIT,
+                 GetTransform().Position() + WORLD_UP * height + TowardsCamera());
 }
 
 Vec3 AbstractCharacterController::TowardsCamera() const {
@@ -287,15 +310,18 @@ void AbstractCharacterController::CreateParticleEffectForBlock(Ref<CharacterComp
     } else if (attacker && characterComponent && characterComponent->waist) {
         position = characterComponent->waist->GetTransform().Position();
     }
-    // TODO(hero): the effect BLOCK_HIT at position, under the effects holder.
-    static_cast<void>(position);
+    CreateEffect(ParticlesController::ParticleType::BLOCK_HIT, position);
 }
 
-void AbstractCharacterController::CreateBloodParticle(AttackDirection /*attackDirection*/) {
-    if (!characterComponent || !characterComponent->spillBlood) return;
-    // TODO(hero): the effect BLOOD at the position raised by the height, not under the holder, turned by the
-    // direction: x 90 for Left and Right, 45 for DownLeft and UpRight, -45 for DownRight and UpLeft, y 90, and local
-    // position (0, 1, -0.45) while it is a child of the character.
+void AbstractCharacterController::CreateBloodParticle(AttackDirection attackDirection) {
+    if (!characterComponent || !characterComponent->spillBlood || !ParticlesController::instance) return;
+    const Ref<SceneObject> blood = ParticlesController::instance->CreateParticle(
+        ParticlesController::ParticleType::BLOOD, false,
+        GetTransform().Position() + WORLD_UP * characterComponent->getHeight());
+    if (!blood) return;
+    blood->SetParent(GetObject());
+    TurnBlood(*blood, attackDirection);
+    blood->SetParent({});
 }
 
 // Death and revival.

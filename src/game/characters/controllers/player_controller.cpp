@@ -12,6 +12,10 @@
 #include "game/core/game_manager.h"
 #include "game/core/kavrel_collision.h"
 #include "game/core/tags.h"
+#include "game/input_camera/camera/camera_controller.h"
+#include "game/input_camera/input/tap_receiver.h"
+#include "game/input_camera/input/touch_move_listener.h"
+#include "game/level_objects/pickups/dumb_collectable_item_component.h"
 
 namespace {
 
@@ -45,8 +49,7 @@ void PlayerController::OnCreate() {
 void PlayerController::OnStart() {
     initialize();
     if (playerComponent) playerComponent->OnPlayerGotTargeted.Set(this, &PlayerController::OnGotTargeted);
-    // TODO(hero): cameraController = the camera controller's singleton. The stick reads the main camera's axes,
-    // which are the ones that it moves.
+    cameraController = CameraController::instance;
     jumpManager = JumpManager::instance;
 }
 
@@ -187,10 +190,15 @@ void PlayerController::InteractWithClosestSmartObject() {
         nearest = object;
         nearestDistance = distance;
     }
-    if (!nearest) return;
-    // TODO(hero): with a tap receiver, the smart object that TouchMoveListener::ValidateSmartObjectToHappenOnTap
-    // accepts and no item; else its DumbCollectableItemComponent as the item. Then TouchMoveListener::ExecuteMoveOnTap
-    // with the object's position, the item and the smart object walks there and uses it as a tap would.
+    if (!nearest || !TouchMoveListener::instance) return;
+    Ref<DumbCollectableItemComponent> item;
+    Ref<SmartObjects::SmartObject> smartObject;
+    if (const Ref<TapReceiver> receiver = nearest->GetComponent<TapReceiver>()) {
+        smartObject = TouchMoveListener::instance->ValidateSmartObjectToHappenOnTap(receiver);
+    } else {
+        item = nearest->GetComponent<DumbCollectableItemComponent>();
+    }
+    TouchMoveListener::instance->ExecuteMoveOnTap(nearest->GetTransform().Position(), item, smartObject);
 }
 
 void PlayerController::TryParryEnemy() {
@@ -252,7 +260,7 @@ void PlayerController::SetDefense(bool defenseOn) {
 
 void PlayerController::PlayInteractionAnimation(InteractionType type) {
     if (GameManager::instance) GameManager::instance->StartInteraction();
-    // TODO(hero): CameraController::OnPlayerInteraction, the camera's interaction state.
+    if (cameraController) cameraController->OnPlayerInteraction();
     AbstractCharacterController::PlayInteractionAnimation(type);
 }
 
