@@ -539,4 +539,34 @@ TEST_F(ControllersTest, ThePadsUseButtonWalksToTheNearestThingWithinReach) {
     EXPECT_LT(Distance(Position(), from), 0.3f);
 }
 
+TEST_F(ControllersTest, BloodRunsTheWayTheBladeWent) {
+    world.AddFile("templates/test/blood.xml", R"(<Object name="Blood"/>)");
+    Load(R"(<Object name="Effects"><ParticlesController><particleDataList>
+              <Row particleType="BLOOD" particleTemplate="@test/blood"/>
+            </particleDataList></ParticlesController></Object>)");
+    hero->GetTransform().SetPose({2, 0, 1}, Euler(0, 90, 0));
+    for (const auto& [direction, pitch] : {std::pair{AttackDirection::Down, 0.0f},
+                                           {AttackDirection::Left, 90.0f},
+                                           {AttackDirection::Right, 90.0f},
+                                           {AttackDirection::DownLeft, 45.0f},
+                                           {AttackDirection::UpRight, 45.0f},
+                                           {AttackDirection::DownRight, -45.0f},
+                                           {AttackDirection::UpLeft, -45.0f}}) {
+        hero->CreateBloodParticle(direction);
+        const std::vector<Ref<SceneObject>> roots = Scenes::Roots();
+        const auto blood =
+            std::ranges::find_if(roots, [](const Ref<SceneObject>& root) { return root->name == "Blood"; });
+        ASSERT_NE(blood, roots.end());
+        const Transform& placed = (*blood)->GetTransform();
+        EXPECT_TRUE(IsNear(placed.Position(), hero->GetTransform().PointToWorld({0, 1, -0.45f})));
+        EXPECT_LT(Angle(placed.Rotation(), hero->GetTransform().Rotation() * Euler(pitch, 90, 0)), 0.5f)
+            << static_cast<int>(direction);
+        DestroyNow(*blood);
+    }
+    player->spillBlood = false;
+    hero->CreateBloodParticle(AttackDirection::Left);
+    EXPECT_TRUE(
+        std::ranges::none_of(Scenes::Roots(), [](const Ref<SceneObject>& root) { return root->name == "Blood"; }));
+}
+
 }  // namespace
