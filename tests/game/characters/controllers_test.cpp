@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/characters/combat/long_range_projectile.h"
+#include "game/characters/combat/long_range_weapon.h"
 #include "game/characters/combat/melee_weapon.h"
 #include "game/characters/controllers/action_animations_sequence.h"
 #include "game/characters/controllers/action_state_manager.h"
@@ -567,6 +569,41 @@ TEST_F(ControllersTest, BloodRunsTheWayTheBladeWent) {
     hero->CreateBloodParticle(AttackDirection::Left);
     EXPECT_TRUE(
         std::ranges::none_of(Scenes::Roots(), [](const Ref<SceneObject>& root) { return root->name == "Blood"; }));
+}
+
+TEST_F(ControllersTest, AThrownWeaponIsTakenInHandAimedAndLetFly) {
+    Load(R"(<Object template="managers/items"/>)");
+    const Ref<LongRangeWeapon> stars =
+        ItemsManager::instance->InstantiateItem("W_Shuriken")->GetComponent<LongRangeWeapon>();
+    player->secondaryWeapon = stars;
+    ASSERT_TRUE(hero->HasLongRangeWeaponAvailable());
+    int prepared = 0, commands = 0, cleared = 0;
+    hero->OnLongRangePreparationAction.Add([&] { ++prepared; });
+    hero->OnAttackCommand.Add([&] { ++commands; });
+    hero->OnClearLongRangeWeapon.Add([&] { ++cleared; });
+
+    hero->StartLongRangePreparation();
+    EXPECT_EQ(animator->GetFloat(AnimHashes::LongRangeType), AbstractCharacterController::THROW_ANIM_PARAM);
+    ASSERT_TRUE(world.RunUntil([&] { return hero->IsAimingLongRangeWeapon(); }, 1s)) << State();
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(stars->GetObject().Parent(), player->leftHand);
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            hero->AimLongRangeWeapon({0, 0, 3}, true);
+            return hero->IsLongRangeWeaponReady();
+        },
+        3s));
+    const Ref<SceneObject> star(stars->longRangeProjectile->GetObject());
+    hero->ShootLongRangeWeapon();
+    EXPECT_EQ(commands, 1);
+    EXPECT_TRUE(player->alreadyAttackedWithRangedWeapon);
+    EXPECT_FALSE(star->Parent());
+    world.RunFor(0.3s);
+    EXPECT_GT(star->GetTransform().Position().z, 1);
+
+    // Once the throw is over, the weapon is put away.
+    EXPECT_TRUE(world.RunUntil([&] { return !hero->longRangeWeaponInUse; }, 3s)) << State();
+    EXPECT_EQ(cleared, 1);
 }
 
 }  // namespace
