@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "game/characters/characters_types.h"
+#include "game/characters/controllers/controllers_types.h"
 #include "game/core/core_types.h"
 #include "game/input_camera/input_camera_types.h"
 #include "game/persistence/persistence_types.h"
@@ -12,6 +13,7 @@
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterCharactersTypes(types);
+    RegisterControllersTypes(types);
     RegisterInputCameraTypes(types);
     RegisterPersistenceTypes(types);
     RegisterServicesTypes(types);

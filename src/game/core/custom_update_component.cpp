@@ -18,11 +18,15 @@ struct IdSource {
 
 }  // namespace
 
+std::string CustomUpdateComponent::NewId() {
+    return Service<IdSource>().Next();
+}
+
 void CustomUpdateComponent::initialize(float time, TimerCallback timerCallback, bool loops, bool absoluteCustomUpdate,
                                        std::string timerId, bool notYieldOnInitialize) {
     callback = std::move(timerCallback);
     isLoop = loops;
-    id = timerId.empty() ? Service<IdSource>().Next() : std::move(timerId);
+    id = timerId.empty() ? NewId() : std::move(timerId);
     useAbsoluteCustomUpdate = absoluteCustomUpdate;
     callBeforeYield = notYieldOnInitialize;
     setTime(time, !absoluteCustomUpdate);

@@ -12,6 +12,9 @@ public:
                     bool notYieldOnInitialize);
     /// With `onlyDestroy`, taking the timer out of the game manager's list is left to the caller.
     void destroy(bool onlyDestroy);
+    /// A fresh unique id, as an empty one is given.
+    static std::string NewId();
+
     const std::string& getID() const { return id; }
     void setTime(float time, bool reset);
 

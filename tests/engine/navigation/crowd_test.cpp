@@ -132,10 +132,12 @@ std::vector<Vec3> RunRockSlide(std::uint64_t seed) {
 }
 
 TEST(MotionTest, TwoRunsWithOneSeedEndInTheSameStateBitForBit) {
-    const LoggedLines log;
+    LoggedLines log;
     const std::vector<Vec3> first = RunRockSlide(1);
     EXPECT_EQ(first, RunRockSlide(1));
     EXPECT_NE(first, RunRockSlide(2)) << "the seed is what chooses";
+    // The fighters are bodies without a character's controller, which the graph's attack states tell of.
+    log.TakeErrors("Could not get AbstractCharacterController");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/animation/state_behaviour.h"
 #include "engine/core.h"
 
+class AbstractCharacterController;
+
 // What a graph attaches to its states, so that the character's controller hears of them.
 
 class AttackAnimatorState : public StateBehaviour {
@@ -21,10 +23,14 @@ class BowShootingAnimatorState : public StateBehaviour {
 /// Closes the evasion window of a dodge that was cut short.
 class DodgeAnimatorState : public StateBehaviour {
     void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) override;
+
+    Ref<AbstractCharacterController> characterController;  // found once
 };
 
 class PrayingAnimatorState : public StateBehaviour {
     void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) override;
+
+    Ref<AbstractCharacterController> characterController;  // found once
 };
 
 /// Puts the left hand on a two-handed weapon, or takes it off.
