@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/characters/characters_types.h"
 #include "game/core/core_types.h"
 #include "game/input_camera/input_camera_types.h"
 #include "game/persistence/persistence_types.h"
@@ -10,6 +11,7 @@
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterCharactersTypes(types);
     RegisterInputCameraTypes(types);
     RegisterPersistenceTypes(types);
     RegisterServicesTypes(types);

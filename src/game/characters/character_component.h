@@ -239,6 +239,7 @@ private:
     Ref<SmartObjects::SmartObjectsInteractor> smartObjectsInteractor;
     Ref<Armor> armor;
     float capsuleRadius = 0;
+    float headPivotHeight = 0;  // from the origin
     float halfHeadPivotHeight = 0;
 
     Ref<CharacterComponent> lockTarget;
