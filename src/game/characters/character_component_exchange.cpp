@@ -4,9 +4,12 @@
 #include "game/characters/character_component.h"
 #include "game/characters/combat/weapon_base.h"
 #include "game/characters/controllers/abstract_character_controller.h"
+#include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
 #include "game/core/time_scale_manager.h"
+#include "game/input_camera/camera/target_markers.h"
+#include "game/input_camera/effects/particles_controller.h"
 
 namespace {
 
@@ -14,6 +17,16 @@ constexpr float SLOW_MOTION_KILL_SQR_RADIUS = 110;     // no other foe of the he
 constexpr float SLOW_MOTION_KILL_LOCKED_DURATION = 2;  // seconds, when the victim had a lock target
 constexpr float SLOW_MOTION_KILL_DURATION = 0.4f;      // seconds, otherwise
 constexpr float SLOW_MOTION_KILL_SCALE = 0.15f;
+
+/// One of the level's shared effects, hung on the head: at its origin, or where it was made.
+Ref<SceneObject> HangOnHead(ParticlesController::ParticleType type, Transform& head, bool atOrigin) {
+    if (!ParticlesController::instance) return {};
+    const Ref<SceneObject> signal = ParticlesController::instance->CreateParticle(type, false, head.Position());
+    if (!signal) return {};
+    signal->SetParent(head.GetObject());
+    if (atOrigin) signal->GetTransform().SetLocalPosition({});
+    return signal;
+}
 
 bool AnnouncesAttack(CharacterComponent::AttackState state) {
     using enum CharacterComponent::AttackState;
@@ -80,10 +93,18 @@ void CharacterComponent::SendParryMessage() {
 
 void CharacterComponent::CreateAttackSignalUI() {
     if (attackWarning) return;
-    // TODO(hero): attackWarning = ParticlesController::CreateParticle(ATTACK_WARNING, false, the head pivot's
-    // position), parented to the head pivot, with its SwitchParrySignalVisual set to the special signal when the
-    // enemy controller has a special attack queued, else the simultaneous one when isPartOfASimultaneousAttack, else
-    // the normal one.
+    attackWarning = HangOnHead(ParticlesController::ParticleType::ATTACK_WARNING, *headPivot, false);
+    if (!attackWarning) return;
+    const Ref<SwitchParrySignalVisual> visual = attackWarning->GetComponentInChildren<SwitchParrySignalVisual>();
+    if (!visual) return;
+    const Ref<CharacterBaseController> enemyController = characterController.As<CharacterBaseController>();
+    if (enemyController && enemyController->HasSpecialAttackSet()) {
+        visual->SetSpecialSignal();
+    } else if (isPartOfASimultaneousAttack) {
+        visual->SetSimultaneousSignal();
+    } else {
+        visual->SetNormalSignal();
+    }
 }
 
 void CharacterComponent::CreateParrySignalUI() {
@@ -122,15 +143,13 @@ void CharacterComponent::SetUseUiParryIcon(bool use) {
 }
 
 void CharacterComponent::CreateStunSignalUi() {
-    if (stunSignal) return;
-    // TODO(hero): stunSignal = ParticlesController::CreateParticle(STUN_SIGNAL, false), parented to the head pivot
-    // at its origin.
+    if (!stunSignal) stunSignal = HangOnHead(ParticlesController::ParticleType::STUN_SIGNAL, *headPivot, true);
 }
 
 void CharacterComponent::CreateDefensiveUi() {
-    if (defensiveSignal) return;
-    // TODO(hero): defensiveSignal = ParticlesController::CreateParticle(DEFENSIVE_SIGNAL, false, the head pivot's
-    // position), parented to the head pivot.
+    if (!defensiveSignal) {
+        defensiveSignal = HangOnHead(ParticlesController::ParticleType::DEFENSIVE_SIGNAL, *headPivot, false);
+    }
 }
 
 // The defender's side.

@@ -5,11 +5,26 @@
 #include "game/characters/combat/weapon_base.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/progression_manager.h"
+#include "game/items/skills_manager.h"
 
 namespace {
 
 constexpr float DRAW_ATTACK_RANGE_FACTOR = 1.65f;  // of the melee reach, for an attack straight from the sheath
 constexpr float DEFAULT_DODGE_KI_COST = 5;         // percent of total Ki, without combat rules in the scene
+
+/// What the catalogue gives for a skill at a learnt level.
+float SkillValue(SkillId skill, int level) {
+    if (!SkillsManager::instance) {
+        Log::Error("[CharacterComponent] There is no SkillsManager to give the values of {}.", EnumName(skill));
+        return 0;
+    }
+    const SkillData* data = SkillsManager::instance->skills.Find(skill);
+    if (!data || level > static_cast<int>(data->levelCustomValue.size())) {
+        Log::Error("[CharacterComponent] The skill catalogue has no value for {} at level {}.", EnumName(skill), level);
+        return 0;
+    }
+    return data->levelCustomValue[level - 1];
+}
 
 }  // namespace
 
@@ -43,10 +58,11 @@ void CharacterComponent::ApplySkills() {
     canBlockProjectile = deflectArrows >= 1;
     canAvoidDefenselessProjectile = deflectArrows >= 2;
     canAvoidDefenselessMelee = quickDraw >= 2;
-    // TODO(hero): the per-level values come from SkillsManager's catalogue (SkillData::levelCustomValue, at level
-    // - 1): the swimming time for Swimming, and for Lightfooted the controller's normal move speed. Until then a
-    // learnt Swimming gives no time and Lightfooted leaves the speed as it is.
-    howMuchTimeCanSwim = 0;
+    howMuchTimeCanSwim = swimming >= 1 ? SkillValue(SkillId::Swimming, swimming) : 0;
+    // Unlearning it keeps the speed it gave.
+    if (lightfooted >= 1 && characterController) {
+        characterController->SetNormalMoveSpeed(SkillValue(SkillId::Lightfooted, lightfooted));
+    }
 }
 
 bool CharacterComponent::CanAttackOnDrawWeapon() const {

@@ -6,6 +6,7 @@
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/player_component.h"
 #include "game/core/kavrel_collision.h"
+#include "game/input_camera/camera/target_markers.h"
 
 namespace {
 
@@ -225,9 +226,8 @@ void EnemyComponent::GotTargeted(Ref<CharacterComponent> theOneWhoTargets, bool 
     onTargetIndicator->SetActive(gotTargetedOn && theOneWhoTargets);
 }
 
-void EnemyComponent::ChangeLockTargetIndicatorState(bool /*isOnPlayerRange*/) {
-    if (!lockTargetComponent) return;
-    // TODO(hero): lockTargetComponent->ChangeState(isOnPlayerRange).
+void EnemyComponent::ChangeLockTargetIndicatorState(bool isOnPlayerRange) {
+    if (lockTargetComponent) lockTargetComponent->ChangeState(isOnPlayerRange);
 }
 
 // Its behaviour tree.
@@ -255,7 +255,9 @@ void EnemyComponent::InitializeOnAwake() {
     timeOnDefensiveMode = 0;
     timeOfLastDamageWhenUnaware = -UNLIMITED;
     isAlwaysAwareOfPlayer = false;
-    // TODO(hero): lockTargetComponent = the LockTargetComponent among the children of onTargetIndicator.
+    lockTargetComponent = onTargetIndicator
+                              ? onTargetIndicator->GetComponentInChildren<LockTargetComponent>(Search::IncludeInactive)
+                              : nullptr;
 }
 
 void EnemyComponent::InitializeOnStart() {

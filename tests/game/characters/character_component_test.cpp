@@ -1,7 +1,8 @@
 #include "game/characters/character_component.h"
 
+#include "game/characters/fighters.h"
 #include "game/core/time_scale_manager.h"
-#include "tests/game/characters/fighters.h"
+#include "game/items/skills_manager.h"
 
 namespace {
 
@@ -271,9 +272,21 @@ TEST_F(CharacterComponentTest, SkillLevelsGrantTheirDefences) {
         EXPECT_EQ(hero->canAvoidDefenselessProjectile, each.avoidsDefencelessProjectiles);
         EXPECT_EQ(hero->canAvoidDefenselessMelee, each.avoidsDefencelessMelee);
     }
+    EXPECT_FALSE(hero->CanAttackOnDrawWeapon()) << "no weapon, no target";
+}
+
+TEST_F(CharacterComponentTest, SwimmingTakesItsTimeFromTheCatalogue) {
+    const Ref<SkillsManager> catalogue = Make<SkillsManager>();
+    SkillData& swimming = catalogue->skills[SkillId::Swimming];
+    swimming.levelCustomValue = {5, 8};
     hero->SetSkillLevel(SkillId::Swimming, 2);
     EXPECT_TRUE(hero->HasTheAbilityToSwim());
-    EXPECT_FALSE(hero->CanAttackOnDrawWeapon()) << "no weapon, no target";
+    EXPECT_EQ(hero->howMuchTimeCanSwim, 8);
+    hero->SetSkillLevel(SkillId::Swimming, 3);
+    EXPECT_EQ(log.TakeErrors("no value for Swimming at level 3"), 1);
+    hero->SetSkillLevel(SkillId::Swimming, 0);
+    EXPECT_FALSE(hero->HasTheAbilityToSwim());
+    EXPECT_EQ(hero->howMuchTimeCanSwim, 0);
 }
 
 TEST_F(CharacterComponentTest, ADodgeCostsAShareOfTotalKi) {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tests/game/characters/fighters.h"
+#include "game/characters/fighters.h"
 
 namespace {
 
@@ -79,6 +79,14 @@ TEST_F(EnemyComponentTest, ItAttacksFromBeyondItsLeastDistanceAndWithinItsReach)
         EXPECT_EQ(enemy->IsWithinRangeOfAttack(target->GetTransform(), relaxation), within) << distance;
     }
     EXPECT_FLOAT_EQ(enemy->GetMeleeDistance(), 2.85f);
+}
+
+TEST_F(EnemyComponentTest, ItsParryMessageHasTheHeroLockOnAndReadyHisParry) {
+    const Ref<EnemyComponent> enemy = AddEnemy("Enemy", {0, 0, 2});
+    enemy->ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PERFECT_PARRY);
+    enemy->SendParryMessage();
+    EXPECT_EQ(hero->LockTarget(), enemy);
+    EXPECT_TRUE(hero->CanPerfectParry(enemy->GetObject()));
 }
 
 class EnemyTemplateTest : public WorldTest {

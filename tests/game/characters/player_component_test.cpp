@@ -1,7 +1,7 @@
 #include "game/characters/player_component.h"
 
+#include "game/characters/fighters.h"
 #include "game/core/time_scale_manager.h"
-#include "tests/game/characters/fighters.h"
 
 namespace {
 
