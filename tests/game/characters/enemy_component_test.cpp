@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/characters/fighters.h"
+#include "game/core/kavrel_collision.h"
 
 namespace {
 
@@ -92,14 +93,27 @@ TEST_F(EnemyComponentTest, ItsParryMessageHasTheHeroLockOnAndReadyHisParry) {
 class EnemyTemplateTest : public WorldTest {
 protected:
     void SetUp() override {
+        for (const char* name : {"warning", "guard", "stun"}) {
+            world.AddFile(fmt::format("templates/test/{}.xml", name), fmt::format(R"(<Object name="{}"/>)", name));
+        }
         world.LoadObjects(R"(
-            <Object name="Hero" tag="Player"><PlayerComponent/></Object>
-            <Object name="Enemy" tag="Enemy">
-              <EnemyComponent addPlayerAsHostile="true" onTargetIndicator="./Marker" minKiDropAmout="2"
-                              maxKiDropAmout="5" minMonDropAmount="2" maxMonDropAmount="5"/>
-              <Object name="Marker"/>
+            <Object name="Managers">
+              <ProgressionManager baseAttackAdd="2" frequencyOfBaseAttackAdd="PerLevel"/>
+              <ParticlesController><particleDataList>
+                <Row particleType="ATTACK_WARNING" particleTemplate="@test/warning"/>
+                <Row particleType="DEFENSIVE_SIGNAL" particleTemplate="@test/guard"/>
+                <Row particleType="STUN_SIGNAL" particleTemplate="@test/stun"/>
+              </particleDataList></ParticlesController>
             </Object>
-            <Object name="Still" tag="Enemy"><EnemyComponent minKiDropAmout="3" maxKiDropAmout="3"/></Object>)");
+            <Object name="Hero" tag="Player"><PlayerComponent/></Object>
+            <Object name="Enemy" tag="Enemy" position="0 0 3">
+              <EnemyComponent level="3" addPlayerAsHostile="true" onTargetIndicator="./Marker" headPivot="./Head"
+                              minKiDropAmout="2" maxKiDropAmout="5" minMonDropAmount="2" maxMonDropAmount="5"/>
+              <Object name="Marker"/>
+              <Object name="Head" position="0 1.7 0.1"/>
+            </Object>
+            <Object name="Still" tag="Enemy"><EnemyComponent minKiDropAmout="3" maxKiDropAmout="3"/></Object>
+            <Object name="Wall" layer="Ground" position="0 1 -3"><BoxCollider size="4 4 0.5"/></Object>)");
         world.RunFrames(1);
     }
 };
@@ -126,6 +140,64 @@ TEST_F(EnemyTemplateTest, ItsMarkerShowsWhileTheHeroIsLockedOnIt) {
     EXPECT_TRUE(marker.IsActive());
     hero.SetLockTarget({});
     EXPECT_FALSE(marker.IsActive());
+}
+
+TEST_F(EnemyTemplateTest, AnnouncedAttacksAndTheGuardHangTheirMarkersOnTheHead) {
+    using enum CharacterComponent::AttackState;
+    EnemyComponent& enemy = ComponentAt<EnemyComponent>("Enemy");
+    const auto expectOnHead = [&](std::vector<std::string> expected, const char* when) {
+        world.RunFrames(1);
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& child : ObjectAt("Enemy/Head").Children()) names.push_back(child->name);
+        EXPECT_EQ(names, expected) << when;
+    };
+    enemy.ChangeAttackState(CAN_RECEIVE_PARRY);
+    expectOnHead({"warning"}, "announced, parryable");
+    EXPECT_TRUE(IsNear(ObjectAt("Enemy/Head/warning").GetTransform().Position(), {0, 1.7f, 3.1f}));
+    enemy.ChangeAttackState(CAN_RECEIVE_PERFECT_PARRY);
+    expectOnHead({"warning"}, "the perfect window keeps it");
+    enemy.ChangeAttackState(CONTINUE_ATTACK_WITH_COMBO);
+    expectOnHead({}, "dealt");
+    enemy.ChangeAttackState(NOT_ATTACKING);
+    enemy.ChangeAttackState(CAN_RECEIVE_PERFECT_PARRY);
+    expectOnHead({}, "a perfect window alone makes none");
+    enemy.ChangeAttackState(CANNOT_RECEIVE_PARRY);
+    expectOnHead({"warning"}, "announced, unparryable");
+    enemy.ChangeAttackState(NOT_ATTACKING);
+    expectOnHead({}, "cleared");
+
+    enemy.TurnOnDefensiveMode(true);
+    enemy.CreateStunSignalUi();
+    enemy.CreateStunSignalUi();
+    expectOnHead({"guard", "stun"}, "on guard and stunned");
+    EXPECT_TRUE(IsNear(ObjectAt("Enemy/Head/stun").GetTransform().Position(), {0, 1.7f, 3.1f}));
+    enemy.CleanStunSignalUi();
+    enemy.TurnOnDefensiveMode(false);
+    expectOnHead({}, "all over");
+
+    PlayerComponent& hero = ComponentAt<PlayerComponent>("Hero");
+    hero.ChangeAttackState(CAN_RECEIVE_PARRY);
+    world.RunFrames(1);
+    EXPECT_EQ(ObjectAt("Hero").ChildCount(), 1) << "the hero shows no marker; only his parry icon's pivot";
+}
+
+TEST_F(EnemyTemplateTest, AWallBlocksTheHerosSightAndHisWay) {
+    const PlayerComponent& hero = ComponentAt<PlayerComponent>("Hero");
+    EXPECT_TRUE(IsNear(hero.GetVisionPosition(), {0, 1, 0}));
+    EXPECT_FALSE(hero.ThereIsALineOfSightTo({0, 1, -6}));
+    EXPECT_TRUE(hero.ThereIsALineOfSightTo({4, 1, 0}));
+    EXPECT_FALSE(hero.ThereIsFreeWalkSpaceTo({0, 0, -6}, KavrelCollision::GroundLayer, true));
+    EXPECT_TRUE(log.Has("Hero Capsule Cast collided on Wall"));
+    EXPECT_TRUE(hero.ThereIsFreeWalkSpaceTo({4, 0, 0}, KavrelCollision::GroundLayer, false));
+}
+
+TEST_F(EnemyTemplateTest, EachLevelInitialisationAddsItsGainsAgain) {
+    EnemyComponent& enemy = ComponentAt<EnemyComponent>("Enemy");
+    const int gains = enemy.baseAttack - ComponentAt<EnemyComponent>("Still").baseAttack;
+    EXPECT_GT(gains, 0);
+    enemy.InitializeLevel(3);
+    EXPECT_EQ(enemy.GetLevel(), 3);
+    EXPECT_EQ(enemy.baseAttack, ComponentAt<EnemyComponent>("Still").baseAttack + 2 * gains);
 }
 
 }  // namespace

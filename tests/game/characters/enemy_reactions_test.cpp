@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_agent.h"
 #include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
@@ -81,6 +82,58 @@ TEST_F(EnemyReactionsTest, ABanditThatWillParryReadiesItAndParriesAsTheBlowComes
 
     hero->InformEnemyOfImminentAttack(false);
     EXPECT_FALSE(bandit->CanParry(hero->GetObject()));
+}
+
+TEST_F(EnemyReactionsTest, AnUnawareBanditTurnsToAnUnseenAttackerAndAlertsOneNeighbour) {
+    const auto facesHero = [&](const Ref<EnemyComponent>& enemy) {
+        const Vec3 toHero = Normalized(Flat(hero->GetTransform().Position() - enemy->GetTransform().Position()));
+        return Dot(enemy->GetTransform().Forward(), toHero) > 0.9f;
+    };
+    const auto turnAway = [&] {
+        for (const Ref<EnemyComponent>& each : {bandit, other}) {
+            each->SetLockTarget({});
+            each->GetTransform().SetRotation(Euler(0, 0, 0));
+        }
+        world.RunFor(0.5s);
+        ASSERT_FALSE(facesHero(bandit));
+        ASSERT_FALSE(facesHero(other));
+    };
+
+    turnAway();
+    bandit->OnPlayerIdentification(hero->GetObject());
+    bandit->DealDamage(1, hero->GetObject(), false);
+    world.RunFor(0.7s);
+    EXPECT_FALSE(facesHero(bandit)) << "it knows where he is";
+    EXPECT_FALSE(facesHero(other));
+    EXPECT_EQ(bandit->timeOfLastDamageWhenUnaware, -UNLIMITED);
+
+    bandit->ClearPlayerAwareness();
+    other->DealDamage(1, hero->GetObject(), false);
+    EXPECT_FLOAT_EQ(other->timeOfLastDamageWhenUnaware, Time::Now());
+    world.RunFor(0.7s);
+    EXPECT_TRUE(facesHero(other));
+    EXPECT_TRUE(facesHero(bandit));
+}
+
+TEST_F(EnemyReactionsTest, ItsOwnAttackEndsItsGuardAndDefensiveMode) {
+    bandit->StartDefense();
+    bandit->TurnOnDefensiveMode(true);
+    banditBody->OnAttackCommand();
+    EXPECT_FALSE(bandit->defensiveModeOn);
+    EXPECT_FALSE(banditBody->IsDefending());
+}
+
+TEST_F(EnemyReactionsTest, TheHeroDropsAFarTargetAfterWalkingAwayFromItForAWhile) {
+    other->GetObject().SetActive(false);
+    hero->SetLockTarget(bandit);
+    bandit->GetTransform().SetPosition({0, 0, 13});
+    ASSERT_TRUE(banditBody->navMeshAgent->Warp({0, 0, 13}));
+    const float start = Time::Now();
+    AbstractCharacterController& heroBody = *hero->characterController;
+    heroBody.AutoMove(Vec3{0, 0, -15});
+    ASSERT_TRUE(world.RunUntil([&] { return !hero->HasLockTarget(); }, 3s));
+    EXPECT_GT(Time::Now() - start, 1.2f);
+    EXPECT_FALSE(hero->InCombatMode());
 }
 
 TEST_F(EnemyReactionsTest, LightfootedSetsTheWalkingSpeedAndUnlearningItKeepsIt) {
