@@ -4,6 +4,7 @@
 #include "game/core/indestructible_root.h"
 #include "game/core/menu_scene_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/items/skills_manager.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
@@ -17,6 +18,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<IndestructibleRootCreator>(Hook::Create);
     // Any manager may open a window or hold the pause as soon as it is created.
     order.Early<Ui::UIManager, TimeScaleManager>(Hook::Create);
+    // A character applies its skills as it is created, and the catalogue gives their values.
+    order.Early<SkillsManager>(Hook::Create);
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);
