@@ -275,6 +275,21 @@ TEST_F(CharacterComponentTest, SkillLevelsGrantTheirDefences) {
     EXPECT_FALSE(hero->CanAttackOnDrawWeapon()) << "no weapon, no target";
 }
 
+TEST_F(CharacterComponentTest, AQuickDrawAttackNeedsTheSkillATwoHandedSwiftBladeAndATargetInReach) {
+    const Ref<EnemyComponent> foe = AddEnemy("Foe", {0, 0, 2});
+    hero->SetCurrentMeleeWeapon(AddSword(1, 1, WeaponData::ClassEnum::TwoHandedSwift, 0.5f));
+    hero->SetLockTarget(foe);
+    EXPECT_FALSE(hero->CanAttackOnDrawWeapon()) << "not learnt";
+    hero->SetSkillLevel(SkillId::QuickDraw, 1);
+    EXPECT_TRUE(hero->CanAttackOnDrawWeapon()) << "2 is within 1.5 x 1.65";
+    foe->GetTransform().SetPosition({0, 0, 2.5f});
+    EXPECT_FALSE(hero->CanAttackOnDrawWeapon()) << "2.5 is not";
+    foe->GetTransform().SetPosition({0, 0, 2});
+    hero->SetCurrentMeleeWeapon(AddSword(1, 1, WeaponData::ClassEnum::OneHandedSwift, 0.5f));
+    EXPECT_FALSE(hero->CanAttackOnDrawWeapon()) << "the wrong kind of blade";
+    EXPECT_EQ(log.TakeErrors("should have AbstractCharacterController"), 2) << "a bodiless wielder";
+}
+
 TEST_F(CharacterComponentTest, SwimmingTakesItsTimeFromTheCatalogue) {
     const Ref<SkillsManager> catalogue = Make<SkillsManager>();
     SkillData& swimming = catalogue->skills[SkillId::Swimming];

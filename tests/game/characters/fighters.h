@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/characters/combat/melee_weapon.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
 #include "game/core/tags.h"
+#include "game/items/item.h"
+#include "game/items/weapon_data.h"
 #include "support/world_test.h"
 
 /// The hero and whoever else a test needs, standing on nothing and without bodies to move: what the combat rules
@@ -25,6 +28,18 @@ protected:
         const Ref<EnemyComponent> enemy = AddFighter<EnemyComponent>(std::move(name), Tags::Enemy, position);
         enemy->SetHostile(hero, true);
         return enemy;
+    }
+
+    /// A sword of the given figures, held by nobody.
+    static Ref<WeaponBase> AddSword(float damage, float defense, WeaponData::ClassEnum weaponClass, float range = 0) {
+        const Ref<SceneObject> object = SceneObject::Create("Sword");
+        const Ref<WeaponData> data = object->AddComponent<WeaponData>();
+        data->damage = damage;
+        data->defense = defense;
+        data->weaponClass = weaponClass;
+        data->range = range;
+        object->AddComponent<Item>()->weaponData = data;
+        return object->AddComponent<MeleeWeapon>();
     }
 
     static void Kill(CharacterComponent& victim) { victim.DealDamage(victim.health + 1, {}, false); }

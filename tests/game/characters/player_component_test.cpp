@@ -78,10 +78,18 @@ TEST_F(PlayerComponentTest, MoneyChangesAreToldAsPositiveQuantitiesButALoadIsNot
     EXPECT_EQ(heard, (std::vector<int>{20, 30}));
 }
 
-TEST_F(PlayerComponentTest, TheSheetsFiguresAreZeroWithoutAWeapon) {
+TEST_F(PlayerComponentTest, TheSheetsFiguresComeFromTheFirstWeaponAndAreZeroWithoutOne) {
     EXPECT_EQ(hero->CurrentWeaponDamage(), 0);
     EXPECT_EQ(hero->AttackPowerWithPrimaryWeapon(), 0);
     EXPECT_EQ(hero->DefensePowerWithPrimaryWeapon(), 0);
+
+    hero->terciaryWeapon = AddSword(2, 3, WeaponData::ClassEnum::OneHandedSwift);
+    EXPECT_EQ(hero->CurrentWeaponDamage(), 2);
+    EXPECT_EQ(hero->AttackPowerWithPrimaryWeapon(), 120);
+    EXPECT_EQ(hero->DefensePowerWithPrimaryWeapon(), 12);
+    hero->secondaryWeapon = AddSword(5, 1, WeaponData::ClassEnum::OneHandedSwift);
+    EXPECT_EQ(hero->CurrentWeaponDamage(), 5);
+    EXPECT_EQ(hero->DefensePowerWithPrimaryWeapon(), 4);
 }
 
 TEST_F(PlayerComponentTest, AnOutOfRangeTargetGivesWayToANearerFoeAtOnce) {
