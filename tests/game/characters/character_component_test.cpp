@@ -1,6 +1,7 @@
 #include "game/characters/character_component.h"
 
 #include "game/characters/fighters.h"
+#include "game/core/game_state.h"
 #include "game/core/time_scale_manager.h"
 #include "game/items/skills_manager.h"
 
@@ -238,6 +239,21 @@ TEST_F(CharacterComponentTest, AKillingBlowPlaysInSlowMotionWhenTheHeroIsHardPre
     }
 }
 
+TEST_F(CharacterComponentTest, AKillingSwingWithoutASwordIsReportedAndPlaysNoSlowMotion) {
+    Make<TimeScaleManager>();
+    const Ref<EnemyComponent> victim = AddEnemy("Victim", {0, 0, 2});
+    hero->SetLockTarget(victim);
+    hero->health = 10;
+    hero->isOnStrikeDownMode = true;
+    hero->strikeDownModeKiThreshold = 50;
+    victim->health = 20;
+    victim->DefineAttackResult(hero, false, 0);
+    EXPECT_EQ(victim->GetPreDefinedDamage(hero), UNLIMITED);
+    EXPECT_EQ(log.TakeErrors("currentWeapon is null!"), 1);
+    EXPECT_EQ(log.TakeErrors("On DefineAttackResult but attacker has no weapon!"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(CharacterComponentTest, NoSlowMotionWhileTwoEnemiesTargetTheHero) {
     Make<TimeScaleManager>();
     const Ref<EnemyComponent> victim = AddEnemy("Victim", {0, 0, 2});
@@ -315,6 +331,29 @@ TEST_F(CharacterComponentTest, MoneyHasNoBounds) {
     trader->AddMon(-5);
     trader->SubtractMon(50);
     EXPECT_EQ(trader->GetMon(), -25);
+}
+
+TEST_F(CharacterComponentTest, OthersStartWithFullHealthAndKiOutsideADuel) {
+    for (const bool duel : {false, true}) {
+        Service<GameState>().state = duel ? GameState::STATE::DuelMode : GameState::STATE::SETTINGS;
+        const Ref<EnemyComponent> foe = AddEnemy("Foe", {0, 0, 2});
+        foe->health = 30;
+        foe->ki = 5;
+        hero->health = 40;
+        world.RunFrames(1);
+        EXPECT_EQ(foe->health, duel ? 30 : 100) << duel;
+        EXPECT_EQ(foe->ki, duel ? 5 : 100) << duel;
+        EXPECT_EQ(hero->health, 40) << "the hero keeps his own";
+    }
+}
+
+TEST_F(CharacterComponentTest, AParriedAttackerIsPenalisedForThreeSeconds) {
+    EXPECT_FALSE(hero->IsOverParryNegativeEffect());
+    hero->StartParryNegativeEffect();
+    world.RunFor(2.9s);
+    EXPECT_TRUE(hero->IsOverParryNegativeEffect());
+    world.RunFor(0.2s);
+    EXPECT_FALSE(hero->IsOverParryNegativeEffect());
 }
 
 TEST_F(CharacterComponentTest, DeathDropsTheLockAndIsAnnounced) {
