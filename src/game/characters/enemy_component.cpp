@@ -208,9 +208,8 @@ void EnemyComponent::DamageTaken(Ref<SceneObject> attacker) {
 }
 
 void EnemyComponent::TurnTowards(const SceneObject& attacker) {
-    Vec3 direction = attacker.GetTransform().Position() - GetTransform().Position();
-    direction.y = 0;
-    characterController->SmoothRotation_OneCall(direction, TURN_TO_UNSEEN_ATTACKER_SPEED);
+    characterController->SmoothRotation_OneCall(Flat(attacker.GetTransform().Position() - GetTransform().Position()),
+                                                TURN_TO_UNSEEN_ATTACKER_SPEED);
 }
 
 // Being targeted.

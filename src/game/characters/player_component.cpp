@@ -15,11 +15,6 @@ constexpr float WALKING_AWAY_DOT = -0.9f;           // below this, he is heading
 constexpr float TIME_WALKING_AWAY_TO_DROP = 1.2f;   // seconds
 constexpr float SLOW_MOTION_KILL_RECENT_TIME = 10;  // seconds
 
-Vec3 LevelDirection(Vec3 direction) {
-    direction.y = 0;
-    return Normalized(direction);
-}
-
 }  // namespace
 
 void PlayerComponent::Describe(Type<PlayerComponent>& type) {
@@ -211,8 +206,8 @@ bool PlayerComponent::KeepLockTarget() {
     }
     const Ref<NavAgent> agent = characterController ? characterController->navMeshAgent : Ref<NavAgent>();
     if (agent && SqrLength(agent->Velocity()) > MIN_SQR_SPEED_TO_WALK_AWAY) {
-        const Vec3 toTarget = LevelDirection(targetPosition - position);
-        const Vec3 heading = LevelDirection(Normalized(agent->Velocity()));
+        const Vec3 toTarget = Normalized(Flat(targetPosition - position));
+        const Vec3 heading = Normalized(Flat(Normalized(agent->Velocity())));
         if (Dot(toTarget, heading) < WALKING_AWAY_DOT) {
             timeMovingAwayFromTarget += Time::Delta();
             if (timeMovingAwayFromTarget > TIME_WALKING_AWAY_TO_DROP) SetLockTarget({});
