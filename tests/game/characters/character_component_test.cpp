@@ -320,6 +320,17 @@ TEST_F(CharacterComponentTest, SwimmingTakesItsTimeFromTheCatalogue) {
     EXPECT_EQ(hero->howMuchTimeCanSwim, 0);
 }
 
+TEST_F(CharacterComponentTest, ItOwnsTheKiPowersItStartsWithAndEachOnlyOnce) {
+    world.LoadObjects(R"(<Object name="Monk"><CharacterComponent><myKiPowersSetup>
+        <Power id="WarShout" level="2"/><Power id="FoxWits" level="1"/><Power id="WarShout" level="3"/>
+      </myKiPowersSetup></CharacterComponent></Object>)");
+    EXPECT_EQ(log.TakeErrors("starts with the Ki power WarShout twice"), 1);
+    const CharacterComponent& monk = ComponentAt<CharacterComponent>("Monk");
+    EXPECT_TRUE(monk.HasKiPower(KiPowers::KiPowerId::FoxWits));
+    EXPECT_FALSE(monk.HasKiPower(KiPowers::KiPowerId::NoMind));
+    EXPECT_EQ(monk.myKiPowersDictionary.At(KiPowers::KiPowerId::WarShout), 2);
+}
+
 TEST_F(CharacterComponentTest, ADodgeCostsAShareOfTotalKi) {
     hero->totalKi = 200;
     EXPECT_FLOAT_EQ(hero->DodgeKiCost(), 10);
