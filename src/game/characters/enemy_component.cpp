@@ -172,15 +172,15 @@ void EnemyComponent::DodgeOrParry(Ref<CharacterComponent> attacker, bool isPerfe
 }
 
 void EnemyComponent::Block() {
-    if (!characterController->IsDefending()) {
-        StartDefense();
-        if (canEnterDefensiveMode) {
-            if (defensiveModeOn) {
-                timeOnDefensiveMode = 0;  // the running mode lasts longer
-            } else {
-                const float draw = Random::Value();
-                if (draw < defensiveModeChance) TurnOnDefensiveMode(true);
-            }
+    // A guard already up is neither raised again nor given a new chance of defensive mode, but a running mode lasts.
+    const bool wasDefending = characterController->IsDefending();
+    if (!wasDefending) StartDefense();
+    if (canEnterDefensiveMode) {
+        if (defensiveModeOn) {
+            timeOnDefensiveMode = 0;
+        } else if (!wasDefending) {
+            const float draw = Random::Value();
+            if (draw < defensiveModeChance) TurnOnDefensiveMode(true);
         }
     }
     characterController->ClearAttackState();
