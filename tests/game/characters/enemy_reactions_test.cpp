@@ -136,6 +136,15 @@ TEST_F(EnemyReactionsTest, TheHeroDropsAFarTargetAfterWalkingAwayFromItForAWhile
     EXPECT_FALSE(hero->InCombatMode());
 }
 
+TEST_F(EnemyReactionsTest, TheHeroParriesABlowHeWasReadyForAsItComes) {
+    bandit->ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PARRY);
+    hero->SetParryTo(bandit, false);
+    world.RunFor(0.2s);
+    EXPECT_FALSE(hero->characterController->IsParrying()) << "not before the blow";
+    bandit->InformEnemyOfImminentAttack(true);
+    EXPECT_TRUE(world.RunUntil([&] { return hero->characterController->IsParrying(); }, 0.5s));
+}
+
 TEST_F(EnemyReactionsTest, LightfootedSetsTheWalkingSpeedAndUnlearningItKeepsIt) {
     Make<SkillsManager>()->skills[SkillId::Lightfooted].levelCustomValue = {4.5f, 5};
     const float speed = banditBody->GetNormalMoveSpeed();
