@@ -8,6 +8,7 @@
 #include "game/core/spawn_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/touch_move_listener.h"
+#include "game/items/skills_manager.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
@@ -23,6 +24,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<Ui::UIManager, TimeScaleManager>(Hook::Create);
     // Managers come before characters, whose creation and start may ask them for timers, levels and spawn entries.
     order.Early<GameManager, SpawnManager, ProgressionManager>(Hook::Create);
+    // A character applies its skills as it is created, and the catalogue gives their values.
+    order.Early<SkillsManager>(Hook::Create);
 
     // It takes the hero's drive marker as it is created.
     order.Late<TouchMoveListener>(Hook::Create);

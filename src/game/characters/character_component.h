@@ -87,6 +87,7 @@ public:
     virtual void RegisterAttackHit();
     void ClearHitsCounter() { comboHitsCounter = 0; }
     void ClearStrikeCounter();
+    int GetStrikeCounterValue() const { return strikeCounterValue; }
 
     // The defender's side.
     /// Decides, as a blow starts, what will become of it. The hit reads the answer when it lands.
@@ -239,6 +240,7 @@ private:
     Ref<SmartObjects::SmartObjectsInteractor> smartObjectsInteractor;
     Ref<Armor> armor;
     float capsuleRadius = 0;
+    float headPivotHeight = 0;  // from the origin
     float halfHeadPivotHeight = 0;
 
     Ref<CharacterComponent> lockTarget;
