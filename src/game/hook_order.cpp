@@ -4,6 +4,8 @@
 #include "game/core/indestructible_root.h"
 #include "game/core/menu_scene_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/items/inventory_initializer.h"
+#include "game/items/player_sheet_manager.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
@@ -17,6 +19,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<IndestructibleRootCreator>(Hook::Create);
     // Any manager may open a window or hold the pause as soon as it is created.
     order.Early<Ui::UIManager, TimeScaleManager>(Hook::Create);
+    // It takes the hero's components when it is created.
+    order.Late<PlayerSheetManager>(Hook::Create);
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);
@@ -27,4 +31,6 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.
     order.Late<AutoSave>(Hook::Start);
+    // The hero's inventory comes from the save; the others' may depend on a vendor level that the save holds.
+    order.Late<InventoryInitializer>(Hook::Start);
 }
