@@ -1,3 +1,4 @@
+#include "../items/inventory_fixture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/characters/combat/armor.h"
@@ -7,7 +8,6 @@
 #include "game/characters/combat/projectiles_manager.h"
 #include "game/characters/combat/weapon_graphic_controller.h"
 #include "game/characters/enemy_component.h"
-#include "../items/inventory_fixture.h"
 
 class WeaponsTest : public InventoryTest {
 protected:

@@ -1,6 +1,6 @@
-#include "game/characters/combat/weapon_base.h"
 #include <gmock/gmock.h>
 
+#include "game/characters/combat/weapon_base.h"
 #include "game/items/items_collector.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "inventory_fixture.h"
@@ -44,8 +44,8 @@ TEST_F(InventoryTest, PackingFillsTheLowestEmptySlotAndOrganizingClosesTheGaps) 
     EXPECT_EQ(backpack->GetItemIndex(equipment->TryGetItemById("A_Tatami")), 1);
     backpack->Unpack(1);
     backpack->OrganizeItems();
-    EXPECT_THAT(Ids(backpack->slots), testing::ElementsAre("W_Katana", "W_Yari", "W_Kanabo", "", "", "", "", "", "", "",
-                                                           "", ""));
+    EXPECT_THAT(Ids(backpack->slots),
+                testing::ElementsAre("W_Katana", "W_Yari", "W_Kanabo", "", "", "", "", "", "", "", "", ""));
     EXPECT_EQ(equipment->TryGetItemById("W_Kanabo")->slotIndex, 4);  // the items keep their old index
 }
 
@@ -101,7 +101,8 @@ TEST_F(InventoryTest, EquippingTakesAFittingSlotOrRefuses) {
     const Ref<Item> bushel = Make("C_Rice_Bushel");
     equipment->Equip(bushel, 3);
     EXPECT_FALSE(equipment->GetItemIndex(bushel));
-    EXPECT_THAT(equipment->GetSlotsAbleToHoldItem(ItemData::SlotTypeEnum::Weapon, false), testing::ElementsAre(0, 1, 2));
+    EXPECT_THAT(equipment->GetSlotsAbleToHoldItem(ItemData::SlotTypeEnum::Weapon, false),
+                testing::ElementsAre(0, 1, 2));
     EXPECT_FALSE(equipment->CanTheSlotHold(40, ItemData::SlotTypeEnum::Weapon));
 }
 
@@ -207,8 +208,8 @@ TEST_F(InventoryInitializerTest, AVendorTakesItsTypedItemsAndThenDrawsUntilItsBa
     const auto& vendor = ComponentAt<InventoryInitializer>("Vendor");
     ASSERT_EQ(vendor.backpackItems.size(), 12u);
     EXPECT_THAT(std::vector(vendor.backpackItems.begin(), vendor.backpackItems.begin() + 8),
-                testing::ElementsAre("R_Iron_Ingot", "T_Koban", "X_Incense_Sticks", "R_Copper_Ore", "C_Onigiri", "C_Green_Tea",
-                                     "C_Bandage", "M_Arrows"));
+                testing::ElementsAre("R_Iron_Ingot", "T_Koban", "X_Incense_Sticks", "R_Copper_Ore", "C_Onigiri",
+                                     "C_Green_Tea", "C_Bandage", "M_Arrows"));
     EXPECT_EQ(ComponentAt<Backpack>("Vendor").slots[4]->itemData->id, "C_Onigiri");
 }
 
@@ -228,8 +229,8 @@ TEST_F(InventoryInitializerTest, SavedItemsComeBackInTheirSlotsAndAnUnknownOneIs
     initializer.ClearListOfItems();
     initializer.Setup(savedBackpack, savedEquipment);
 
-    EXPECT_THAT(Ids(backpack->slots), testing::ElementsAre("C_Onigiri", "", "W_Katana", "", "", "", "", "", "", "", "", "",
-                                                           "", "T_Koban", ""));
+    EXPECT_THAT(Ids(backpack->slots), testing::ElementsAre("C_Onigiri", "", "W_Katana", "", "", "", "", "", "", "", "",
+                                                           "", "", "T_Koban", ""));
     EXPECT_EQ(backpack->slots[0]->itemData->quantity, 2);
     EXPECT_EQ(backpack->slots[2]->attritionData->GetCurrentDurability(), 50);
     EXPECT_EQ(backpack->slots[13]->itemData->quantity, 3);

@@ -10,7 +10,8 @@
 class ItemEffectsTest : public InventoryTest {
 protected:
     /// An item of the catalogue with this effect in place of its own.
-    Ref<Item> WithEffect(std::string_view effectId, std::string arg0 = {}, std::string arg1 = {}, std::string arg2 = {}) {
+    Ref<Item> WithEffect(std::string_view effectId, std::string arg0 = {}, std::string arg1 = {},
+                         std::string arg2 = {}) {
         const Ref<Item> item = Make("C_Onigiri");
         item->itemData->stackable = false;  // each its own
         backpack->Pack(item);
@@ -43,24 +44,53 @@ TEST_F(ItemEffectsTest, EveryLastingChangeIsUndoneExactlyOnUnequip) {
     const auto stats = [&] {
         const auto& controller = Controller();
         const Trader& trader = ComponentAt<Trader>("Hero");
-        return std::vector<float>{hero->toughness, controller.GetNormalMoveSpeed(), controller.GetCombatMoveSpeed(),
-                                  float(hero->baseDefence), trader.buyTag, trader.sellTag, trader.repairTag,
-                                  float(hero->attackerCriticalRangeSubtract), hero->attackerCriticalFactorMultiplier,
-                                  hero->attackPowerModifier, hero->regenKi, hero->totalKi, hero->totalHealth,
-                                  float(hero->baseAttack), hero->moneyCollectGainMultiplier, hero->attackRange,
-                                  hero->defencePower, hero->regenHealth, controller.attackSpeed,
-                                  hero->stealthFarRangeModifier, float(hero->stealthCloseDetectAngleSubtract),
-                                  hero->stealthCloseRangeModifier, hero->xpGainMultiplier};
+        return std::vector<float>{hero->toughness,
+                                  controller.GetNormalMoveSpeed(),
+                                  controller.GetCombatMoveSpeed(),
+                                  float(hero->baseDefence),
+                                  trader.buyTag,
+                                  trader.sellTag,
+                                  trader.repairTag,
+                                  float(hero->attackerCriticalRangeSubtract),
+                                  hero->attackerCriticalFactorMultiplier,
+                                  hero->attackPowerModifier,
+                                  hero->regenKi,
+                                  hero->totalKi,
+                                  hero->totalHealth,
+                                  float(hero->baseAttack),
+                                  hero->moneyCollectGainMultiplier,
+                                  hero->attackRange,
+                                  hero->defencePower,
+                                  hero->regenHealth,
+                                  controller.attackSpeed,
+                                  hero->stealthFarRangeModifier,
+                                  float(hero->stealthCloseDetectAngleSubtract),
+                                  hero->stealthCloseRangeModifier,
+                                  hero->xpGainMultiplier};
     };
     hero->regenKi = 0.5f;
     const std::vector<float> before = stats();
-    for (const Case& c : std::vector<Case>{{"Armor", "1.2", "0.9", "5"}, {"AddBaseDefence", "3"},
-                                           {"Bargain", "0.9", "1.1", "0.8"}, {"Critical", "2", "1.1"},
-                                           {"Damage", "1.1"}, {"Defensive", "4"}, {"Degen", "0.8"}, {"Ki", "20"},
-                                           {"Jump"}, {"Health", "20"}, {"Martial", "5"}, {"MoneyGain", "1.2"},
-                                           {"MoveSpeed", "1.1"}, {"Range", "1.1"}, {"Reflex", "1.1"},
-                                           {"RegenHealth", "1.5"}, {"RegenRegen", "1.2", "1.3"}, {"Speed", "1.1"},
-                                           {"Stealth", "0.8", "10", "0.7"}, {"Toughness", "1.15"}, {"XpGain", "1.1"}}) {
+    for (const Case& c : std::vector<Case>{{"Armor", "1.2", "0.9", "5"},
+                                           {"AddBaseDefence", "3"},
+                                           {"Bargain", "0.9", "1.1", "0.8"},
+                                           {"Critical", "2", "1.1"},
+                                           {"Damage", "1.1"},
+                                           {"Defensive", "4"},
+                                           {"Degen", "0.8"},
+                                           {"Ki", "20"},
+                                           {"Jump"},
+                                           {"Health", "20"},
+                                           {"Martial", "5"},
+                                           {"MoneyGain", "1.2"},
+                                           {"MoveSpeed", "1.1"},
+                                           {"Range", "1.1"},
+                                           {"Reflex", "1.1"},
+                                           {"RegenHealth", "1.5"},
+                                           {"RegenRegen", "1.2", "1.3"},
+                                           {"Speed", "1.1"},
+                                           {"Stealth", "0.8", "10", "0.7"},
+                                           {"Toughness", "1.15"},
+                                           {"XpGain", "1.1"}}) {
         const Ref<Item> ring = Make("J_Jade_Ring");
         ring->effectData->effectId = c.id;
         ring->effectData->arg0 = c.arg0;

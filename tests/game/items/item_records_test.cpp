@@ -1,7 +1,8 @@
-#include "game/items/item_data.h"
 #include "game/items/item_records.h"
 
 #include <gtest/gtest.h>
+
+#include "game/items/item_data.h"
 
 namespace {
 
@@ -18,8 +19,11 @@ TEST(ItemRecordsTest, AssigningTheDurabilityDecidesWearAndBreakAnew) {
     AttritionData attrition;
     attrition.breakPoint = 0.3f;
     attrition.durability = 10;
-    for (const auto& [value, stored, isBroken, isWeakened] : std::vector<DurabilityCase>{
-             {10, 10, false, false}, {3, 3, false, true}, {0, 0, true, true}, {-0.5f, 0, true, true}, {10, 10, false, false}}) {
+    for (const auto& [value, stored, isBroken, isWeakened] : std::vector<DurabilityCase>{{10, 10, false, false},
+                                                                                         {3, 3, false, true},
+                                                                                         {0, 0, true, true},
+                                                                                         {-0.5f, 0, true, true},
+                                                                                         {10, 10, false, false}}) {
         attrition.SetCurrentDurability(value);
         EXPECT_EQ(attrition.GetCurrentDurability(), stored) << value;
         EXPECT_EQ(attrition.isBroken, isBroken) << value;
@@ -29,7 +33,8 @@ TEST(ItemRecordsTest, AssigningTheDurabilityDecidesWearAndBreakAnew) {
 
 TEST(ItemRecordsTest, TheRowHasTheLastWordOnBeingBrokenUntilTheNextAssignment) {
     AttritionData attrition;
-    attrition.SetupMatrixData({{"BreakPoint", "0.25"}, {"Durability", "8"}, {"CurrentDurability", "6"}, {"IsBroken", "True"}});
+    attrition.SetupMatrixData(
+        {{"BreakPoint", "0.25"}, {"Durability", "8"}, {"CurrentDurability", "6"}, {"IsBroken", "True"}});
     EXPECT_TRUE(attrition.isBroken);
     attrition.SetCurrentDurability(5);
     EXPECT_FALSE(attrition.isBroken);

@@ -57,8 +57,10 @@ TEST_F(ItemsManagerTest, EveryRowOfTheCatalogueMakesItsItem) {
 
 TEST_F(ItemsManagerTest, TheFirstRowOfAnIdWinsAndARepeatIsLoggedAndSkipped) {
     world.AddFile("resources/xml/First.xml",
-                  fmt::format("<Items><Shelf>{}</Shelf>{}</Items>", Row("A", "<Name>first</Name>"), Row("Z", "<BundleName>B</BundleName>")));
-    world.AddFile("resources/xml/Second.xml", fmt::format("<More>{}{}</More>", Row("A", "<Name>second</Name>"), Row("C")));
+                  fmt::format("<Items><Shelf>{}</Shelf>{}</Items>", Row("A", "<Name>first</Name>"),
+                              Row("Z", "<BundleName>B</BundleName>")));
+    world.AddFile("resources/xml/Second.xml",
+                  fmt::format("<More>{}{}</More>", Row("A", "<Name>second</Name>"), Row("C")));
     world.LoadObjects(OWN_CATALOGUE);
     EXPECT_EQ(log.TakeErrors("[ItemsManager] Item ID A already inserted into items dictionary!"), 1);
     const ItemsManager& own = ComponentAt<ItemsManager>("Own");
@@ -85,8 +87,8 @@ TEST_F(ItemsManagerTest, AnUnknownIdIsLoggedAndMakesNothing) {
 }
 
 TEST_F(ItemsManagerTest, APresetGivesItsFixedIdsThenOneDrawForEachElementThatPasses) {
-    world.AddFile("resources/xml/First.xml", fmt::format("<Items>{}{}{}</Items>", Row("X"), Row("Y"),
-                                                         Row("Z", "<BundleName>B</BundleName>")));
+    world.AddFile("resources/xml/First.xml",
+                  fmt::format("<Items>{}{}{}</Items>", Row("X"), Row("Y"), Row("Z", "<BundleName>B</BundleName>")));
     world.AddFile("resources/xml/Second.xml", "<Items/>");
     world.LoadObjects(OWN_CATALOGUE);
     world.RunFrames();
@@ -128,7 +130,8 @@ TEST_F(ItemsManagerTest, AnIconIsFoundUnderTheTypeAndElseUnderTheSubtype) {
     const Ref<Item> katana = Make("W_Katana");
     ASSERT_TRUE(ItemsManager::GetItemResourcesTexture(katana));
     EXPECT_EQ(ItemsManager::GetItemResourcesTexture(katana).Name(), "Items/Weapon/katana");
-    world.AddFile("resources/Items/Melee/only_here.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+    world.AddFile("resources/Items/Melee/only_here.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
     katana->itemData->spriteIconName = "only_here";
     EXPECT_EQ(ItemsManager::GetItemResourcesTexture(katana).Name(), "Items/Melee/only_here");
     katana->itemData->spriteIconName = "nowhere";
@@ -136,9 +139,10 @@ TEST_F(ItemsManagerTest, AnIconIsFoundUnderTheTypeAndElseUnderTheSubtype) {
 }
 
 TEST_F(ItemsManagerTest, TheContentCheckFindsFaultsOfTheCatalogue) {
-    world.AddFile("resources/xml/Items.xml",
-                  fmt::format("<Items>{}{}{}</Items>", Row("A", "<SpriteIconName>katana</SpriteIconName><Type>Weapon</Type>"),
-                              Row("A"), "<Item><Id>B</Id><Quantity>0</Quantity><Subtype>Spoon</Subtype></Item>"));
+    world.AddFile(
+        "resources/xml/Items.xml",
+        fmt::format("<Items>{}{}{}</Items>", Row("A", "<SpriteIconName>katana</SpriteIconName><Type>Weapon</Type>"),
+                    Row("A"), "<Item><Id>B</Id><Quantity>0</Quantity><Subtype>Spoon</Subtype></Item>"));
     try {
         CheckItemCatalogue();
         ADD_FAILURE() << "no faults";
