@@ -97,7 +97,9 @@ void CheckRow(const CatalogueRow& row, const OrderedMap<std::string, int>& ids, 
 }  // namespace
 
 void CheckItemCatalogue() {
-    const Resource<TextResource> document = Resource<TextResource>::Load(ItemsManager::DEFAULT_CATALOGUE);
+    // A content folder without items has nothing here to check.
+    const Resource<TextResource> document = Resource<TextResource>::Find(ItemsManager::DEFAULT_CATALOGUE);
+    if (!document) return;
     const std::vector<CatalogueRow> rows = ReadCatalogue(*document);
     std::vector<std::string> faults;
     OrderedMap<std::string, int> ids;
