@@ -106,15 +106,21 @@ void Item::UndoEffectOnUnequip() {
     ItemEffects::Start(ItemEffects::EffectsUndoFunc(), effectData, owner, *this);
 }
 
-void Item::DealDurabilityDamage(float damage) {
-    if (!attritionData) return;
+void Item::LoseDurability(float amount) {
     AttritionData& attrition = *attritionData;
-    if (OnWeakened && !attrition.isWeakened && attrition.IsWeakAt(attrition.GetCurrentDurability() - damage)) {
+    // Told before the wear is applied.
+    if (OnWeakened && !attrition.isWeakened && attrition.IsWeakAt(attrition.GetCurrentDurability() - amount)) {
         OnWeakened(this);
     }
-    attrition.SetCurrentDurability(attrition.GetCurrentDurability() - damage);
+    attrition.SetCurrentDurability(attrition.GetCurrentDurability() - amount);
+}
+
+void Item::DealDurabilityDamage(float damage) {
+    if (!attritionData) return;
+    LoseDurability(damage);
+    const AttritionData& attrition = *attritionData;
     if (attrition.GetCurrentDurability() <= 0) {
-        attrition.isBroken = true;
+        attritionData->isBroken = true;
         OnBroken(this);
         return;  // no second break for what is broken already
     }

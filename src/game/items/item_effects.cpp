@@ -76,17 +76,21 @@ Routine Timed(std::string arg0, std::string arg1, std::string /*arg2*/, Ref<Scen
 
 // The changes, each by its own fields.
 
+/// Through the setters, which pass the speeds on to the animator and the agent.
+void ScaleMoveSpeeds(AbstractCharacterController& controller, float factor, bool undo) {
+    float normalSpeed = controller.GetNormalMoveSpeed();
+    Scale(normalSpeed, factor, undo);
+    controller.SetNormalMoveSpeed(normalSpeed);
+    float combatSpeed = controller.GetCombatMoveSpeed();
+    Scale(combatSpeed, factor, undo);
+    controller.SetCombatMoveSpeed(combatSpeed);
+}
+
 void ArmorChange(CharacterComponent& character, const Args& args, bool undo) {
     const Ref<AbstractCharacterController> controller = character.GetComponent<AbstractCharacterController>();
     if (!controller) return;
     Scale(character.toughness, Float(args.arg0), undo);
-    const float speedFactor = Float(args.arg1);
-    float normalSpeed = controller->GetNormalMoveSpeed();
-    Scale(normalSpeed, speedFactor, undo);
-    controller->SetNormalMoveSpeed(normalSpeed);
-    float combatSpeed = controller->GetCombatMoveSpeed();
-    Scale(combatSpeed, speedFactor, undo);
-    controller->SetCombatMoveSpeed(combatSpeed);
+    ScaleMoveSpeeds(*controller, Float(args.arg1), undo);
     Shift(character.baseDefence, Int(args.arg2), undo);
 }
 
@@ -130,13 +134,7 @@ void MoneyGainChange(PlayerComponent& player, const Args& args, bool undo) {
 }
 
 void MoveSpeedChange(AbstractCharacterController& controller, const Args& args, bool undo) {
-    const float factor = Float(args.arg0);
-    float normalSpeed = controller.GetNormalMoveSpeed();
-    Scale(normalSpeed, factor, undo);
-    controller.SetNormalMoveSpeed(normalSpeed);
-    float combatSpeed = controller.GetCombatMoveSpeed();
-    Scale(combatSpeed, factor, undo);
-    controller.SetCombatMoveSpeed(combatSpeed);
+    ScaleMoveSpeeds(controller, Float(args.arg0), undo);
 }
 
 void RangeChange(CharacterComponent& character, const Args& args, bool undo) {

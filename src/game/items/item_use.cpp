@@ -109,11 +109,7 @@ RoutineHandle Item::StartUseEffect() {
 }
 
 void Item::Wear(float amount) {
-    AttritionData& attrition = *attritionData;
-    if (OnWeakened && !attrition.isWeakened && attrition.IsWeakAt(attrition.GetCurrentDurability() - amount)) {
-        OnWeakened(this);
-    }
-    attrition.SetCurrentDurability(attrition.GetCurrentDurability() - amount);
+    LoseDurability(amount);
     // A used item breaks outright at its break point.
-    if (attrition.IsWeakAt(attrition.GetCurrentDurability())) Break();
+    if (attritionData->IsWeakAt(attritionData->GetCurrentDurability())) Break();
 }

@@ -80,6 +80,16 @@ protected:
         }
     }
 
+    /// A step or two away on the level, as things fall.
+    static testing::AssertionResult IsBeside(const Component& dropped, const Component& owner) {
+        const Vec3 offset = dropped.GetTransform().Position() - owner.GetTransform().Position();
+        const float distance = glm::length(offset);
+        if (std::abs(offset.y) < 1e-4f && distance >= 1 - 1e-4f && distance <= 2 + 1e-4f) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "offset " << offset.x << " " << offset.y << " " << offset.z;
+    }
+
     PlayerComponent* hero = nullptr;
     Backpack* backpack = nullptr;
     EquipmentManager* equipment = nullptr;

@@ -117,10 +117,7 @@ TEST_F(InventoryTest, ADroppedWeaponIsUnequippedAndLaidBesideItsOwner) {
     EXPECT_FALSE(yari->slotIndex);
     const auto& pickup = ComponentAt<DumbCollectableItemComponent>("Pickup");
     EXPECT_EQ(pickup.theRealItem, yari);
-    const Vec3 offset = pickup.GetTransform().Position() - ObjectAt("Hero").GetTransform().Position();
-    EXPECT_NEAR(offset.y, 0, 1e-4f);
-    EXPECT_GE(glm::length(offset), 1 - 1e-4f);
-    EXPECT_LE(glm::length(offset), 2 + 1e-4f);
+    EXPECT_TRUE(IsBeside(pickup, *hero));
 }
 
 TEST_F(InventoryTest, ATradeDeskListsEquipmentThenBackpackThenFreePlaces) {

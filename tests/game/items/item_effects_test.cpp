@@ -191,9 +191,7 @@ TEST_F(ItemEffectsTest, AStackThatDoesNotFitIsLeftOnTheGround) {
     bundle->Use();
     EXPECT_TRUE(log.Has("[ItemEffects](Quantity)Cannot pack the generated item, the item is dropped."));
     const auto& pickup = ComponentAt<DumbCollectableItemComponent>("Pickup");
-    const Vec3 offset = pickup.GetTransform().Position() - ObjectAt("Hero").GetTransform().Position();
-    EXPECT_GE(glm::length(offset), 1 - 1e-4f);
-    EXPECT_LE(glm::length(offset), 2 + 1e-4f);
+    EXPECT_TRUE(IsBeside(pickup, *hero));
 }
 
 TEST_F(ItemEffectsTest, ABadOilWearsOrBreaksTheBladeInHandByChance) {

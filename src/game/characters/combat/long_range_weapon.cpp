@@ -23,6 +23,8 @@ void LongRangeWeapon::OnPreparation() {
     }
     if (!wielder || !wielder->rightHand) {
         Log::Error("[LongRangeWeapon] No RightHand assigned on {}", wielder ? wielder->GetName() : GetName());
+        DestroyNow(projectile);
+        longRangeProjectile = {};
         return;
     }
     projectile->SetParent(wielder->rightHand);
