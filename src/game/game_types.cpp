@@ -2,8 +2,11 @@
 
 #include "game/characters/characters_types.h"
 #include "game/characters/controllers/controllers_types.h"
+#include "game/characters/combat/weapon_types.h"
 #include "game/core/core_types.h"
 #include "game/input_camera/input_camera_types.h"
+#include "game/items/items_types.h"
+#include "game/level_objects/level_objects_types.h"
 #include "game/persistence/persistence_types.h"
 #include "game/scripting/scripting_types.h"
 #include "game/services/services_types.h"
@@ -15,6 +18,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCharactersTypes(types);
     RegisterControllersTypes(types);
     RegisterInputCameraTypes(types);
+    RegisterWeaponTypes(types);
+    RegisterItemsTypes(types);
+    RegisterLevelObjectsTypes(types);
     RegisterPersistenceTypes(types);
     RegisterServicesTypes(types);
     RegisterScriptingTypes(types);

@@ -8,6 +8,8 @@
 #include "game/core/spawn_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/touch_move_listener.h"
+#include "game/items/inventory_initializer.h"
+#include "game/items/player_sheet_manager.h"
 #include "game/items/skills_manager.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
@@ -29,12 +31,16 @@ void SetGameHookOrder(HookOrder& order) {
 
     // It takes the hero's drive marker as it is created.
     order.Late<TouchMoveListener>(Hook::Create);
+    // It takes the hero's components when it is created.
+    order.Late<PlayerSheetManager>(Hook::Create);
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);
 
     // Some managers subscribe only when they start. What needs the loaded state to start is listed after this.
     order.Late<AutoLoad>(Hook::Start);
+    // The hero's inventory comes from the save; the others' may depend on a vendor level that the save holds.
+    order.Late<InventoryInitializer>(Hook::Start);
     // Before the load it would take the save for an unversioned one, and delete it.
     order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.

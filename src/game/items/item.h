@@ -95,6 +95,9 @@ private:
     bool FindLock();
     Routine RoutineGeneralUse();
     RoutineHandle StartUseEffect();
+    /// Announces the weakening that it brings, then applies it.
+    void LoseDurability(float amount);
+    /// The wear of a use.
     void Wear(float amount);
     void Break();
 

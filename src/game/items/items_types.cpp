@@ -1,0 +1,21 @@
+#include "game/items/items_types.h"
+
+#include "game/items/backpack.h"
+#include "game/items/equipment_manager.h"
+#include "game/items/extra_slots.h"
+#include "game/items/inventory_initializer.h"
+#include "game/items/item.h"
+#include "game/items/item_catalogue.h"
+#include "game/items/items_collector.h"
+#include "game/items/items_manager.h"
+#include "game/items/player_sheet_manager.h"
+#include "game/items/skills_manager.h"
+#include "game/items/trader.h"
+
+void RegisterItemsTypes(TypeRegistry& types) {
+    types
+        .Add<ItemData, AttritionData, EffectData, DependenceData, WeaponData, ExtraSlotsData, KeyLogicActivationData>();
+    types.Add<Item, ItemsManager, Backpack, ExtraSlots, ItemsCollector, EquipmentManager, InventoryInitializer>();
+    types.Add<Trader, SkillsManager, PlayerSheetManager>();
+    types.AddCheck(&CheckItemCatalogue);
+}
