@@ -1,8 +1,8 @@
 #include "game/game_types.h"
 
 #include "game/characters/characters_types.h"
-#include "game/characters/controllers/controllers_types.h"
 #include "game/characters/combat/weapon_types.h"
+#include "game/characters/controllers/controllers_types.h"
 #include "game/core/core_types.h"
 #include "game/input_camera/input_camera_types.h"
 #include "game/items/items_types.h"
