@@ -6,6 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
 #include "game/persistence/persistence_manager.h"
 
@@ -131,7 +132,7 @@ void GameManager::UpdateGameplayState() {
 }
 
 void GameManager::SwitchDuelCamera() {
-    // TODO(hero): when there is a camera controller, CameraController::SwitchThirdPersonCamera.
+    if (const Ref<CameraController> camera = CameraController::instance) camera->SwitchThirdPersonCamera();
 }
 
 Ref<KeyToActivateLogic> GameManager::FindKeyToActivateLogicObject(Ref<Transform> pivot, float maxRadiusAroundPivot,

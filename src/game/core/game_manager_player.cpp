@@ -9,6 +9,7 @@
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
 #include "game/core/restart_from_checkpoint_setup.h"
+#include "game/input_camera/camera/camera_controller.h"
 #include "game/persistence/persistence_state_data.h"
 #include "game/ui/framework/ui_manager.h"
 
@@ -45,7 +46,7 @@ void GameManager::NotifyKill(Ref<AbstractCharacterController> actorController,
     onKill(targetController);
     if (targetController.As<CharacterBaseController>()) {
         RewardKill(actorController, *targetController);
-    } else if (targetController == PlayerController::instance) {
+    } else if (targetController.As<PlayerController>()) {
         // TODO(services): report the death to analytics with the actor and both flags.
         const Ref<RestartFromCheckpointSetup> setup = RestartFromCheckpointSetup::instance;
         if (setup && setup->autoRestartFromCheckpoint) {
@@ -112,7 +113,7 @@ void GameManager::ReviveAt(const Transform& revivePoint, bool playAnimation) {
         Navigation::Sample(revivePoint.Position(), REVIVE_SEARCH_RADIUS).value_or(revivePoint.Position());
     controller.navMeshAgent->Warp(point);
     controller.GetTransform().SetRotation(revivePoint.Rotation());
-    // TODO(hero): CameraController::ResetCameraState, when there is a camera controller.
+    if (const Ref<CameraController> camera = CameraController::instance) camera->ResetCameraState();
 }
 
 void GameManager::OnPrayingAnimationEnd() {

@@ -40,10 +40,10 @@ Ref<AudioSource> CharacterAudioController::AddStepSource(std::string name) {
     return source;
 }
 
-void CharacterAudioController::PlayOneOf(const Clips& clips, std::string_view kind, Ref<AudioSource> source,
+void CharacterAudioController::PlayOneOf(const Clips& clips, std::string_view warning, Ref<AudioSource> source,
                                          float delay) {
     if (clips.empty()) {
-        Log::Warning("[CharacterAudioController] No {} clips set on {}", kind, GetName());
+        Log::Warning("{}{}", warning, GetName());
         return;
     }
     source->SetClip(clips[Random::Range(0, static_cast<int>(clips.size()))]);

@@ -11,13 +11,23 @@ public:
 
     static void Describe(Type<CharacterAudioController>& type);
 
-    void PlayAttackSound() { PlayOneOf(attackClips, "attack hit", audioSource); }
-    void PlayReceivedHitSound() { PlayOneOf(receivedHitClips, "received hit", audioSource); }
-    void PlayDefenseSound() { PlayOneOf(defenseClips, "defense", audioSource); }
-    void PlayParrySound() { PlayOneOf(parryClips, "parry", audioSource); }
-    void death() { PlayOneOf(deathClips, "death", audioSource); }
-    void arrow() { PlayOneOf(attackClips, "attack", audioSource, ARROW_DELAY); }
-    void PlaySwimStep() { PlayOneOf(swimStepClips, "swimStep", swimstepsAudioSource); }
+    void PlayAttackSound() {
+        PlayOneOf(attackClips, "[CharacterAudioController] No attack hit clips set on ", audioSource);
+    }
+    void PlayReceivedHitSound() {
+        PlayOneOf(receivedHitClips, "[CharacterAudioController] No received hit clips set on ", audioSource);
+    }
+    void PlayDefenseSound() {
+        PlayOneOf(defenseClips, "[CharacterAudioController] No defense clips set on ", audioSource);
+    }
+    void PlayParrySound() { PlayOneOf(parryClips, "[CharacterAudioController] No parry clips set on ", audioSource); }
+    void death() { PlayOneOf(deathClips, "[CharacterAudioController] No death clips set on ", audioSource); }
+    void arrow() {
+        PlayOneOf(attackClips, "[CharacterAudioController] No attack clips set on ", audioSource, ARROW_DELAY);
+    }
+    void PlaySwimStep() {
+        PlayOneOf(swimStepClips, "[CharacterAudioController] No swimStep clips set on ", swimstepsAudioSource);
+    }
     void PlayFootstep(const GroundMaterialManager::GroundMaterialData& groundMaterialData);
     void JumpHigh();
     void JumpLow();
@@ -38,7 +48,8 @@ private:
     void OnCreate() override;
 
     Ref<AudioSource> AddStepSource(std::string name);
-    void PlayOneOf(const Clips& clips, std::string_view kind, Ref<AudioSource> source, float delay = 0);
+    /// `warning`, followed by the name, when the list is empty.
+    void PlayOneOf(const Clips& clips, std::string_view warning, Ref<AudioSource> source, float delay = 0);
 
     Ref<AudioSource> audioSource;
     Ref<AudioSource> footstepsAudioSource;
