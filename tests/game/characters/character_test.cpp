@@ -209,6 +209,9 @@ protected:
               <Object name="Ring"><MeshRenderer/><RangeSizeComponent/></Object></Object>
             <Object name="Bandit" template="characters/figure_bandit" position="0 0 20">
               <NavAgent/><EnemyComponent totalHealth="100" health="100"/><CharacterBaseController/>
+              <CharacterAudioController/></Object>
+            <Object name="Archer" template="characters/figure_bandit" position="0 0 -20">
+              <NavAgent/><EnemyComponent totalHealth="100" health="100"/><CharacterBaseController/>
               <CharacterAudioController/></Object>)");
         samurai = &ComponentAt<CharacterComponent>("Samurai");
         ring = &ComponentAt<RangeSizeComponent>("Samurai/Ring");
@@ -247,6 +250,15 @@ TEST_F(RangeRingTest, TheRingGrowsToTheReachAndReddensStrictlyInsideIt) {
     bandit.GetTransform().SetPosition(ring->GetTransform().Position() + Vec3(0, 0, 2.9f));
     world.RunFrames();
     EXPECT_TRUE(ring->isEnemyOnRange);
+    EXPECT_EQ(RingColour(), Color(1, 0, 0));
+
+    // A new target out of reach does not keep the red of the one before.
+    samurai->SetLockTarget(ComponentAt<EnemyComponent>("Archer"));
+    world.RunFrames();
+    EXPECT_FALSE(ring->isEnemyOnRange);
+    EXPECT_EQ(RingColour(), Color::WHITE);
+    samurai->SetLockTarget(bandit);
+    world.RunFrames();
     EXPECT_EQ(RingColour(), Color(1, 0, 0));
 
     samurai->SetLockTarget({});

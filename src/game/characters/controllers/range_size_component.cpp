@@ -57,7 +57,9 @@ void RangeSizeComponent::FollowLockTarget() {
     const Ref<CharacterComponent> target = characterComponent->LockTarget();
     if (target && target != lockCharacterComponent) {
         if (lockEnemyComponent) lockEnemyComponent->ChangeLockTargetIndicatorState(false);
+        // Not red for the new one until it is found within reach.
         isEnemyOnRange = false;
+        meshRenderer->GetMaterial().SetColor(Color::WHITE);
         lockCharacterComponent = target;
         lockEnemyComponent = target.As<EnemyComponent>();
     }
