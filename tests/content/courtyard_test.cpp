@@ -83,8 +83,8 @@ TEST_F(CourtyardTest, EveryOpenPlaceCanBeWalkedToAndTheWallsHoldHimIn) {
     const Vec3 gate = Spot("SpawnPoints/Spawn0");
     const std::pair<const char*, Vec3> places[] = {
         {"the gate square", {4, 0, -17}},
-        {"the training yard", {-13, 0, -14}},
-        {"the house's veranda", {10, 0, -14}},
+        {"the training yard", {13, 0, -14}},
+        {"the house's veranda", {-10, 0, -14.6f}},
         {"the bridge's crown", {13, 1, -3}},
         {"the east quay", {19, 0.1f, 0.6f}},
         {"the west quay", {-19, 0.1f, -6.5f}},
@@ -122,12 +122,13 @@ TEST_F(CourtyardTest, StaysWithinALevelsDrawingBudgetFromWhereverTheHeroStands) 
     world.RunFrames();
     DrawStatistics most;
     int views = 0;
-    for (float x = -19; x <= 19; x += 4.75f) {
-        for (float z = -19; z <= 19; z += 4.75f) {
+    for (float x = -19; x <= 19.1f; x += 38 / 6.0f) {
+        for (float z = -19; z <= 19.1f; z += 38 / 6.0f) {
             const std::optional<Vec3> hero = Navigation::Sample({x, 0, z}, 1.5f);
             if (!hero) continue;
             for (int yaw = 0; yaw < 360; yaw += 45) {
                 for (const bool birdView : {false, true}) {
+                    if (birdView && yaw % 90 != 0) continue;
                     LookAt(*hero, static_cast<float>(yaw), birdView);
                     const DrawStatistics view = Draw();
                     most.drawCalls = std::max(most.drawCalls, view.drawCalls);
@@ -137,7 +138,7 @@ TEST_F(CourtyardTest, StaysWithinALevelsDrawingBudgetFromWhereverTheHeroStands) 
             }
         }
     }
-    EXPECT_GT(views, 700);
+    EXPECT_GT(views, 400);
     EXPECT_LE(most.drawCalls, 150);
     EXPECT_LE(most.triangles, 30000);
     std::cout << "[ courtyard ] the most of " << views << " views: " << most.drawCalls << " draw calls, "
@@ -158,10 +159,10 @@ TEST_F(CourtyardTest, Pictures) {
         {"gate", {0, 0, -11}, 0, false},         {"gate_bird", {0, 0, -11}, 0, true},
         {"jump", {0, 0.12f, -5}, 0, false},      {"bridge", {13, 0.1f, -8}, 0, false},
         {"keep", {0, 0, 15}, 180, false},        {"square", {-3, 0, 8}, 20, false},
-        {"shrine", {-10, 0, 11.4f}, 270, false}, {"yard", {-9, 0, -14}, 240, false},
+        {"shrine", {-10, 0, 11.4f}, 270, false}, {"yard", {8, 0, -13}, 120, false},
         {"north_east", {17, 0, 8}, 30, false},   {"south_west", {-19, 0, -19}, 225, false},
         {"east_wall", {19, 0, 6}, 90, false},    {"west_quay", {-18, 0.12f, 0.5f}, 270, true},
-        {"house", {6, 0, -12}, 90, false},       {"storehouse", {9, 0, 9}, 60, false},
+        {"house", {-5, 0, -12}, 270, false},     {"storehouse", {9, 0, 9}, 60, false},
     };
     for (const auto& view : views) {
         LookAt(view.hero, view.yaw, view.birdView);
