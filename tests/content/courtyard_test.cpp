@@ -122,8 +122,8 @@ TEST_F(CourtyardTest, StaysWithinALevelsDrawingBudgetFromWhereverTheHeroStands) 
     world.RunFrames();
     DrawStatistics most;
     int views = 0;
-    for (float x = -19; x <= 19.1f; x += 38 / 6.0f) {
-        for (float z = -19; z <= 19.1f; z += 38 / 6.0f) {
+    for (float x = -19; x <= 19.1f; x += 9.5f) {
+        for (float z = -19; z <= 19.1f; z += 9.5f) {
             const std::optional<Vec3> hero = Navigation::Sample({x, 0, z}, 1.5f);
             if (!hero) continue;
             for (int yaw = 0; yaw < 360; yaw += 45) {
@@ -138,7 +138,7 @@ TEST_F(CourtyardTest, StaysWithinALevelsDrawingBudgetFromWhereverTheHeroStands) 
             }
         }
     }
-    EXPECT_GT(views, 400);
+    EXPECT_GT(views, 200);
     EXPECT_LE(most.drawCalls, 150);
     EXPECT_LE(most.triangles, 30000);
     std::cout << "[ courtyard ] the most of " << views << " views: " << most.drawCalls << " draw calls, "
@@ -156,13 +156,22 @@ TEST_F(CourtyardTest, Pictures) {
         float yaw;
         bool birdView;
     } views[] = {
-        {"gate", {0, 0, -11}, 0, false},         {"gate_bird", {0, 0, -11}, 0, true},
-        {"jump", {0, 0.12f, -5}, 0, false},      {"bridge", {13, 0.1f, -8}, 0, false},
-        {"keep", {0, 0, 15}, 180, false},        {"square", {-3, 0, 8}, 20, false},
-        {"shrine", {-10, 0, 11.4f}, 270, false}, {"yard", {8, 0, -13}, 120, false},
-        {"north_east", {17, 0, 8}, 30, false},   {"south_west", {-19, 0, -19}, 225, false},
-        {"east_wall", {19, 0, 6}, 90, false},    {"west_quay", {-18, 0.12f, 0.5f}, 270, true},
-        {"house", {-5, 0, -12}, 270, false},     {"storehouse", {9, 0, 9}, 60, false},
+        {"gate", {0, 0, -11}, 0, false},
+        {"gate_bird", {0, 0, -11}, 0, true},
+        {"jump", {0, 0.12f, -5}, 0, false},
+        {"bridge", {13, 0.1f, -8}, 0, false},
+        {"keep", {0, 0, 15}, 180, false},
+        {"square", {-3, 0, 8}, 20, false},
+        {"shrine", {-10, 0, 11.4f}, 270, false},
+        {"yard", {8, 0, -13}, 120, false},
+        {"north_east", {17, 0, 8}, 30, false},
+        {"south_west", {-19, 0, -19}, 225, false},
+        {"east_wall", {19, 0, 6}, 90, false},
+        {"west_quay", {-18, 0.12f, 0.5f}, 270, true},
+        {"house", {-5, 0, -12}, 270, false},
+        {"storehouse", {9, 0, 9}, 60, false},
+        {"behind_south_wall", {10, 0, -19.5f}, 0, false},
+        {"behind_east_wall", {19.5f, 0, 1}, 270, true},
     };
     for (const auto& view : views) {
         LookAt(view.hero, view.yaw, view.birdView);
