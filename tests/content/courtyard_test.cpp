@@ -114,7 +114,7 @@ TEST_F(CourtyardTest, EveryOpenPlaceCanBeWalkedToAndTheWallsHoldHimIn) {
     EXPECT_FALSE(Navigation::Sample({0, 20, 27}, 3)) << "the keep's roof";
 }
 
-/// From every few metres where the hero can stand, each way he may face.
+/// With the hero at points 9.5 m apart over the court, facing eight ways, and the bird's view four.
 TEST_F(CourtyardTest, StaysWithinALevelsDrawingBudgetFromWhereverTheHeroStands) {
     world.Get<ScreenState>().width = 160;
     world.Get<ScreenState>().height = 90;

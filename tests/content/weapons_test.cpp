@@ -20,7 +20,7 @@ const struct Weapon {
     {"weapons/katana_tsukikage", WORLD_FORWARD, 0.22f, 1.02f, 0.13f},
     {"weapons/wakizashi", WORLD_FORWARD, 0.14f, 0.62f, 0},
     {"weapons/nodachi", WORLD_FORWARD, 0.4f, 1.52f, 0.3f},
-    {"weapons/yari", WORLD_FORWARD, 0.94f, 1.74f, 0.3f},
+    {"weapons/yari", WORLD_FORWARD, 0.94f, 1.82f, 0.3f},
     {"weapons/naginata", WORLD_FORWARD, 0.73f, 1.62f, 0.3f},
     {"weapons/yumi", WORLD_UP, 0.8f, 1.47f, 0},
     {"weapons/arrow", WORLD_FORWARD, 0, 1.02f, 0},
