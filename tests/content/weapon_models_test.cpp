@@ -28,12 +28,12 @@ const struct Weapon {
     {"weapons/shuriken", WORLD_FORWARD, 0.1f, 0.1f, 0, 0.21f},
 };
 
-class WeaponsTest : public WorldTest {
+class WeaponModelTest : public WorldTest {
 protected:
     static Ref<Model> ModelOf(std::string_view look) { return LoadTemplate(look).GetComponent<Model>(); }
 };
 
-TEST_F(WeaponsTest, EachLiesInTheHandAsTheFiguresHoldThemAndCostsLittle) {
+TEST_F(WeaponModelTest, EachLiesInTheHandAsTheFiguresHoldThemAndCostsLittle) {
     for (const Weapon& weapon : WEAPONS) {
         SCOPED_TRACE(weapon.look);
         const Ref<Model> model = ModelOf(weapon.look);
@@ -48,7 +48,7 @@ TEST_F(WeaponsTest, EachLiesInTheHandAsTheFiguresHoldThemAndCostsLittle) {
 }
 
 /// With KAVRELON_TOUR naming a folder, it leaves pictures there of the weapons alone and in the figures' hands.
-TEST_F(WeaponsTest, Pictures) {
+TEST_F(WeaponModelTest, Pictures) {
     const char* folder = std::getenv("KAVRELON_TOUR");
     if (!folder) GTEST_SKIP() << "KAVRELON_TOUR names no folder";
     world.LoadObjects(R"(<Object template="props/environment"/>
@@ -72,14 +72,14 @@ TEST_F(WeaponsTest, Pictures) {
     alone.push_back(Instantiate(LoadTemplate("weapons/kunai"), Vec3{0.4f, 0.75f, 1}, Euler({0, 90, 0})));
     alone.push_back(Instantiate(LoadTemplate("weapons/shuriken"), Vec3{0.7f, 0.55f, 1}, Euler({-80, 0, 0})));
     world.RunFrames(2);
-    world.RequestScreenshot(fmt::format("{}/Weapons-alone.png", folder));
+    world.RequestScreenshot(fmt::format("{}/WeaponModels-alone.png", folder));
     world.RunFrames();
 
     const auto closeUp = [&](const char* name, Vec3 eye, Vec3 at) {
         Transform& camera = ObjectAt("Eye").GetTransform();
         camera.SetPosition(eye);
         camera.SetRotation(LookRotation(at - eye));
-        world.RequestScreenshot(fmt::format("{}/Weapons-{}.png", folder, name));
+        world.RequestScreenshot(fmt::format("{}/WeaponModels-{}.png", folder, name));
         world.RunFrames();
     };
     closeUp("swords", {-0.6f, 1.9f, -0.4f}, {-0.6f, 1.9f, 1});
