@@ -8,11 +8,11 @@
 
 namespace {
 
-/// The garden at 1280x720, without and with smoothed edges. Reading the picture back makes the driver finish it.
-void DrawGarden(benchmark::State& state) {
+/// A scene at 1280x720, without and with smoothed edges. Reading the picture back makes the driver finish it.
+void DrawScene(benchmark::State& state, const char* scene) {
     Engine engine(KAVRELON_SOURCE_DIR "/content");
     InstallGame(engine);
-    Scenes::Load("Garden");
+    Scenes::Load(scene);
     engine.Get<SceneDirector>().Advance();
     engine.RunNextFrame();
     engine.PrepareToDraw();
@@ -32,7 +32,28 @@ void DrawGarden(benchmark::State& state) {
     state.counters["drawCalls"] = render.Statistics().drawCalls;
     state.counters["triangles"] = render.Statistics().triangles;
 }
+
+void DrawGarden(benchmark::State& state) {
+    DrawScene(state, "Garden");
+}
 BENCHMARK(DrawGarden)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// The castle's courtyard from its first spawn.
+void DrawCourtyard(benchmark::State& state) {
+    DrawScene(state, "Courtyard");
+}
+BENCHMARK(DrawCourtyard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void LoadCourtyard(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine engine(KAVRELON_SOURCE_DIR "/content");
+        InstallGame(engine);
+        Scenes::Load("Courtyard");
+        engine.Get<SceneDirector>().Advance();
+        engine.RunNextFrame();
+    }
+}
+BENCHMARK(LoadCourtyard)->Unit(benchmark::kMillisecond);
 
 void LoadGarden(benchmark::State& state) {
     for (auto _ : state) {

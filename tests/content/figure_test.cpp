@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/model.h"
+#include "support/bare_figure.h"
 #include "support/world_test.h"
 
 namespace {
@@ -29,16 +30,10 @@ constexpr std::array HELD{"Walking",          "Falling",         "FallShort", "D
 class FigureTest : public WorldTest {
 protected:
     void Spawn(std::string_view look = "characters/figure_hero") {
-        const Ref<SceneObject> figure = Instantiate(LoadTemplate(look));
-        // The game's state behaviours need a whole character; these tests are about the graph alone.
-        Resource<AnimatorGraph> graph(std::make_shared<AnimatorGraph>(*figure->GetComponent<Animator>()->graph));
-        for (AnimatorGraph::Layer& layer : graph->layers) {
-            for (AnimatorGraph::State& state : layer.states) state.behaviours.clear();
-        }
-        animator = figure->GetComponent<Animator>();
-        animator->graph = graph;
+        // These tests are about the graph alone.
+        animator = SpawnBareFigure(look);
         animator->applyRootMotion = true;
-        clock = figure->AddComponent<EventClock>();
+        clock = animator->GetObject().AddComponent<EventClock>();
     }
 
     std::string_view State(int layer = 0) const {
