@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "support/world_test.h"
+
+namespace {
+
+class Level001Test : public WorldTest {
+protected:
+    void SetUp() override {
+        world.LoadScene("Level_001");
+        world.RunFrames(2);
+    }
+
+    static Vec3 At(std::string_view path) { return ObjectAt(path).GetTransform().Position(); }
+
+    /// The road's course from the entry to the exit, a point every few metres.
+    static std::vector<Vec3> Road() {
+        NavAgent& scout = *Make<NavAgent>("Scout");
+        EXPECT_TRUE(scout.Warp(At("Spawn0")));
+        EXPECT_TRUE(scout.SetDestination(At("Exit")));
+        std::vector<Vec3> points;
+        // Corners of the path, filled in so that no two points lie more than 8 m apart.
+        Vec3 from = At("Spawn0");
+        for (int i = 0; i < 400 && scout.HasPath(); ++i) {
+            const Vec3 corner = scout.SteeringTarget();
+            for (float done = 8; done < Distance(from, corner); done += 8) {
+                points.push_back(from + Normalized(corner - from) * done);
+            }
+            points.push_back(corner);
+            if (Distance(corner, scout.PathEnd()) < 0.1f) break;
+            scout.Warp(corner + Normalized(corner - from) * 0.05f);
+            scout.SetDestination(At("Exit"));
+            from = corner;
+        }
+        Destroy(scout.GetObject());
+        return points;
+    }
+};
+
+TEST_F(Level001Test, AWalkerGetsFromTheEntryToTheExitAndNoFurther) {
+    NavAgent& walker = *Make<NavAgent>("Walker");
+    walker.speed = 12;
+    ASSERT_TRUE(walker.Warp(At("Spawn0")));
+    ASSERT_TRUE(walker.SetDestination(At("Exit")));
+    EXPECT_FALSE(walker.IsPathPartial());
+    // Three to five minutes at a walk.
+    EXPECT_THAT(walker.RemainingDistance(), testing::AllOf(testing::Gt(250), testing::Lt(420)));
+    EXPECT_TRUE(world.RunUntil([&] { return !walker.HasPath(); }, 60s));
+    EXPECT_TRUE(IsNear(walker.GetTransform().Position(), At("Exit"), 0.5f));
+
+    // Every named place stands on the mesh, where the game will send its walkers.
+    for (const std::string_view group : {"PatrolA", "PatrolB", "SpawnerCamp", "SpawnerClearing"}) {
+        for (const Ref<SceneObject>& point : ObjectAt(group).Children()) {
+            SCOPED_TRACE(fmt::format("{}/{}", group, point->name));
+            EXPECT_TRUE(walker.Warp(point->GetTransform().Position()));
+            EXPECT_TRUE(IsNear(walker.GetTransform().Position(), point->GetTransform().Position(), 0.3f));
+        }
+    }
+
+    // Off the road the woods stop him: far out to either side, and behind the entry and beyond the exit.
+    walker.Warp(At("Spawn0"));
+    for (const Vec3 beyond : {Vec3{-14, 0, -100}, Vec3{36, 0, -90}, Vec3{0, 0, -170}, Vec3{-4, 0, 170}}) {
+        SCOPED_TRACE(fmt::format("towards {} {}", beyond.x, beyond.z));
+        ASSERT_TRUE(walker.SetDestination(beyond));
+        EXPECT_TRUE(walker.IsPathPartial());
+        EXPECT_LT(std::abs(walker.PathEnd().z), 162);
+        EXPECT_GT(Distance(walker.PathEnd(), beyond), 20);
+    }
+}
+
+TEST_F(Level001Test, TheViewFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {
+    RenderSystem& render = world.Get<RenderSystem>();
+    Transform& camera = Camera::Main()->GetTransform();
+    std::vector<Vec3> stands = Road();
+    ASSERT_GT(stands.size(), 30u);
+    stands.push_back(At("SpawnerCamp/Spot0"));
+    stands.push_back(At("SpawnerClearing/Spot0") + Vec3{0, 0, -11});
+
+    int mostCalls = 0, mostTriangles = 0;
+    for (const Vec3 hero : stands) {
+        for (int heading = 0; heading < 360; heading += 45) {
+            const Vec3 ahead = Euler(0, static_cast<float>(heading), 0) * WORLD_FORWARD;
+            camera.SetPosition(hero - ahead * 7.0f + Vec3{0, 4.5f, 0});
+            camera.LookAt(hero + Vec3{0, 1.5f, 0});
+            world.PrepareToDraw();
+            render.Draw();
+            const int withShadows = render.Statistics().triangles;
+            render.Draw();
+            fmt::print("VIEW {} {} {} {} {} {}\n", hero.x, hero.z, heading, render.Statistics().drawCalls, render.Statistics().triangles, withShadows);
+            const DrawStatistics drawn = render.Statistics();
+            EXPECT_LE(drawn.drawCalls, 150) << "from " << hero.x << " " << hero.z << " facing " << heading;
+            EXPECT_LE(drawn.triangles, 30'000) << "from " << hero.x << " " << hero.z << " facing " << heading;
+            mostCalls = std::max(mostCalls, drawn.drawCalls);
+            mostTriangles = std::max(mostTriangles, drawn.triangles);
+        }
+    }
+    RecordProperty("mostDrawCalls", mostCalls);
+    RecordProperty("mostTriangles", mostTriangles);
+    fmt::print("Level_001 at its fullest: {} draw calls, {} triangles\n", mostCalls, mostTriangles);
+}
+
+}  // namespace
