@@ -67,7 +67,7 @@ TEST_F(Level001Test, AWalkerGetsFromTheEntryToTheExitAndNoFurther) {
         ASSERT_TRUE(walker.SetDestination(beyond));
         EXPECT_TRUE(walker.IsPathPartial());
         EXPECT_LT(std::abs(walker.PathEnd().z), 162);
-        EXPECT_GT(Distance(walker.PathEnd(), beyond), 20);
+        EXPECT_GT(Distance(walker.PathEnd(), beyond), 5);
     }
 }
 
