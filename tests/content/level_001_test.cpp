@@ -48,8 +48,16 @@ TEST_F(Level001Test, AWalkerGetsFromTheEntryToTheExitAndNoFurther) {
     EXPECT_FALSE(walker.IsPathPartial());
     // Three to five minutes at a walk.
     EXPECT_THAT(walker.RemainingDistance(), testing::AllOf(testing::Gt(250), testing::Lt(420)));
-    EXPECT_TRUE(world.RunUntil([&] { return !walker.HasPath(); }, 60s));
+    // Through the camp's gates: boulders close the way round its palisade.
+    float nearestToCamp = UNLIMITED;
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            nearestToCamp = std::min(nearestToCamp, Distance(walker.GetTransform().Position(), At("AioiRoad/Camp")));
+            return !walker.HasPath();
+        },
+        60s));
     EXPECT_TRUE(IsNear(walker.GetTransform().Position(), At("Exit"), 0.5f));
+    EXPECT_LT(nearestToCamp, 3);
 
     // Every named place stands on the mesh, where the game will send its walkers.
     for (const std::string_view group : {"PatrolA", "PatrolB", "SpawnerCamp", "SpawnerClearing"}) {
@@ -71,7 +79,7 @@ TEST_F(Level001Test, AWalkerGetsFromTheEntryToTheExitAndNoFurther) {
     }
 }
 
-TEST_F(Level001Test, TheViewFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {
+TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {
     RenderSystem& render = world.Get<RenderSystem>();
     Transform& camera = Camera::Main()->GetTransform();
     std::vector<Vec3> stands = Road();
@@ -79,17 +87,26 @@ TEST_F(Level001Test, TheViewFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {
     stands.push_back(At("SpawnerCamp/Spot0"));
     stands.push_back(At("SpawnerClearing/Spot0") + Vec3{0, 0, -11});
 
+    // The hero, and a fight of five around him.
+    std::vector<Ref<SceneObject>> fighters;
+    for (const char* look : {"hero", "swordsman", "spearman", "archer", "heavy", "swordsman"}) {
+        fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
+    }
+
     int mostCalls = 0, mostTriangles = 0;
     for (const Vec3 hero : stands) {
+        for (int i = 0; i < Count(fighters); ++i) {
+            const Vec3 offset = i == 0 ? Vec3{} : Euler(0, 72.0f * i, 0) * Vec3{0, 0, 3};
+            fighters[i]->GetTransform().SetPosition(hero + offset);
+        }
         for (int heading = 0; heading < 360; heading += 45) {
             const Vec3 ahead = Euler(0, static_cast<float>(heading), 0) * WORLD_FORWARD;
             camera.SetPosition(hero - ahead * 7.0f + Vec3{0, 4.5f, 0});
             camera.LookAt(hero + Vec3{0, 1.5f, 0});
             world.PrepareToDraw();
             render.Draw();
-            const int withShadows = render.Statistics().triangles;
+            // The sun's shadows are redrawn only when the view has moved some way: measure the frames between.
             render.Draw();
-            fmt::print("VIEW {} {} {} {} {} {}\n", hero.x, hero.z, heading, render.Statistics().drawCalls, render.Statistics().triangles, withShadows);
             const DrawStatistics drawn = render.Statistics();
             EXPECT_LE(drawn.drawCalls, 150) << "from " << hero.x << " " << hero.z << " facing " << heading;
             EXPECT_LE(drawn.triangles, 30'000) << "from " << hero.x << " " << hero.z << " facing " << heading;
@@ -99,7 +116,6 @@ TEST_F(Level001Test, TheViewFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {
     }
     RecordProperty("mostDrawCalls", mostCalls);
     RecordProperty("mostTriangles", mostTriangles);
-    fmt::print("Level_001 at its fullest: {} draw calls, {} triangles\n", mostCalls, mostTriangles);
 }
 
 }  // namespace
