@@ -268,6 +268,7 @@ void EnemyComponent::InitializeOnStart() {
 
 void EnemyComponent::BeingDestroyed() {
     CharacterComponent::BeingDestroyed();
+    OnDamageTaken.Remove(this, &EnemyComponent::DamageTaken);
     // TODO(fight): AIManager::UnregisterEnemy(this) and UnregisterEnemyAI(this), when the scheduler exists.
 }
 

@@ -186,6 +186,12 @@ void PlayerComponent::InitializeOnStart() {
     lastTimeSlowMotionKillPlayed = -UNLIMITED;
 }
 
+void PlayerComponent::BeingDestroyed() {
+    CharacterComponent::BeingDestroyed();
+    OnDamageTaken.Remove(this, &PlayerComponent::DamageTaken);
+    if (instance == this) instance = {};
+}
+
 void PlayerComponent::OnUpdate() {
     CharacterComponent::OnUpdate();
     if (KeepLockTarget()) return;

@@ -67,6 +67,7 @@ public:
 private:
     void InitializeOnAwake() override;
     void InitializeOnStart() override;
+    void BeingDestroyed() override;
     void OnUpdate() override;
     void OnDeath() override;
     void ChangeCombatMode(bool combatOn) override;

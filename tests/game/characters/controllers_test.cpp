@@ -341,14 +341,17 @@ TEST_F(ControllersTest, HeDrawsSwingsGuardsDodgesAndSheathes) {
     EXPECT_TRUE(world.RunUntil([&] { return !animator->GetBool(AnimHashes::DrawSword); }, 1s));
     EXPECT_EQ(animator->GetFloat(AnimHashes::IdleCombatFloat), static_cast<float>(blade->GetWeaponData().weaponClass));
 
-    // Every way that he is asked to cut, he cuts one that the blade has, and the attack's windows open and close.
+    // A katana has all eight cuts: he cuts each way that he is asked to, and the attack's windows open and close.
+    constexpr std::array<std::string_view, 8> cuts{"CutDown",     "CutUp",        "CutLeft",   "CutRight",
+                                                   "CutDownLeft", "CutDownRight", "CutUpLeft", "CutUpRight"};
     for (int direction = 0; direction < static_cast<int>(AttackDirection::Total); ++direction) {
         ASSERT_TRUE(world.RunUntil([&] { return hero->isIdleCombat(); }, 3s)) << State();
         world.RunFor(0.8s);
         hero->AttackAnimation(static_cast<AttackDirection>(direction));
-        EXPECT_TRUE(blade->IsAvailableAttackDirection(hero->GetCurrentAttackDirection())) << direction;
+        EXPECT_EQ(hero->GetCurrentAttackDirection(), static_cast<AttackDirection>(direction));
         EXPECT_EQ(player->GetAttackState(), CharacterComponent::AttackState::CAN_RECEIVE_PARRY);
         ASSERT_TRUE(world.RunUntil([&] { return hero->IsAttacking(); }, 1s)) << direction << " " << State();
+        EXPECT_TRUE(State().ends_with(cuts[direction])) << direction << " " << State();
         EXPECT_FALSE(hero->CanMove());
         EXPECT_TRUE(world.RunUntil(
             [&] { return player->GetAttackState() == CharacterComponent::AttackState::CONTINUE_ATTACK_WITH_COMBO; },

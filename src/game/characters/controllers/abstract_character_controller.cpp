@@ -30,6 +30,8 @@ void AbstractCharacterController::Describe(Type<AbstractCharacterController>& ty
     type.Field("defaultIdlePose", &AbstractCharacterController::defaultIdlePose);
     type.Field("physicsMaterialOnIdle", &AbstractCharacterController::physicsMaterialOnIdle);
     type.Field("physicsMaterialOnMovement", &AbstractCharacterController::physicsMaterialOnMovement);
+    type.Field("maxVelocity", &AbstractCharacterController::maxVelocity);
+    type.Field("restrictVelocity", &AbstractCharacterController::restrictVelocity);
     type.Field("canMoveWithLongRangeWeapon", &AbstractCharacterController::canMoveWithLongRangeWeapon);
     type.Field("JumpCurve", &AbstractCharacterController::JumpCurve);
     type.Field("horizontalEffectPoint", &AbstractCharacterController::horizontalEffectPoint);

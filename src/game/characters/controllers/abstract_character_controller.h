@@ -13,6 +13,7 @@ class LineRenderer;
 class LongRangeWeapon;
 class NavAgent;
 class NavLink;
+class PlayerComponent;
 class Renderer;
 class Texture;
 class WeaponBase;
@@ -326,6 +327,8 @@ private:
 
     float normalMoveSpeed = 1;  // units per second
     float combatMoveSpeed = 1;
+    float normalMoveSpeedAnimationMultiplier = 1;  // as last written to the animator
+    float combatMoveAnimationMultiplier = 1;
     bool isOnMoveSpeedBoost = false;
     Vec3 movementDirection;              // x to its right, y ahead
     std::string immediateRotateEventID;  // the timer of the turn under way
@@ -361,9 +364,13 @@ private:
     float ikLeftHandWeight = 0;
     float ikLeftElbowWeight = 0;
 
-    // Places and materials that a rig may name, for content's own use.
+    // Places, materials and limits that a rig may name, for content's own use; no rule reads them.
     Ref<Transform> horizontalEffectPoint;
     Ref<Transform> verticalEffectPoint;
     Resource<PhysicsMaterial> physicsMaterialOnIdle;
     Resource<PhysicsMaterial> physicsMaterialOnMovement;
+    Resource<PhysicsMaterial> cachedMaterial;
+    float maxVelocity = 0;
+    bool restrictVelocity = false;
+    Ref<PlayerComponent> playerCharacter;
 };

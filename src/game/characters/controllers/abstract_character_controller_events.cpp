@@ -12,7 +12,7 @@ void AbstractCharacterController::onAnimationEvent(const std::string& eventName)
     if (eventName == ANIM_EVENT_SWORD_DRAWN) {
         if (equippingWeaponState != EquippingWeaponState::DRAWING) return;
         if (longRangeWeaponInUse) ClearLongRangeWeaponInUse();
-        characterComponent->Wield(weapon);
+        if (weapon) characterComponent->Wield(weapon);  // it may have been unequipped while the clip played
     } else if (eventName == ANIM_EVENT_SWORD_SHEATED) {
         if (equippingWeaponState == EquippingWeaponState::SHEATHING) PutMeleeWeaponAway();
     } else if (eventName == ANIM_EVENT_EFFECTIVE_ATTACK_START) {

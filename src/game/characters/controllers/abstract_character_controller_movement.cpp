@@ -31,10 +31,12 @@ void AbstractCharacterController::SetCombatMoveSpeed(float speed) {
 }
 
 void AbstractCharacterController::WriteSpeedMultipliers() {
+    normalMoveSpeedAnimationMultiplier = normalMoveSpeed / NORMAL_LOCOMOTION_DIVIDER;
+    combatMoveAnimationMultiplier = combatMoveSpeed / COMBAT_LOCOMOTION_DIVIDER;
     if (!animator) animator = GetComponent<Animator>();
     if (!animator) return;
-    animator->SetFloat(AnimHashes::NormalLocomotionSpeedMultiplier, normalMoveSpeed / NORMAL_LOCOMOTION_DIVIDER);
-    animator->SetFloat(AnimHashes::CombatLocomotionSpeedMultiplier, combatMoveSpeed / COMBAT_LOCOMOTION_DIVIDER);
+    animator->SetFloat(AnimHashes::NormalLocomotionSpeedMultiplier, normalMoveSpeedAnimationMultiplier);
+    animator->SetFloat(AnimHashes::CombatLocomotionSpeedMultiplier, combatMoveAnimationMultiplier);
 }
 
 void AbstractCharacterController::UpdateMoveSpeed() {

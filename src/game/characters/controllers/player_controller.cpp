@@ -53,6 +53,11 @@ void PlayerController::OnStart() {
     jumpManager = JumpManager::instance;
 }
 
+void PlayerController::OnDestroy() {
+    AbstractCharacterController::OnDestroy();
+    if (instance == this) instance = {};
+}
+
 void PlayerController::onUpdate() {
     AbstractCharacterController::onUpdate();
     PollButtons();

@@ -77,6 +77,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void onUpdate() override;
     void onFixedUpdate() override;
 
