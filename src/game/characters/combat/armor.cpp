@@ -9,6 +9,12 @@ void Armor::OnCreate() {
     item->OnUnequip.Add(this, &Armor::ItemOnUnequip);
 }
 
+void Armor::OnDestroy() {
+    if (!item) return;
+    item->OnEquip.Remove(this, &Armor::ItemOnEquip);
+    item->OnUnequip.Remove(this, &Armor::ItemOnUnequip);
+}
+
 void Armor::ItemOnEquip() {
     if (item->ownerCharacterComponent) item->ownerCharacterComponent->SetArmor(this);
     if (IsBroken()) return;
