@@ -120,6 +120,14 @@ TEST_F(WeaponsTest, ArmourThatBreaksWhileWornIsUndoneWhenTakenOff) {
     equipment->Unequip(tatami);
     EXPECT_FLOAT_EQ(hero->toughness, toughness);
     EXPECT_EQ(hero->baseDefence, defence);
+
+    // Put on while hidden, it cannot apply its effect, so shown again and taken off it undoes nothing.
+    tatami->GetObject().SetActive(false);
+    equipment->Equip(tatami, ARMOR_SLOT);
+    tatami->GetObject().SetActive(true);
+    equipment->Unequip(tatami);
+    EXPECT_FLOAT_EQ(hero->toughness, toughness);
+    EXPECT_EQ(hero->baseDefence, defence);
 }
 
 TEST_F(WeaponsTest, TheLastStarThrownTakesItsStackWithIt) {

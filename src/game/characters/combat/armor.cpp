@@ -18,8 +18,9 @@ void Armor::OnDestroy() {
 void Armor::ItemOnEquip() {
     if (item->ownerCharacterComponent) item->ownerCharacterComponent->SetArmor(this);
     if (IsBroken()) return;
-    ItemEffects::Start(ItemEffects::EffectsDoFunc(), item->effectData, item->owner, *this);
-    isEffectApplied = true;
+    // Nothing starts on a hidden item, and then there is nothing to undo either.
+    isEffectApplied =
+        static_cast<bool>(ItemEffects::Start(ItemEffects::EffectsDoFunc(), item->effectData, item->owner, *this));
 }
 
 void Armor::ItemOnUnequip() {
