@@ -13,6 +13,7 @@
 #include "game/input_camera/camera/target_markers.h"
 #include "game/input_camera/effects/billboard_component.h"
 #include "game/input_camera/effects/particles_controller.h"
+#include "game/input_camera/effects/rotate_object.h"
 #include "game/input_camera/effects/self_destroying_effects.h"
 #include "game/input_camera/input/action_button_listener.h"
 #include "game/input_camera/input/fps_manager.h"
@@ -27,7 +28,8 @@ void RegisterInputCameraTypes(TypeRegistry& types) {
     types.Add<GroundMaterialManager, IndependentSFXPlayers, LoopableSFXPlayer>();
     types.Add<CameraController, CameraClearSight, ObjectHideComponent, PlayerSight, CameraUnfollowComponent,
               MoveCameraOnCollision, StopCAM, CameraPositionData, LockTargetComponent, SwitchParrySignalVisual>();
-    types.Add<ParticlesController, BillboardComponent, AutoDestroyParticleComponent, DestroyEffectComponent>();
+    types.Add<ParticlesController, BillboardComponent, AutoDestroyParticleComponent, DestroyEffectComponent,
+              RotateObject>();
     types.Add<InputManager, OneJoystickMoveListener, ActionButtonListener, InputTouchColliderController, FPSManager,
               TouchMoveListener, TapReceiver, TapTargetIndicator>();
 }

@@ -72,7 +72,7 @@ void EquipmentManager::Equip(Ref<Item> item, std::optional<int> slot) {
     }
     const ItemData& data = *item->itemData;
     if (!data.equippable) {
-        // TODO(hub): the centre notification "This item is not equippable!".
+        // TODO(fight): NotifyManager::ShowCenterNotification("This item is not equippable!").
         Log::Info("[EquipComponent] You cant equip this item.{}", data.name);
         return;
     }

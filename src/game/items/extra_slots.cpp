@@ -9,6 +9,12 @@ void ExtraSlots::OnCreate() {
     item->OnUnequip.Add(this, &ExtraSlots::RemoveSlots);
 }
 
+void ExtraSlots::OnDestroy() {
+    if (!item) return;
+    item->OnEquip.Remove(this, &ExtraSlots::AddSlots);
+    item->OnUnequip.Remove(this, &ExtraSlots::RemoveSlots);
+}
+
 void ExtraSlots::AddSlots() {
     const Ref<Backpack> backpack = item->ownerBackpack;
     if (!backpack) return;

@@ -8,6 +8,7 @@ class Item;
 class ExtraSlots : public Component {
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void AddSlots();
     void RemoveSlots();

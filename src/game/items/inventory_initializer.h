@@ -44,3 +44,14 @@ private:
     Ref<EquipmentManager> equipment;
     Ref<CharacterComponent> characterComponent;
 };
+
+/// The older form of a saved inventory, one entry for each slot. Nothing reads or writes it any more.
+struct InventorySave {
+    InventoryInitializer::SavedItems slots;
+};
+
+/// Went with the older form of the saved inventory, and does nothing.
+class InventorySaveController : public Component {
+public:
+    static void Describe(Type<InventorySaveController>& /*type*/) {}
+};

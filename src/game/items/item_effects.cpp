@@ -187,7 +187,8 @@ void Focus(Healthable& healthable, const Args& args, bool /*undo*/) {
 
 void Mon(CharacterComponent& character, const Args& args, bool /*undo*/) {
     character.AddMon(Int(args.arg0));
-    // TODO(hub): for the hero, the centre notification "You earned " + the text of Arg0 as written + " coins!".
+    // TODO(fight): for the hero, NotifyManager::ShowCenterNotification("You earned " + the text of Arg0 as written + "
+    // coins!").
 }
 
 /// Chance in percent, then a threshold of durability below which the weapon may break.

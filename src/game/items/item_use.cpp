@@ -74,7 +74,7 @@ bool Item::FindLock() {
     }
     if (targetKeyToActivateLogic) return true;
     Log::Info("CANT BE USED. There is no expected ActivatedBy object around!");
-    // TODO(hub): the top notification "No matching LOCK found in your reach" for 2.5 s.
+    // TODO(fight): NotifyManager::ShowTopNotification, "No matching LOCK found in your reach" for 2.5 s.
     return false;
 }
 

@@ -21,7 +21,7 @@ void ItemsCollector::OnFrame() {
     if (collectorBackpack && collectorBackpack->CanPack(dumbItemToCollect->theRealItem)) {
         dumbItemToCollect->Collect(GetObject());
     } else if (characterComponent && characterComponent->isPlayer) {
-        // TODO(hub): the top notification "You can't carry it, your inventory is full! " for 2 s.
+        // TODO(fight): NotifyManager::ShowTopNotification, "You can't carry it, your inventory is full! " for 2 s.
         Log::Info("[ItemsCollector] You can't carry it, your inventory is full! ");
     }
     dumbItemToCollect = {};

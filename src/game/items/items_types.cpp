@@ -15,7 +15,8 @@
 void RegisterItemsTypes(TypeRegistry& types) {
     types
         .Add<ItemData, AttritionData, EffectData, DependenceData, WeaponData, ExtraSlotsData, KeyLogicActivationData>();
-    types.Add<Item, ItemsManager, Backpack, ExtraSlots, ItemsCollector, EquipmentManager, InventoryInitializer>();
+    types.Add<Item, ItemsManager, Backpack, ExtraSlots, ItemsCollector, EquipmentManager, InventoryInitializer,
+              InventorySaveController>();
     types.Add<Trader, SkillsManager, PlayerSheetManager>();
     types.AddCheck(&CheckItemCatalogue);
 }

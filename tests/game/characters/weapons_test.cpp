@@ -8,6 +8,7 @@
 #include "game/characters/combat/projectiles_manager.h"
 #include "game/characters/combat/weapon_graphic_controller.h"
 #include "game/characters/enemy_component.h"
+#include "game/input_camera/effects/rotate_object.h"
 
 class WeaponsTest : public InventoryTest {
 protected:
@@ -119,6 +120,14 @@ TEST_F(WeaponsTest, ArmourThatBreaksWhileWornIsUndoneWhenTakenOff) {
     equipment->Unequip(tatami);
     EXPECT_FLOAT_EQ(hero->toughness, toughness);
     EXPECT_EQ(hero->baseDefence, defence);
+
+    // Put on while hidden, it cannot apply its effect, so shown again and taken off it undoes nothing.
+    tatami->GetObject().SetActive(false);
+    equipment->Equip(tatami, ARMOR_SLOT);
+    tatami->GetObject().SetActive(true);
+    equipment->Unequip(tatami);
+    EXPECT_FLOAT_EQ(hero->toughness, toughness);
+    EXPECT_EQ(hero->baseDefence, defence);
 }
 
 TEST_F(WeaponsTest, TheLastStarThrownTakesItsStackWithIt) {
@@ -131,7 +140,10 @@ TEST_F(WeaponsTest, TheLastStarThrownTakesItsStackWithIt) {
     weapon->OnPreparation();
     ASSERT_TRUE(weapon->longRangeProjectile);
     const Ref<LongRangeProjectile> star = weapon->longRangeProjectile;
+    const Ref<RotateObject> spin = star->GetComponentInChildren<RotateObject>(Search::IncludeInactive);
+    ASSERT_TRUE(spin);
     EXPECT_FALSE(star->ableToHit);
+    EXPECT_FALSE(spin->IsEnabled());
     weapon->Shoot({3, 1, 1.5f}, {0, 0, 1});
     EXPECT_TRUE(star->ableToHit);
     EXPECT_EQ(star->creator, hero);
@@ -139,6 +151,14 @@ TEST_F(WeaponsTest, TheLastStarThrownTakesItsStackWithIt) {
     world.RunFrames();
     EXPECT_FALSE(stars);
     EXPECT_FALSE(hero->secondaryWeapon);
+
+    // It spins in flight, and stops once it has struck.
+    EXPECT_TRUE(spin->IsEnabled());
+    const Quat before = spin->GetTransform().Rotation();
+    world.RunFrames(3);
+    EXPECT_LT(std::abs(glm::dot(spin->GetTransform().Rotation(), before)), 0.999f);
+    ASSERT_TRUE(world.RunUntil([&] { return !star->ableToHit; }, 2s));
+    EXPECT_FALSE(spin->IsEnabled());
 }
 
 TEST_F(WeaponsTest, ABowShootsOnlyWithArrowsAndSpendsOne) {

@@ -9,11 +9,18 @@ void Armor::OnCreate() {
     item->OnUnequip.Add(this, &Armor::ItemOnUnequip);
 }
 
+void Armor::OnDestroy() {
+    if (!item) return;
+    item->OnEquip.Remove(this, &Armor::ItemOnEquip);
+    item->OnUnequip.Remove(this, &Armor::ItemOnUnequip);
+}
+
 void Armor::ItemOnEquip() {
     if (item->ownerCharacterComponent) item->ownerCharacterComponent->SetArmor(this);
     if (IsBroken()) return;
-    ItemEffects::Start(ItemEffects::EffectsDoFunc(), item->effectData, item->owner, *this);
-    isEffectApplied = true;
+    // Nothing starts on a hidden item, and then there is nothing to undo either.
+    isEffectApplied =
+        static_cast<bool>(ItemEffects::Start(ItemEffects::EffectsDoFunc(), item->effectData, item->owner, *this));
 }
 
 void Armor::ItemOnUnequip() {

@@ -13,6 +13,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void ItemOnEquip();
     void ItemOnUnequip();

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/characters/character_component.h"
 #include "game/characters/combat/weapon_graphic_controller.h"
+#include "game/input_camera/effects/rotate_object.h"
 
 void LongRangeProjectile::Describe(Type<LongRangeProjectile>& type) {
     type.Field("timeUntilAutoDestruction", &LongRangeProjectile::timeUntilAutoDestruction);
@@ -91,6 +92,9 @@ void LongRangeProjectile::ComeToRest() {
     ableToHit = false;
 }
 
-void LongRangeProjectile::SetSpinning(bool /*spinning*/) const {
-    // TODO(fight): a thrown blade spins in flight through the RotateObject on it.
+void LongRangeProjectile::SetSpinning(bool spinning) const {
+    // A thrown blade spins its graphic in flight.
+    if (const Ref<RotateObject> rotation = GetComponentInChildren<RotateObject>(Search::IncludeInactive)) {
+        rotation->SetEnabled(spinning);
+    }
 }

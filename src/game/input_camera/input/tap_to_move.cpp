@@ -111,8 +111,9 @@ void TouchMoveListener::LockAndParry(const Gesture& gesture, const CastHit& hit)
 
 Ref<TapReceiver> TouchMoveListener::DeduceCharacterTapped(const Gesture& gesture, const CastHit& hit) const {
     const std::vector<CastHit> hits = CastRaycastAll(gesture, KavrelCollision::ClickableInvisibleLayer);
-    if (hits.empty()) return hit.GetObject().GetComponent<TapReceiver>();
-    const Ref<TapReceiver> first = hits.front().GetObject().GetComponent<TapReceiver>();
+    // The tap's own hit comes first, whatever layer it is on.
+    const Ref<TapReceiver> first = hit.GetObject().GetComponent<TapReceiver>();
+    if (hits.empty()) return first;
     const auto canBeParried = [](const Ref<TapReceiver>& receiver) {
         return receiver->characterComponent && receiver->characterComponent->CanReceiveAnyParryFromAttack();
     };

@@ -17,6 +17,17 @@ namespace {
 
 using State = TouchMoveListener::TouchMovementState;
 
+/// A bandit whose tap collider finds him as its parent.
+constexpr std::string_view TAPPABLE_BANDIT = R"(
+    <Object name="Bandit" tag="Enemy" layer="Character" position="2 0 5" template="characters/figure_bandit">
+      <NavAgent radius="0.35"/><CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+      <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"/>
+      <CharacterBaseController considerDistanceToCamera="false"/><CharacterAudioController/>
+      <Object name="Tap" tag="Enemy" layer="ClickableInvisible">
+        <SphereCollider radius="0.8" center="0 1 0"/><TapReceiver/>
+      </Object>
+    </Object>)";
+
 /// The hero on a field under a fixed camera that looks along +z, so up the screen is +z and right is +x.
 class TouchMoveListenerTest : public WorldTest {
 protected:
@@ -164,15 +175,7 @@ TEST_F(TouchMoveListenerTest, InCombatADoubleTapDodgesAndTwoFingersGuard) {
 }
 
 TEST_F(TouchMoveListenerTest, ATapOnAnEnemyLocksOnOnce) {
-    Load(R"(
-        <Object name="Bandit" tag="Enemy" layer="Character" position="2 0 5" template="characters/figure_bandit">
-          <NavAgent radius="0.35"/><CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-          <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"/>
-          <CharacterBaseController considerDistanceToCamera="false"/><CharacterAudioController/>
-          <Object name="Tap" tag="Enemy" layer="ClickableInvisible">
-            <SphereCollider radius="0.8" center="0 1 0"/><TapReceiver/>
-          </Object>
-        </Object>)");
+    Load(TAPPABLE_BANDIT);
     EXPECT_EQ(log.TakeErrors("CharacterComponent field is null on Bandit"), 1);
     std::vector<Ref<CharacterComponent>> tapped;
     listener->OnEnemyTapped.Add([&](Ref<CharacterComponent> character) { tapped.push_back(character); });
@@ -187,6 +190,24 @@ TEST_F(TouchMoveListenerTest, ATapOnAnEnemyLocksOnOnce) {
     input.Tap(onBandit);
     world.RunFor(0.5s);
     EXPECT_EQ(tapped.size(), 1u);
+}
+
+TEST_F(TouchMoveListenerTest, ATapOnAHardPartLocksOnItsOwnerNotOnTheOneBehind) {
+    Load(fmt::format("{}{}", TAPPABLE_BANDIT, R"(
+        <Object name="Ronin" tag="Enemy" layer="Character" position="-2 0 5" template="characters/figure_bandit">
+          <NavAgent radius="0.35"/><CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+          <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"/>
+          <CharacterBaseController considerDistanceToCamera="false"/><CharacterAudioController/>
+        </Object>
+        <Object name="Shield" tag="HardObject" layer="Clickable" position="2 1.2 4">
+          <BoxCollider size="1.5 1.5 0.2"/><TapReceiver characterComponent="/Ronin"/>
+        </Object>)"));
+    log.TakeErrors("CharacterComponent field is null on Bandit");
+    // The shield stands in front of the bandit's own tap collider, and belongs to the other one.
+    input.Tap(ScreenPoint({2, 1, 5}));
+    world.RunFor(0.5s);
+    EXPECT_TRUE(hero->getPlayerComponent()->HasLockTargetOf(ComponentAt<EnemyComponent>("Ronin")));
+    EXPECT_FALSE(hero->getPlayerComponent()->HasLockTargetOf(ComponentAt<EnemyComponent>("Bandit")));
 }
 
 TEST_F(TouchMoveListenerTest, SwipeDirectionsNameTheirStrikes) {
