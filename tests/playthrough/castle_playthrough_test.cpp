@@ -1,0 +1,229 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/characters/combat/long_range_projectile.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/enemy_component.h"
+#include "game/characters/player_component.h"
+#include "game/input_camera/camera/object_hide_component.h"
+#include "game/input_camera/input/input_manager.h"
+#include "game/input_camera/input/tap_target_indicator.h"
+#include "game/items/backpack.h"
+#include "game/items/equipment_manager.h"
+#include "game/items/item.h"
+#include "game/items/item_data.h"
+#include "game/items/item_records.h"
+#include "playthrough/playthrough.h"
+
+namespace {
+
+class CastlePlaythrough : public Playthrough {
+protected:
+    void Enter(std::string_view options = {}) {
+        Launch(fmt::format("--scene Level_A_ZudCastle {}", options));
+        WaitForScene("Level_A_ZudCastle");
+        Wait(1.5s);
+    }
+
+    static PlayerController& Hero() { return *PlayerController::instance; }
+    static Vec3 HeroAt() { return Hero().GetTransform().Position(); }
+    static Vec2 HeroOnScreen() { return PlaceOf(HeroAt() + Vec3(0, 0.9f, 0)); }
+
+    /// The ground's direction that a finger's way on the screen means, as the camera shows it.
+    static Vec3 OnGround(Vec2 screenWay) {
+        const Transform& camera = Camera::Main()->GetTransform();
+        const Vec3 right = Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+        const Vec3 forward = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
+        return Normalized(right * screenWay.x + forward * screenWay.y);
+    }
+    /// How far he went along the way the screen suggests, and how far off it.
+    static std::pair<float, float> Went(Vec3 from, Vec3 way) {
+        Vec3 moved = HeroAt() - from;
+        moved.y = 0;
+        const float along = Dot(moved, way);
+        return {along, Length(moved - way * along)};
+    }
+
+    static Ref<ObjectHideComponent> WallPart(std::string_view name) {
+        for (const Ref<ObjectHideComponent>& hide : Scenes::FindAll<ObjectHideComponent>()) {
+            if (hide->GetObject().name == name) return hide;
+        }
+        return {};
+    }
+
+    /// Each slot of his backpack and equipment: id, quantity and wear, or "-" for an empty one.
+    static std::string Inventory() {
+        const auto describe = [](const std::vector<Ref<Item>>& slots) {
+            std::string text;
+            for (const Ref<Item>& item : slots) {
+                if (!item) {
+                    text += "- ";
+                    continue;
+                }
+                text += fmt::format("{}x{}", item->itemData->id, item->itemData->quantity);
+                if (item->attritionData) text += fmt::format("@{}", item->attritionData->GetCurrentDurability());
+                text += " ";
+            }
+            return text;
+        };
+        return describe(Hero().GetComponent<Backpack>()->slots) + "| " +
+               describe(Hero().GetComponent<EquipmentManager>()->slots);
+    }
+
+    /// Runs until the hero stands within reach of a point.
+    void WalkUntilAt(Vec3 point, float reach = 0.6f) {
+        WaitUntil(fmt::format("he stands at ({} {})", point.x, point.z), [&] {
+            return Length(Vec3(HeroAt().x - point.x, 0, HeroAt().z - point.z)) < reach && Hero().IsStopped();
+        });
+    }
+
+    /// The swing, guard or dodge that a gesture starts, from its first frame to its last.
+    void WaitThrough(std::string_view what, const std::function<bool()>& isOn) {
+        WaitUntil(fmt::format("he starts to {}", what), isOn, 1s);
+        WaitUntil(fmt::format("he ends his {}", what), [&] { return !isOn(); }, 3s);
+    }
+};
+
+TEST_F(CastlePlaythrough, HeWalksWhereTappedAndHeldFacesABanditAndFencesPastAWallThatFades) {
+    Enter();
+    Screenshot("arrived");
+    ASSERT_FALSE(Hero().JoystickMode());
+
+    // Through the gap in the wall, to where the tap's marker stands.
+    const Vec3 gap{6, 0, -2.5f};
+    Tap(gap);
+    Wait(0.2s);
+    const std::vector<Ref<TapTargetIndicator>> markers = Scenes::FindAll<TapTargetIndicator>();
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_TRUE(markers[0]->GetObject().IsActiveInHierarchy());
+    EXPECT_LT(Distance(markers[0]->GetTransform().Position(), gap), 0.5f);
+    Screenshot("tapped");
+    WalkUntilAt(gap);
+    Wait(1s);
+    EXPECT_FALSE(markers[0]->GetObject().IsActiveInHierarchy());
+
+    // A finger held to his right steers him along the wall.
+    const Vec3 from = HeroAt();
+    const Vec3 right = OnGround({1, 0});
+    const Vec2 finger = HeroOnScreen() + Vec2(260, -40);
+    input->FingerDown(0, finger);
+    Wait(1.2s);
+    Screenshot("steered");
+    input->FingerUp(0, finger);
+    Wait(0.5s);
+    const auto [along, off] = Went(from, right);
+    EXPECT_GT(along, 2) << "off by " << off;
+    EXPECT_LT(off, along * 0.6f);
+
+    // He locks on to the bandit beyond: the duel's camera swings behind him, and the wall at his back fades.
+    const Ref<EnemyComponent> bandit = Scenes::FindAll<EnemyComponent>().at(0);
+    input->Press(Key::Q);
+    WaitUntil("he locks on", [&] { return Hero().getPlayerComponent()->HasLockTargetOf(bandit); }, 2s);
+    WaitUntil("he draws", [&] { return Hero().getPlayerComponent()->IsCurrentMeleeWeaponWielded(); }, 3s);
+    Wait(1s);
+    Screenshot("locked on");
+    const Ref<ObjectHideComponent> wall = WallPart("East");
+    EXPECT_TRUE(wall->isClear);
+    EXPECT_FLOAT_EQ(wall->GetComponent<Renderer>()->GetMaterial().GetColor().a, 0.3f);
+
+    // Eight swings, one for each way a finger can swipe across him.
+    for (int way = 0; way < 8; ++way) {
+        const float angle = glm::radians(45.0f * way);
+        input->Swipe(HeroOnScreen() - Vec2(std::cos(angle), std::sin(angle)) * 90.0f,
+                     Vec2(std::cos(angle), std::sin(angle)) * 180.0f);
+        WaitThrough(fmt::format("swing {}", way), [] { return Hero().IsAttacking(); });
+        if (way == 2) Screenshot("swing");
+    }
+
+    // He guards while a finger rests on him, and dodges at a double tap.
+    const Vec2 onHim = HeroOnScreen();
+    input->FingerDown(0, onHim);
+    WaitUntil("he guards", [] { return Hero().IsDefending(); }, 2s);
+    Screenshot("guard");
+    input->FingerUp(0, onHim);
+    WaitUntil("he lowers his guard", [] { return !Hero().IsDefending(); }, 2s);
+    input->DoubleTap(HeroOnScreen() + Vec2(-200, 0));
+    WaitThrough("dodge", [] { return Hero().IsDodging(); });
+
+    // And leaves the fight: the sword goes back.
+    input->Press(Key::C);
+    WaitUntil("he sheathes", [] { return !Hero().getPlayerComponent()->IsCurrentMeleeWeaponWielded(); }, 3s);
+    EXPECT_FALSE(Hero().getPlayerComponent()->HasLockTarget());
+    Wait(1s);
+    Screenshot("sheathed");
+}
+
+TEST_F(CastlePlaythrough, DraggingBackFromHimDrawsTheBowAndTheArrowSticks) {
+    Enter();
+    const std::string before = Inventory();
+    const Vec2 onHim = HeroOnScreen();
+    input->FingerDown(0, onHim);
+    for (int step = 1; step <= 10; ++step) {
+        Wait(0.08s);
+        input->FingerMove(0, onHim - Vec2(0, 24.0f * step));
+    }
+    WaitUntil("the bow is drawn", [] { return Hero().IsLongRangeWeaponReady(); }, 3s);
+    Screenshot("drawn");
+    input->FingerUp(0, onHim - Vec2(0, 240));
+    Ref<LongRangeProjectile> arrow;
+    WaitUntil("an arrow flies", [&] {
+        for (const Ref<LongRangeProjectile>& projectile : Scenes::FindAll<LongRangeProjectile>()) {
+            if (projectile->ableToHit) arrow = projectile;
+        }
+        return static_cast<bool>(arrow);
+    }, 2s);
+    const Vec3 launched = arrow->GetTransform().Position();
+    Wait(0.15s);
+    Screenshot("flying");
+    WaitUntil("the arrow sticks", [&] { return !arrow->ableToHit; }, 5s);
+    const Vec3 stuck = arrow->GetTransform().Position();
+    EXPECT_GT(Distance(stuck, launched), 5);
+    Wait(1s);
+    EXPECT_EQ(arrow->GetTransform().Position(), stuck);
+    EXPECT_NE(Inventory(), before);
+    Screenshot("stuck");
+}
+
+TEST_F(CastlePlaythrough, TheJoystickTheKeysAndAPadDriveHimTheWayTheScreenSuggests) {
+    Enter();
+    Preferences::SetInt(InputManager::VIRTUAL_INPUT_PREF_KEY, 1);
+    Relaunch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    Wait(1.5s);
+    ASSERT_TRUE(Hero().JoystickMode());
+    Screenshot("joystick");
+
+    const auto drive = [&](std::string_view how, Vec2 screenWay, const std::function<void()>& act) {
+        const Vec3 from = HeroAt();
+        const Vec3 way = OnGround(screenWay);
+        act();
+        const auto [along, off] = Went(from, way);
+        EXPECT_GT(along, 1.5f) << how;
+        EXPECT_LT(off, along * 0.4f) << how;
+        Wait(0.8s);
+    };
+    const Vec2 stick = PlaceOf("Joystick");
+    drive("the stick", {0, 1}, [&] { input->Drag(stick, stick + Vec2(0, 80), 1.2s); });
+    drive("D", {1, 0}, [&] { input->Hold(Key::D, 0.8s); });
+    drive("S", {0, -1}, [&] { input->Hold(Key::Down, 0.8s); });
+    drive("the pad", {-1, 0}, [&] {
+        input->SetLeftStick({-1, 0});
+        Wait(0.8s);
+        Screenshot("pad");
+        input->SetLeftStick({});
+        world->RunFrames(2);
+    });
+}
+
+TEST_F(CastlePlaythrough, ReloadedHeHasTheSameItemsSlotsAndWear) {
+    Enter();
+    const std::string kit = Inventory();
+    EXPECT_TRUE(kit.starts_with("W_Naginata")) << kit;
+    Relaunch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    Wait(1s);
+    EXPECT_EQ(Inventory(), kit);
+}
+
+}  // namespace
