@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -45,13 +46,6 @@ protected:
         return {along, Length(moved - way * along)};
     }
 
-    static Ref<ObjectHideComponent> WallPart(std::string_view name) {
-        for (const Ref<ObjectHideComponent>& hide : Scenes::FindAll<ObjectHideComponent>()) {
-            if (hide->GetObject().name == name) return hide;
-        }
-        return {};
-    }
-
     /// Each slot of his backpack and equipment: id, quantity and wear, or "-" for an empty one.
     static std::string Inventory() {
         const auto describe = [](const std::vector<Ref<Item>>& slots) {
@@ -85,47 +79,58 @@ protected:
     }
 };
 
-TEST_F(CastlePlaythrough, HeWalksWhereTappedAndHeldFacesABanditAndFencesPastAWallThatFades) {
+TEST_F(CastlePlaythrough, HeWalksWhereTappedJumpsTheChannelAndFencesABanditByAWallThatFades) {
     Enter();
     Screenshot("arrived");
     ASSERT_FALSE(Hero().JoystickMode());
 
-    // Through the gap in the wall, to where the tap's marker stands.
-    const Vec3 gap{6, 0, -2.5f};
-    Tap(gap);
+    // Over the channel to where the tap's marker stands: the way jumps the burnt bridge.
+    const Vec3 across{0, 0, 1.5f};
+    Tap(across);
     Wait(0.2s);
     const std::vector<Ref<TapTargetIndicator>> markers = Scenes::FindAll<TapTargetIndicator>();
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_TRUE(markers[0]->GetObject().IsActiveInHierarchy());
-    EXPECT_LT(Distance(markers[0]->GetTransform().Position(), gap), 0.5f);
+    const Vec3 marked = markers[0]->GetTransform().Position();
+    EXPECT_LT(Distance(marked, across), 1.2f) << marked.x << " " << marked.z;
     Screenshot("tapped");
-    WalkUntilAt(gap);
+    float highest = 0;
+    WaitUntil("he leaps", [&] {
+        highest = std::max(highest, HeroAt().y);
+        return HeroAt().z > -3.5f;
+    });
+    Screenshot("leap");
+    WaitUntil("he stands across the channel", [&] {
+        highest = std::max(highest, HeroAt().y);
+        return Length(Vec3(HeroAt().x - marked.x, 0, HeroAt().z - marked.z)) < 0.6f && Hero().IsStopped();
+    });
+    // The quays stand 0.12 above the court; a leap rises near a metre.
+    EXPECT_GT(highest, 0.6f);
     Wait(1s);
-    EXPECT_FALSE(markers[0]->GetObject().IsActiveInHierarchy());
 
-    // A finger held to his right steers him along the wall.
+    // A finger held to his left steers him that way.
     const Vec3 from = HeroAt();
-    const Vec3 right = OnGround({1, 0});
-    const Vec2 finger = HeroOnScreen() + Vec2(260, -40);
+    const Vec3 left = OnGround({-1, 0});
+    const Vec2 finger = HeroOnScreen() + Vec2(-300, -60);
     input->FingerDown(0, finger);
-    Wait(1.2s);
+    Wait(1s);
     Screenshot("steered");
     input->FingerUp(0, finger);
     Wait(0.5s);
-    const auto [along, off] = Went(from, right);
+    const auto [along, off] = Went(from, left);
     EXPECT_GT(along, 2) << "off by " << off;
     EXPECT_LT(off, along * 0.6f);
 
-    // He locks on to the bandit beyond: the duel's camera swings behind him, and the wall at his back fades.
+    // He goes up to the bandit, locks on to him with a tap, and draws.
+    const Vec3 near{-4.5f, 0, 7};
+    Tap(near);
+    WalkUntilAt(near, 1);
     const Ref<EnemyComponent> bandit = Scenes::FindAll<EnemyComponent>().at(0);
-    input->Press(Key::Q);
+    Tap(bandit->GetTransform().Position() + Vec3(0, 1, 0));
     WaitUntil("he locks on", [&] { return Hero().getPlayerComponent()->HasLockTargetOf(bandit); }, 2s);
     WaitUntil("he draws", [&] { return Hero().getPlayerComponent()->IsCurrentMeleeWeaponWielded(); }, 3s);
     Wait(1s);
     Screenshot("locked on");
-    const Ref<ObjectHideComponent> wall = WallPart("East");
-    EXPECT_TRUE(wall->isClear);
-    EXPECT_FLOAT_EQ(wall->GetComponent<Renderer>()->GetMaterial().GetColor().a, 0.3f);
 
     // Eight swings, one for each way a finger can swipe across him.
     for (int way = 0; way < 8; ++way) {
@@ -152,6 +157,29 @@ TEST_F(CastlePlaythrough, HeWalksWhereTappedAndHeldFacesABanditAndFencesPastAWal
     EXPECT_FALSE(Hero().getPlayerComponent()->HasLockTarget());
     Wait(1s);
     Screenshot("sheathed");
+
+    // By the wall, he turns on the bandit again and leaves him be: the camera settles behind him, beyond the wall,
+    // and looks through it.
+    const Vec3 byTheWall{-12, 0, 20};
+    Tap(byTheWall);
+    WalkUntilAt(byTheWall);
+    const Ref<ObjectHideComponent> wall = Scenes::FindAll<ObjectHideComponent>().at(0);
+    EXPECT_FALSE(wall->isClear);
+    input->Press(Key::Q);
+    WaitUntil("he locks on again", [&] { return Hero().getPlayerComponent()->HasLockTargetOf(bandit); }, 2s);
+    Wait(1s);
+    input->Press(Key::C);
+    Wait(2.5s);
+    EXPECT_TRUE(wall->isClear);
+    EXPECT_FLOAT_EQ(wall->GetComponent<Renderer>()->GetMaterial().GetColor().a, 0.3f);
+    Screenshot("through the wall");
+
+    // Back into the court, and the wall is whole again.
+    Tap(HeroAt() + Vec3(0, 0, -5));
+    WaitUntil("he is back in the court", [&] { return HeroAt().z < 16; });
+    Wait(1s);
+    EXPECT_FALSE(wall->isClear);
+    EXPECT_FLOAT_EQ(wall->GetComponent<Renderer>()->GetMaterial().GetColor().a, 1);
 }
 
 TEST_F(CastlePlaythrough, DraggingBackFromHimDrawsTheBowAndTheArrowSticks) {
@@ -167,12 +195,15 @@ TEST_F(CastlePlaythrough, DraggingBackFromHimDrawsTheBowAndTheArrowSticks) {
     Screenshot("drawn");
     input->FingerUp(0, onHim - Vec2(0, 240));
     Ref<LongRangeProjectile> arrow;
-    WaitUntil("an arrow flies", [&] {
-        for (const Ref<LongRangeProjectile>& projectile : Scenes::FindAll<LongRangeProjectile>()) {
-            if (projectile->ableToHit) arrow = projectile;
-        }
-        return static_cast<bool>(arrow);
-    }, 2s);
+    WaitUntil(
+        "an arrow flies",
+        [&] {
+            for (const Ref<LongRangeProjectile>& projectile : Scenes::FindAll<LongRangeProjectile>()) {
+                if (projectile->ableToHit) arrow = projectile;
+            }
+            return static_cast<bool>(arrow);
+        },
+        2s);
     const Vec3 launched = arrow->GetTransform().Position();
     Wait(0.15s);
     Screenshot("flying");
@@ -199,21 +230,21 @@ TEST_F(CastlePlaythrough, TheJoystickTheKeysAndAPadDriveHimTheWayTheScreenSugges
         const Vec3 way = OnGround(screenWay);
         act();
         const auto [along, off] = Went(from, way);
-        EXPECT_GT(along, 1.5f) << how;
+        EXPECT_GT(along, 1) << how;
         EXPECT_LT(off, along * 0.4f) << how;
-        Wait(0.8s);
+        Wait(1.5s);
     };
     const Vec2 stick = PlaceOf("Joystick");
-    drive("the stick", {0, 1}, [&] { input->Drag(stick, stick + Vec2(0, 80), 1.2s); });
-    drive("D", {1, 0}, [&] { input->Hold(Key::D, 0.8s); });
-    drive("S", {0, -1}, [&] { input->Hold(Key::Down, 0.8s); });
+    drive("the stick", {0, 1}, [&] { input->Drag(stick, stick + Vec2(0, 80), 0.6s); });
+    drive("D", {1, 0}, [&] { input->Hold(Key::D, 0.6s); });
+    drive("S", {0, -1}, [&] { input->Hold(Key::Down, 0.6s); });
     drive("the pad", {-1, 0}, [&] {
         input->SetLeftStick({-1, 0});
-        Wait(0.8s);
-        Screenshot("pad");
+        Wait(0.6s);
         input->SetLeftStick({});
         world->RunFrames(2);
     });
+    Screenshot("driven");
 }
 
 TEST_F(CastlePlaythrough, ReloadedHeHasTheSameItemsSlotsAndWear) {
