@@ -1,5 +1,3 @@
-#include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -21,8 +19,8 @@ namespace {
 
 class CastlePlaythrough : public Playthrough {
 protected:
-    void Enter(std::string_view options = {}) {
-        Launch(fmt::format("--scene Level_A_ZudCastle {}", options));
+    void Enter() {
+        Launch("--scene Level_A_ZudCastle");
         WaitForScene("Level_A_ZudCastle");
         Wait(1.5s);
     }
@@ -217,6 +215,7 @@ TEST_F(CastlePlaythrough, DraggingBackFromHimDrawsTheBowAndTheArrowSticks) {
 }
 
 TEST_F(CastlePlaythrough, TheJoystickTheKeysAndAPadDriveHimTheWayTheScreenSuggests) {
+    // He chose the stick in an earlier run; the level itself offers no window to choose it in yet.
     Enter();
     Preferences::SetInt(InputManager::VIRTUAL_INPUT_PREF_KEY, 1);
     Relaunch("--scene Level_A_ZudCastle");
@@ -237,7 +236,7 @@ TEST_F(CastlePlaythrough, TheJoystickTheKeysAndAPadDriveHimTheWayTheScreenSugges
     const Vec2 stick = PlaceOf("Joystick");
     drive("the stick", {0, 1}, [&] { input->Drag(stick, stick + Vec2(0, 80), 0.6s); });
     drive("D", {1, 0}, [&] { input->Hold(Key::D, 0.6s); });
-    drive("S", {0, -1}, [&] { input->Hold(Key::Down, 0.6s); });
+    drive("S", {0, -1}, [&] { input->Hold(Key::S, 0.6s); });
     drive("the pad", {-1, 0}, [&] {
         input->SetLeftStick({-1, 0});
         Wait(0.6s);
@@ -250,7 +249,8 @@ TEST_F(CastlePlaythrough, TheJoystickTheKeysAndAPadDriveHimTheWayTheScreenSugges
 TEST_F(CastlePlaythrough, ReloadedHeHasTheSameItemsSlotsAndWear) {
     Enter();
     const std::string kit = Inventory();
-    EXPECT_TRUE(kit.starts_with("W_Naginata")) << kit;
+    // A new game's glaive is second-hand: three quarters of its 240.
+    EXPECT_TRUE(kit.starts_with("W_Naginatax1@180 W_Shurikenx12@1000 ")) << kit;
     Relaunch("--scene Level_A_ZudCastle");
     WaitForScene("Level_A_ZudCastle");
     Wait(1s);
