@@ -1,7 +1,11 @@
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/characters/combat/long_range_projectile.h"
+#include "game/characters/controllers/anim_hashes.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
@@ -130,14 +134,20 @@ TEST_F(CastlePlaythrough, HeWalksWhereTappedJumpsTheChannelAndFencesABanditByAWa
     Wait(1s);
     Screenshot("locked on");
 
-    // Eight swings, one for each way a finger can swipe across him.
+    // Eight swings, one for each way a finger can swipe across him, and each a cut of its own.
+    Animator& animator = *Hero().GetComponent<Animator>();
+    std::set<int> cuts;
     for (int way = 0; way < 8; ++way) {
         const float angle = glm::radians(45.0f * way);
         input->Swipe(HeroOnScreen() - Vec2(std::cos(angle), std::sin(angle)) * 90.0f,
                      Vec2(std::cos(angle), std::sin(angle)) * 180.0f);
-        WaitThrough(fmt::format("swing {}", way), [] { return Hero().IsAttacking(); });
+        WaitThrough(fmt::format("swing {}", way), [&] {
+            if (Hero().IsAttacking()) cuts.insert(animator.GetInteger(AnimHashes::AttackDirection));
+            return Hero().IsAttacking();
+        });
         if (way == 2) Screenshot("swing");
     }
+    EXPECT_EQ(cuts.size(), 8u);
 
     // He guards while a finger rests on him, and dodges at a double tap.
     const Vec2 onHim = HeroOnScreen();
