@@ -2,6 +2,8 @@
 // counters of hits that landed.
 
 #include "game/characters/character_component.h"
+#include "game/characters/combat/combat_animation_controller.h"
+#include "game/characters/combat/combat_service.h"
 #include "game/characters/combat/weapon_base.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/controllers/character_base_controller.h"
@@ -10,6 +12,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/camera/target_markers.h"
 #include "game/input_camera/effects/particles_controller.h"
+#include "game/ui/framework/hud_manager.h"
 
 namespace {
 
@@ -179,10 +182,14 @@ void CharacterComponent::SetParryTo(Ref<CharacterComponent> attacker, bool isPer
             name, name);
         return;
     }
-    // TODO(fight): the cost is CombatAnimationController::DefineCombatDamage(attacker, this, PARRY, 0); when ki is
-    // below it, a red floating text "Defense failed!" (type Parry, no offset, not clamped) and no mark.
-    const float parryCost = 0;
-    if (ki < parryCost) return;
+    const float parryCost =
+        CombatAnimationController::instance
+            ? CombatAnimationController::instance->DefineCombatDamage(attacker, this, AttackResult::PARRY, 0)
+            : 0;
+    if (ki < parryCost) {
+        CombatAnimationController::DrawWarningText(GetObject(), "Defense failed!");
+        return;
+    }
     SceneObject& attackerObject = attacker->GetObject();
     isReadyToParryAttackFrom = attackerObject;
     isReadyToPerfectParryAttackFrom = isPerfectParry ? Ref<SceneObject>(attackerObject) : Ref<SceneObject>();
@@ -203,19 +210,24 @@ void CharacterComponent::DefineAttackResult(Ref<CharacterComponent> attacker, bo
                                             float projectileDamage) {
     AttackResult& result = preDefinedAttackedResult[attacker];
     float& damage = preDefinedDamage[attacker];
-    // TODO(fight): when not parrying everything, the result is CombatService::DefineAttackResult(attacker, this,
-    // isProjectile).
-    result = parryAllAttacksOnCinematic ? AttackResult::PARRY : AttackResult::NONE;
+    if (parryAllAttacksOnCinematic) {
+        result = AttackResult::PARRY;
+    } else if (CombatService::instance) {
+        result = CombatService::instance->DefineAttackResult(attacker, this, isProjectile);
+    } else {
+        result = AttackResult::NONE;  // the hit then takes it for a plain one
+    }
     const float weaponDamage = isProjectile ? projectileDamage : attacker->GetCurrentMeleeWeaponDamage(result);
     if (!attacker->isPlayer) {
         damage = 0;  // an enemy's blow is weighed when it lands
         return;
     }
-    if (attacker->isOnStrikeDownMode && health < static_cast<float>(attacker->strikeDownModeKiThreshold)) {
-        damage = UNLIMITED;
+    if (CombatService::instance) {
+        damage = CombatService::instance->DamageOfBlow(*attacker, *this, result, weaponDamage);
     } else {
-        // TODO(fight): CombatService::CalculateFinalDamageAppliedAttackResult(attacker, this, result, weaponDamage).
-        damage = weaponDamage;
+        const bool strikesDown =
+            attacker->isOnStrikeDownMode && health < static_cast<float>(attacker->strikeDownModeKiThreshold);
+        damage = strikesDown ? UNLIMITED : weaponDamage;
     }
     if (health - damage < 0) TryToStartSlowMotionKill(*attacker, isProjectile);
 }
@@ -249,7 +261,10 @@ void CharacterComponent::RegisterAttackHit() {
         ++strikeCounterValue;
         strikeCounterTime = 0;
         strikeCounterActive = true;
-        // TODO(fight): HudManager ShowStrikeCounter and ShowStrikeCounterText(strikeCounterValue).
+        if (HudManager::instance) {
+            HudManager::instance->ShowStrikeCounter(strikeCounterValue);
+            HudManager::instance->ShowStrikeCounterText(strikeCounterValue);
+        }
     }
     const float now = Time::Now();
     if (now - lastAttackHitTime < INTERVAL_TIME_TO_BE_COMBO) {
@@ -265,7 +280,7 @@ void CharacterComponent::ClearStrikeCounter() {
     strikeCounterValue = 0;
     strikeCounterTime = 0;
     strikeCounterActive = false;
-    // TODO(fight): HudManager HideStrikeCounter.
+    if (HudManager::instance) HudManager::instance->HideStrikeCounter();
 }
 
 void CharacterComponent::UpdateStrikeCounter() {
@@ -274,6 +289,6 @@ void CharacterComponent::UpdateStrikeCounter() {
     if (strikeCounterTime > STRIKE_COUNTER_DECREASING_START_TIME) {
         strikeCounterActive = false;
         strikeCounterValue = 0;
-        // TODO(fight): HudManager HideStrikeCounter.
+        if (HudManager::instance) HudManager::instance->HideStrikeCounter();
     }
 }

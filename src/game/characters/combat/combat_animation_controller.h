@@ -34,6 +34,8 @@ public:
     static void DealEquipmentsDurabilityDamage(Ref<CharacterComponent> target);
     static void DrawUiFeedbackForAttack(AttackResult attackResult, Ref<CharacterComponent> target, float damage);
     static void DrawUiFeedbackForComboHitsCounter(Ref<SceneObject> target, int comboHits);
+    /// A red text over someone whose defence gave way or could not be paid for.
+    static void DrawWarningText(Ref<SceneObject> target, std::string_view text);
 
     float kiRecoverBase = 5;  // percent of the attacker's total Ki, regained with every hit
     float dodgeKiCost = 5;    // percent of total Ki
@@ -46,6 +48,7 @@ private:
     static void SettleResult(Hit& hit);
     static void React(Hit& hit);
     float DamageOf(const Hit& hit) const;
+    static void Shake(AttackResult result);
     static void Deal(Hit& hit, float damage);
     static void CountCombo(const Hit& hit);
 };

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/characters/character_component.h"
+#include "game/characters/combat/combat_animation_controller.h"
 #include "game/characters/combat/weapon_graphic_controller.h"
 #include "game/input_camera/effects/rotate_object.h"
 
@@ -62,9 +63,12 @@ void LongRangeProjectile::Touch(Collider& other) {
 
 bool LongRangeProjectile::Strike(CharacterComponent& target) {
     target.DefineAttackResult(creator, true, weaponDamage);
-    const AttackResult result = target.GetPreDefinedAttackedResult(creator);
-    // TODO(fight): CombatAnimationController::ApplyAttackHitEffects(the creator's controller, the target's, no Ki
-    // power, stun 0, weaponDamage, no special attack) deals the hit, and its answer is the final result.
+    AttackResult result = target.GetPreDefinedAttackedResult(creator);
+    const Ref<AbstractCharacterController> shooter = creator->characterController;
+    if (CombatAnimationController::instance && shooter && target.characterController) {
+        result = CombatAnimationController::instance->ApplyAttackHitEffects(shooter, target.characterController, {}, 0,
+                                                                            weaponDamage, {});
+    }
     ableToHit = false;
     if (IsDefended(result)) return true;
     if (target.waist) {

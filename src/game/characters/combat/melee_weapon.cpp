@@ -2,7 +2,9 @@
 
 #include "engine/physics/physics.h"
 #include "game/characters/character_component.h"
+#include "game/characters/combat/combat_animation_controller.h"
 #include "game/characters/controllers/abstract_character_controller.h"
+#include "game/characters/special_attacks/special_attack_base.h"
 #include "game/core/kavrel_collision.h"
 
 const std::array<Vec2, MeleeWeapon::DIRECTION_COUNT> MeleeWeapon::directionReferenceVectors{
@@ -104,15 +106,16 @@ void MeleeWeapon::CheckAttackRangeToCauseDamage(Ref<SpecialAttack::SpecialAttack
         if (!target || !wielder->HasLockTargetOf(target)) continue;
         const Ref<AbstractCharacterController> targetController = target->GetComponent<AbstractCharacterController>();
         if (!targetController) continue;
-        // TODO(fight): a special attack that cannot be dodged (SpecialAttackBase::CanBeDodged false) lands as well.
-        const bool lands = !targetController->IsOnEvasionTime() || targetController->canTakeHitOnDodge;
+        const bool lands = !targetController->IsOnEvasionTime() || targetController->canTakeHitOnDodge ||
+                           (specialAttack && !specialAttack->CanBeDodged());
         if (!lands) {
             OnAttackBeDodged();
             continue;
         }
-        // TODO(fight): CombatAnimationController::ApplyAttackHitEffects(wielderController, targetController, no Ki
-        // power, stun 0, projectile damage 0, specialAttack) delivers the hit.
-        static_cast<void>(specialAttack);
+        if (CombatAnimationController::instance) {
+            CombatAnimationController::instance->ApplyAttackHitEffects(wielderController, targetController, {}, 0, 0,
+                                                                       specialAttack);
+        }
         DealDurabilityDamage(1);
         if (!wielder->canHitMultipleEnemies) break;
     }

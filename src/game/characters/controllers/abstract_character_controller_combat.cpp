@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/characters/character_component.h"
+#include "game/characters/combat/combat_animation_controller.h"
 #include "game/characters/combat/melee_weapon.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/controllers/anim_hashes.h"
@@ -194,7 +195,7 @@ bool AbstractCharacterController::PayForDodge() {
     if (!CanDodge() || !characterComponent) return false;
     const float cost = characterComponent->DodgeKiCost();
     if (characterComponent->GetKi() < cost) {
-        // TODO(fight): for the player, the floating text "Not enough Ki" in red above him, of the parry-text kind.
+        if (characterComponent->isPlayer) CombatAnimationController::DrawWarningText(GetObject(), "Not enough Ki");
         return false;
     }
     characterComponent->alreadyUsedDodge = true;

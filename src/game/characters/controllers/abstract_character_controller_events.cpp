@@ -4,6 +4,7 @@
 #include "game/characters/combat/weapon_graphic_controller.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/controllers/character_audio_controller.h"
+#include "game/ui/framework/hud_manager.h"
 
 void AbstractCharacterController::onAnimationEvent(const std::string& eventName) {
     if (!characterComponent) return;
@@ -92,5 +93,8 @@ void AbstractCharacterController::SetWeaponTrail(bool on) {
 void AbstractCharacterController::ReportUnknownEvent(const std::string& eventName) {
     if (!Application::IsDebugBuild()) return;
     Log::Warning("[AbstractCharacterController] UnknownEvent:{} on character {}", eventName, GetName());
-    // TODO(fight): the floating text "UnknownEvent:" + eventName above the character, of the damage-text kind.
+    if (HudManager::instance) {
+        HudManager::instance->CreateFloatingText(GetObject(), "UnknownEvent:" + eventName, FloatingTextType::DamegeText,
+                                                 0, false);
+    }
 }
