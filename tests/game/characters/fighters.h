@@ -8,6 +8,18 @@
 #include "game/items/weapon_data.h"
 #include "support/world_test.h"
 
+/// A sword of the given figures, held by nobody.
+inline Ref<WeaponBase> MakeSword(float damage, float defense, WeaponData::ClassEnum weaponClass, float range = 0) {
+    const Ref<SceneObject> object = SceneObject::Create("Sword");
+    const Ref<WeaponData> data = object->AddComponent<WeaponData>();
+    data->damage = damage;
+    data->defense = defense;
+    data->weaponClass = weaponClass;
+    data->range = range;
+    object->AddComponent<Item>()->weaponData = data;
+    return object->AddComponent<MeleeWeapon>();
+}
+
 /// The hero and whoever else a test needs, standing on nothing and without bodies to move: what the combat rules
 /// decide, not how a figure plays it.
 class FightersTest : public WorldTest {
@@ -32,14 +44,7 @@ protected:
 
     /// A sword of the given figures, held by nobody.
     static Ref<WeaponBase> AddSword(float damage, float defense, WeaponData::ClassEnum weaponClass, float range = 0) {
-        const Ref<SceneObject> object = SceneObject::Create("Sword");
-        const Ref<WeaponData> data = object->AddComponent<WeaponData>();
-        data->damage = damage;
-        data->defense = defense;
-        data->weaponClass = weaponClass;
-        data->range = range;
-        object->AddComponent<Item>()->weaponData = data;
-        return object->AddComponent<MeleeWeapon>();
+        return MakeSword(damage, defense, weaponClass, range);
     }
 
     static void Kill(CharacterComponent& victim) { victim.DealDamage(victim.health + 1, {}, false); }
