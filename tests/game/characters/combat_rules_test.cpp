@@ -1,50 +1,11 @@
-#include "game/characters/combat/combat_animation_controller.h"
-#include "game/characters/combat/combat_service.h"
-#include "game/characters/combat/melee_weapon.h"
-#include "game/characters/enemy_component.h"
-#include "game/characters/fighters.h"
-#include "game/characters/player_component.h"
-#include "game/input_camera/hero_field.h"
+#include "game/characters/duel.h"
 
 namespace {
 
-constexpr std::string_view RULES = R"(
-    <Object name="Rules"><CombatService/><CombatAnimationController/></Object>
-    <Object name="Sentry" tag="Enemy" layer="Character" position="6 0 8" rotation="0 180 0"
-            template="characters/figure_bandit">
-      <NavAgent radius="0.35"/>
-      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <EnemyComponent totalHealth="100" health="100" canPerformDefensiveMoves="false"/>
-      <CharacterBaseController considerDistanceToCamera="false"/>
-      <CharacterAudioController/>
-    </Object>)";
-
-/// The hero and a bandit with their bodies, face to face, under the rules of a hit as a scene sets them.
-class CombatRulesTest : public WorldTest {
+class CombatRulesTest : public DuelTest {
 protected:
-    void SetUp() override {
-        world.LoadObjects(fmt::format("{}{}{}{}", HERO_FIELD, HERO, BANDIT, RULES));
-        rules = ComponentAt<CombatService>("Rules");
-        hero = ComponentAt<PlayerComponent>("Hero");
-        bandit = ComponentAt<EnemyComponent>("Bandit");
-        world.RunFrames(2);
-        bandit->canAvoidDefenselessMelee = true;
-    }
-
-    /// Sets the attacker's bonus so that the next roll's margin comes out as asked.
-    void RigMargin(int margin, std::uint64_t seed = 7) {
-        Random::Seed(seed);
-        RandomStream replay(seed);
-        const int attackRoll = replay.Range(1, 101);
-        const int defenceRoll = replay.Range(1, 101);
-        hero->baseDefence = bandit->baseDefence = 0;
-        hero->baseAttack = bandit->baseAttack = 0;
-        hero->baseAttack = margin - attackRoll + defenceRoll;  // the hero attacks in these tests
-    }
-
-    Ref<CombatService> rules;
-    Ref<PlayerComponent> hero;
-    Ref<EnemyComponent> bandit;
+    /// The hero strikes the bandit with that margin.
+    void RigMargin(int margin) { DuelTest::RigMargin(*hero, *bandit, margin); }
 };
 
 TEST_F(CombatRulesTest, TheMarginOfTheRollDecidesBetweenCriticalPlainBlockParryAndPerfectParry) {
@@ -77,15 +38,12 @@ TEST_F(CombatRulesTest, OnlyAnEnemyThatMayDefendParriesOrBlocksByTheRoll) {
 
     // The hero defends only by his own hand, or in defensive mode, where every plain outcome is a block.
     hero->canAvoidDefenselessMelee = true;
-    RigMargin(-50);
-    std::swap(hero->baseAttack, bandit->baseAttack);
+    DuelTest::RigMargin(*bandit, *hero, -50);
     EXPECT_EQ(rules->DefineAttackResult(bandit, hero, false), AttackResult::NORMAL);
     hero->defensiveModeOn = true;
-    RigMargin(-50);
-    std::swap(hero->baseAttack, bandit->baseAttack);
+    DuelTest::RigMargin(*bandit, *hero, -50);
     EXPECT_EQ(rules->DefineAttackResult(bandit, hero, false), AttackResult::BLOCK);
-    RigMargin(150);
-    std::swap(hero->baseAttack, bandit->baseAttack);
+    DuelTest::RigMargin(*bandit, *hero, 150);
     EXPECT_EQ(rules->DefineAttackResult(bandit, hero, false), AttackResult::CRITICAL);
 }
 

@@ -1,0 +1,230 @@
+#include "game/characters/combat/armor.h"
+#include "game/characters/duel.h"
+#include "game/items/equipment_manager.h"
+
+namespace {
+
+/// Blows between the hero and the bandit, both armed, the bandit's worth 30 and parried or blocked down to 7.5.
+class HitApplicationTest : public DuelTest {
+protected:
+    void SetUp() override {
+        DuelTest::SetUp();
+        heroSword = MakeSword(0.1f, 1, WeaponData::ClassEnum::OneHandedSwift);
+        banditSword = MakeSword(0.5f, 1, WeaponData::ClassEnum::OneHandedSwift);
+        const Ref<SceneObject> hand = SceneObject::Create("Hand", bandit->GetObject());
+        bandit->rightHand = bandit->leftHand = hand;
+        hero->SetCurrentMeleeWeapon(heroSword);
+        bandit->SetCurrentMeleeWeapon(banditSword);
+        for (const Ref<CharacterComponent>& each : std::array<Ref<CharacterComponent>, 2>{hero, bandit}) {
+            each->attackPower = 60;
+            each->defencePower = 4;
+            each->regenHealth = 0;
+        }
+        hero->SetLockTarget(bandit);
+        bandit->SetLockTarget(hero);
+        world.RunFor(0.5s);
+    }
+
+    /// The bandit's blow on the hero, its result decided as it starts with the given margin.
+    AttackResult BanditStrikes(int margin = 0) {
+        RigMargin(*bandit, *hero, margin);
+        hero->DefineAttackResult(bandit, false, 0);
+        return hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 0, {});
+    }
+
+    AttackResult HeroStrikes(int margin = 0) {
+        RigMargin(*hero, *bandit, margin);
+        bandit->DefineAttackResult(hero, false, 0);
+        return hits->ApplyAttackHitEffects(heroBody, banditBody, {}, 0, 0, {});
+    }
+
+    Ref<WeaponBase> heroSword;
+    Ref<WeaponBase> banditSword;
+};
+
+TEST_F(HitApplicationTest, APlainBlowTakesHealthThroughToughnessAndGivesTheAttackerKi) {
+    hero->toughness = 2;
+    bandit->ki = 50;
+    EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
+    EXPECT_FLOAT_EQ(hero->health, 85);
+    EXPECT_FLOAT_EQ(hero->ki, 100);
+    EXPECT_FLOAT_EQ(bandit->ki, 55) << "5 per cent of its total Ki";
+    EXPECT_EQ(bandit->comboHitsCounter, 1);
+}
+
+TEST_F(HitApplicationTest, TheBlowsOfACombo) {
+    EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
+    world.RunFor(0.4s);
+    EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
+    EXPECT_EQ(bandit->comboHitsCounter, 2);
+    world.RunFor(0.4s);
+    EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
+    EXPECT_EQ(bandit->comboHitsCounter, 3);
+    EXPECT_FLOAT_EQ(hero->health, 10);
+
+    bandit->ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PARRY);
+    hero->SetParryTo(bandit, false);
+    EXPECT_EQ(BanditStrikes(), AttackResult::PARRY);
+    EXPECT_EQ(bandit->comboHitsCounter, 0) << "a parried blow ends it";
+}
+
+TEST_F(HitApplicationTest, AParryCostsTheDefenderKiAndLeavesTheAttackerOpenButNotStunned) {
+    bandit->ki = 50;
+    bandit->ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PARRY);
+    hero->SetParryTo(bandit, false);
+    ASSERT_TRUE(hero->CanParry(bandit->GetObject()));
+    EXPECT_EQ(BanditStrikes(), AttackResult::PARRY);
+    EXPECT_FLOAT_EQ(hero->health, 100);
+    EXPECT_FLOAT_EQ(hero->ki, 92.5f);
+    EXPECT_TRUE(bandit->IsOverParryNegativeEffect());
+    EXPECT_FALSE(banditBody->IsStunned());
+    EXPECT_FLOAT_EQ(bandit->ki, 55) << "parried, it still regains Ki";
+}
+
+TEST_F(HitApplicationTest, APerfectParryStunsTheAttackerForFourSeconds) {
+    hero->toughness = 2;
+    bandit->ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PERFECT_PARRY);
+    hero->SetParryTo(bandit, true);
+    EXPECT_EQ(BanditStrikes(), AttackResult::PERFECT_PARRY);
+    EXPECT_FLOAT_EQ(hero->health, 100);
+    EXPECT_FLOAT_EQ(hero->ki, 100 - 7.5f / 2);
+    EXPECT_TRUE(banditBody->IsStunned());
+    world.RunFor(3.8s);
+    EXPECT_TRUE(banditBody->IsStunned());
+    EXPECT_TRUE(world.RunUntil([&] { return !banditBody->IsStunned(); }, 0.6s));
+}
+
+TEST_F(HitApplicationTest, AParryThatKiCannotPayForIsNotReadied) {
+    hero->ki = 7;
+    bandit->ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PARRY);
+    hero->SetParryTo(bandit, false);
+    EXPECT_FALSE(hero->CanParry(bandit->GetObject()));
+    EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
+    EXPECT_FLOAT_EQ(hero->health, 70);
+}
+
+TEST_F(HitApplicationTest, ABlockDrainsKiUntilItFailsAndTheBlowComesThroughWhole) {
+    hero->ki = 20;
+    heroBody->SetDefense(true);
+    ASSERT_TRUE(heroBody->IsDefending());
+    EXPECT_EQ(BanditStrikes(), AttackResult::BLOCK);
+    EXPECT_FLOAT_EQ(hero->ki, 12.5f);
+    world.RunFor(0.3s);
+    EXPECT_EQ(BanditStrikes(), AttackResult::BLOCK);
+    EXPECT_FLOAT_EQ(hero->ki, 5);
+    EXPECT_FLOAT_EQ(hero->health, 100);
+    EXPECT_EQ(bandit->comboHitsCounter, 0);
+    world.RunFor(0.3s);
+
+    EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL) << "7.5 is more than the Ki left";
+    EXPECT_FLOAT_EQ(hero->health, 70);
+    EXPECT_FLOAT_EQ(hero->ki, 0);
+    world.RunFor(0.5s);
+    EXPECT_FALSE(heroBody->IsDefending());
+    EXPECT_EQ(bandit->comboHitsCounter, 1);
+}
+
+TEST_F(HitApplicationTest, AnArrowIsBlockedOnlyByWhoeverCanBlockArrows) {
+    heroSword->item->weaponData->defense = 1;
+    heroBody->SetDefense(true);
+    ASSERT_TRUE(heroBody->IsDefending());
+    hero->DefineAttackResult(bandit, true, 10);
+    EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 10, {}), AttackResult::DEFENCELESS);
+    EXPECT_FLOAT_EQ(hero->health, 60) << "four times the arrow's damage";
+
+    hero->canBlockProjectile = true;
+    hero->canAvoidDefenselessProjectile = true;
+    heroBody->SetDefense(true);
+    hero->DefineAttackResult(bandit, true, 10);
+    EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 10, {}), AttackResult::BLOCK);
+    EXPECT_FLOAT_EQ(hero->health, 60);
+    EXPECT_FLOAT_EQ(hero->ki, 97.5f);
+
+    // An arrow is never parried as it comes, but a parry decided when it struck stands.
+    heroBody->SetDefense(false);
+    world.RunFor(0.5s);
+    bandit->ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PARRY);
+    hero->SetParryTo(bandit, false);
+    RigMargin(*bandit, *hero, 0);
+    hero->DefineAttackResult(bandit, true, 10);
+    EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 10, {}), AttackResult::NORMAL);
+    hero->parryAllAttacksOnCinematic = true;
+    hero->DefineAttackResult(bandit, true, 10);
+    EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 10, {}), AttackResult::PARRY);
+}
+
+TEST_F(HitApplicationTest, TheHerosBlowKeepsTheDamageFixedAsItStarted) {
+    bandit->isAlwaysAwareOfPlayer = true;
+    bandit->GetTransform().SetRotation(Euler(0, 0, 0));  // its back to the hero
+    bandit->DefineAttackResult(hero, false, 0);
+    ASSERT_EQ(bandit->GetPreDefinedAttackedResult(hero), AttackResult::REAR);
+    bandit->GetTransform().SetRotation(Euler(0, 180, 0));
+    EXPECT_EQ(hits->ApplyAttackHitEffects(heroBody, banditBody, {}, 0, 0, {}), AttackResult::REAR);
+    EXPECT_FLOAT_EQ(bandit->health, 70) << "five times 6";
+
+    // The same stored figure, whatever the hit turns into.
+    bandit->isOnAutomaticBlockMode = true;
+    bandit->ki = 100;
+    EXPECT_EQ(hits->ApplyAttackHitEffects(heroBody, banditBody, {}, 0, 0, {}), AttackResult::BLOCK);
+    EXPECT_FLOAT_EQ(bandit->ki, 70);
+}
+
+TEST_F(HitApplicationTest, AnUnawareUnarmedBanditIsStealthKilled) {
+    bandit->SetCurrentMeleeWeapon({});
+    bandit->canAvoidDefenselessMelee = false;
+    bandit->SetLockTarget({});
+    bandit->GetTransform().SetRotation(Euler(0, 0, 0));
+    bandit->ClearPlayerAwareness();
+    ASSERT_FALSE(bandit->IsAwareOfAnEnemy());
+    bandit->DefineAttackResult(hero, false, 0);
+    EXPECT_EQ(hits->ApplyAttackHitEffects(heroBody, banditBody, {}, 0, 0, {}), AttackResult::STEALTH_KILL);
+    EXPECT_TRUE(bandit->IsDead());
+    EXPECT_EQ(hits->ApplyAttackHitEffects(heroBody, banditBody, {}, 0, 0, {}), AttackResult::NONE)
+        << "the dead take no more blows";
+}
+
+TEST_F(HitApplicationTest, ABlowWithoutAStoredResultIsPlain) {
+    EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 0, {}), AttackResult::NORMAL);
+    EXPECT_TRUE(log.Has("[CombatAnimationController] attackResult should not be NONE on ApplyAttackHitEffects"));
+    EXPECT_FLOAT_EQ(hero->health, 70);
+}
+
+/// A piece of equipment of that kind, with a record of its wear when it has a durability.
+Ref<Item> MakeWorn(ItemData::SlotTypeEnum kind, std::optional<float> durability) {
+    const Ref<SceneObject> object = SceneObject::Create(std::string(EnumName(kind)));
+    const Ref<ItemData> data = object->AddComponent<ItemData>();
+    data->slotType = kind;
+    const Ref<Item> item = object->AddComponent<Item>();
+    if (durability) {
+        data->hasAttrition = true;
+        item->attritionData = object->AddComponent<AttritionData>();
+        item->attritionData->durability = 10;
+        item->attritionData->SetCurrentDurability(*durability);
+    }
+    return item;
+}
+
+TEST_F(HitApplicationTest, ABlowWearsTheWornPiecesThatWearAndPassesOverThoseThatNeverDo) {
+    using Slot = ItemData::SlotTypeEnum;
+    const Ref<EquipmentManager> equipment = Make<EquipmentManager>();
+    for (const Slot kind : {Slot::Helm, Slot::Shoulder, Slot::Armor}) {
+        equipment->slotsConfig.push_back({.holdTypes = {kind}});
+    }
+    const Ref<Item> helm = MakeWorn(Slot::Helm, {});
+    const Ref<Item> shoulder = MakeWorn(Slot::Shoulder, 8);
+    const Ref<Item> armour = MakeWorn(Slot::Armor, 5);
+    equipment->slots = {helm, shoulder, armour};
+    hero->equipment = equipment;
+
+    EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
+    EXPECT_FLOAT_EQ(shoulder->attritionData->GetCurrentDurability(), 7);
+    EXPECT_FLOAT_EQ(armour->attritionData->GetCurrentDurability(), 4);
+    EXPECT_FALSE(helm->attritionData);
+    EXPECT_EQ(equipment->GetItemAt(0), helm);
+
+    heroBody->SetDefense(true);
+    EXPECT_EQ(BanditStrikes(), AttackResult::BLOCK);
+    EXPECT_FLOAT_EQ(shoulder->attritionData->GetCurrentDurability(), 7) << "a held block wears only the blade";
+}
+
+}  // namespace
