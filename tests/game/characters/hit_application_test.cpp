@@ -1,4 +1,5 @@
 #include "game/characters/combat/armor.h"
+#include "game/characters/controllers/player_controller.h"
 #include "game/characters/duel.h"
 #include "game/items/equipment_manager.h"
 
@@ -225,6 +226,27 @@ TEST_F(HitApplicationTest, ABlowWearsTheWornPiecesThatWearAndPassesOverThoseThat
     heroBody->SetDefense(true);
     EXPECT_EQ(BanditStrikes(), AttackResult::BLOCK);
     EXPECT_FLOAT_EQ(shoulder->attritionData->GetCurrentDurability(), 7) << "a held block wears only the blade";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HitApplicationTest, TheBanditsSwingLandsUnlessTheHeroDodgesThroughIt) {
+    bandit->GetTransform().SetPosition({0, 0, 1.2f});
+    world.RunFor(0.3s);
+    MeleeWeapon& swing = *banditSword.As<MeleeWeapon>();
+    RigMargin(*bandit, *hero, 0);
+    hero->DefineAttackResult(bandit, false, 0);
+    swing.CheckAttackRangeToCauseDamage({});
+    EXPECT_FLOAT_EQ(hero->health, 70);
+    world.RunFor(1s);
+
+    static_cast<PlayerController&>(*heroBody).OnDodgeButtonDown();
+    ASSERT_TRUE(world.RunUntil([&] { return heroBody->IsOnEvasionTime(); }, 1s));
+    bandit->GetTransform().SetPosition(hero->GetTransform().Position() + Vec3{0, 0, 1.2f});
+    swing.CheckAttackRangeToCauseDamage({});
+    EXPECT_FLOAT_EQ(hero->health, 70);
 }
 
 }  // namespace
