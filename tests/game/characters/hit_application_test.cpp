@@ -184,6 +184,30 @@ TEST_F(HitApplicationTest, AnUnawareUnarmedBanditIsStealthKilled) {
         << "the dead take no more blows";
 }
 
+TEST_F(HitApplicationTest, AToughBanditOutlivesAStealthKill) {
+    bandit->SetCurrentMeleeWeapon({});
+    bandit->canAvoidDefenselessMelee = false;
+    bandit->toughness = 2;
+    bandit->SetLockTarget({});
+    bandit->GetTransform().SetRotation(Euler(0, 0, 0));
+    bandit->ClearPlayerAwareness();
+    bandit->DefineAttackResult(hero, false, 0);
+    EXPECT_EQ(hits->ApplyAttackHitEffects(heroBody, banditBody, {}, 0, 0, {}), AttackResult::STEALTH_KILL);
+    EXPECT_FLOAT_EQ(bandit->health, 100 - 101.0f / 2) << "even this blow is divided by toughness";
+}
+
+TEST_F(HitApplicationTest, TheStunSkillStunsOnAPlainBlowOnly) {
+    bandit->skillStun = 101;
+    hero->canAvoidDefenselessMelee = true;
+    heroBody->SetDefense(true);
+    EXPECT_EQ(BanditStrikes(), AttackResult::BLOCK);
+    EXPECT_FALSE(heroBody->IsStunned());
+    heroBody->SetDefense(false);
+    world.RunFor(0.5s);
+    EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
+    EXPECT_TRUE(heroBody->IsStunned());
+}
+
 TEST_F(HitApplicationTest, ABlowWithoutAStoredResultIsPlain) {
     EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 0, {}), AttackResult::NORMAL);
     EXPECT_TRUE(log.Has("[CombatAnimationController] attackResult should not be NONE on ApplyAttackHitEffects"));
