@@ -26,7 +26,7 @@ protected:
         world.AddFile("templates/test/mon.xml", R"(<Object name="Mon" tag="Item"/>)");
         std::string field(HERO_FIELD);
         field.replace(field.find("<GameManager/>"), 14, R"(<GameManager monTemplate="@test/mon"/>)");
-        world.LoadObjects(fmt::format("{}{}{}{}", field, HERO, BANDIT, RULES));
+        world.LoadObjects(fmt::format("{}{}{}{}{}", field, HERO, BANDIT, RULES, GAME_CAMERA));
         rules = ComponentAt<CombatService>("Rules");
         hits = ComponentAt<CombatAnimationController>("Rules");
         hero = ComponentAt<PlayerComponent>("Hero");

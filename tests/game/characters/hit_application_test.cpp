@@ -1,6 +1,8 @@
+#include "engine/render/camera_shaker.h"
 #include "game/characters/combat/armor.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/duel.h"
+#include "game/core/time_scale_manager.h"
 #include "game/items/equipment_manager.h"
 
 namespace {
@@ -206,6 +208,31 @@ TEST_F(HitApplicationTest, TheStunSkillStunsOnAPlainBlowOnly) {
     world.RunFor(0.5s);
     EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
     EXPECT_TRUE(heroBody->IsStunned());
+}
+
+TEST_F(HitApplicationTest, TheCameraShakesForBlowsThatMeetSteelOrFleshButNotInSlowMotion) {
+    ASSERT_TRUE(CameraShaker::instance);
+    const auto shakesAfter = [&](auto strike) {
+        world.RunFor(2s);
+        EXPECT_FALSE(CameraShaker::instance->IsShaking());
+        strike();
+        return CameraShaker::instance->IsShaking();
+    };
+    EXPECT_TRUE(shakesAfter([&] { EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL); }));
+    EXPECT_TRUE(shakesAfter([&] { EXPECT_EQ(BanditStrikes(150), AttackResult::CRITICAL); }));
+    EXPECT_TRUE(shakesAfter([&] {
+        heroBody->SetDefense(true);
+        EXPECT_EQ(BanditStrikes(), AttackResult::BLOCK);
+        heroBody->SetDefense(false);
+    }));
+    EXPECT_FALSE(shakesAfter([&] {
+        hero->DefineAttackResult(bandit, true, 10);
+        EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 10, {}), AttackResult::DEFENCELESS);
+    }));
+    EXPECT_FALSE(shakesAfter([&] {
+        TimeScaleManager::instance->StartAlternateTimeScale(5, 0.15f, true, false);
+        EXPECT_EQ(BanditStrikes(), AttackResult::NORMAL);
+    }));
 }
 
 TEST_F(HitApplicationTest, ABlowWithoutAStoredResultIsPlain) {
