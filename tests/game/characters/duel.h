@@ -12,6 +12,11 @@ class DuelTest : public WorldTest {
 protected:
     static constexpr std::string_view RULES = R"(
         <Object name="Rules"><CombatService/><CombatAnimationController/></Object>
+        <Object name="Quiver">
+          <ProjectilesManager projectilesHolder=".">
+            <projectilesRegister><Projectile id="Arrow" templateObject="@items/projectile_arrow"/></projectilesRegister>
+          </ProjectilesManager>
+        </Object>
         <Object name="Sentry" tag="Enemy" layer="Character" position="6 0 8" rotation="0 180 0"
                 template="characters/figure_bandit">
           <NavAgent radius="0.35"/>

@@ -1,5 +1,7 @@
 #include "engine/render/camera_shaker.h"
 #include "game/characters/combat/armor.h"
+#include "game/characters/combat/long_range_projectile.h"
+#include "game/characters/combat/projectiles_manager.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/duel.h"
 #include "game/core/time_scale_manager.h"
@@ -154,6 +156,27 @@ TEST_F(HitApplicationTest, AnArrowIsBlockedOnlyByWhoeverCanBlockArrows) {
     hero->parryAllAttacksOnCinematic = true;
     hero->DefineAttackResult(bandit, true, 10);
     EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 10, {}), AttackResult::PARRY);
+}
+
+TEST_F(HitApplicationTest, AnArrowInFlightStrikesTheHeroOnceAndAWardedOneFalls) {
+    hero->waist = hero->GetObject();
+    const auto shoot = [&] {
+        const Ref<SceneObject> arrow = ProjectilesManager::instance->InstantiateProjectile("Arrow");
+        const Ref<LongRangeProjectile> projectile = arrow->GetComponent<LongRangeProjectile>();
+        projectile->LaunchMe(bandit, {0, 1, 3}, {0, 0, -1}, 30, 10, 10);
+        EXPECT_TRUE(world.RunUntil([&] { return !projectile->ableToHit; }, 2s));
+        return arrow;
+    };
+    EXPECT_EQ(shoot()->Parent(), &hero->GetObject());
+    EXPECT_FLOAT_EQ(hero->health, 60) << "four times the arrow's 10 on the defenceless";
+
+    world.RunFor(1s);
+    hero->canBlockProjectile = true;
+    hero->canAvoidDefenselessProjectile = true;
+    heroBody->SetDefense(true);
+    EXPECT_NE(shoot()->Parent(), &hero->GetObject());
+    EXPECT_FLOAT_EQ(hero->health, 60);
+    EXPECT_FLOAT_EQ(hero->ki, 97.5f);
 }
 
 TEST_F(HitApplicationTest, TheHerosBlowKeepsTheDamageFixedAsItStarted) {
