@@ -324,3 +324,43 @@ TEST_F(HitApplicationTest, TheBanditsSwingLandsUnlessTheHeroDodgesThroughIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HitApplicationTest, EachResultHasItsTextOverTheTarget) {
+    using Type = FloatingTextType;
+    struct Case {
+        AttackResult result;
+        float damage;
+        std::string text;
+        Type type;
+        CombatSpriteType sprite;
+    };
+    for (const Case& each : std::vector<Case>{
+             {AttackResult::NORMAL, 12.5f, "12", Type::DamegeText, CombatSpriteType::NONE},
+             {AttackResult::NORMAL, 13.5f, "14", Type::DamegeText, CombatSpriteType::NONE},
+             {AttackResult::NONE, 7.2f, "7", Type::DamegeText, CombatSpriteType::NONE},
+             {AttackResult::REAR, 30, "Rear Attack!\n30", Type::DamegeText, CombatSpriteType::NONE},
+             {AttackResult::PARRY, 7.5f, "Parry!", Type::Parry, CombatSpriteType::NONE},
+             {AttackResult::PERFECT_PARRY, 7.5f, "Perfect Parry!", Type::Parry, CombatSpriteType::NONE},
+             {AttackResult::BLOCK, 7.5f, "Block!", Type::DamegeText, CombatSpriteType::NONE},
+             {AttackResult::DEFENCELESS, 40, "Defenseless!\n40", Type::DamegeText, CombatSpriteType::NONE},
+             {AttackResult::CRITICAL, 45.6f, "46", Type::DamegeText, CombatSpriteType::Critical},
+             {AttackResult::STEALTH_KILL, 101, "101", Type::DamegeText, CombatSpriteType::StealthKill},
+             {AttackResult::NORMAL, UNLIMITED, "Deathblow!", Type::DamegeText, CombatSpriteType::NONE}}) {
+        const CombatAnimationController::Feedback feedback =
+            CombatAnimationController::FeedbackForAttack(each.result, *bandit, each.damage);
+        EXPECT_EQ(feedback.text, each.text);
+        EXPECT_EQ(feedback.type, each.type) << each.text;
+        EXPECT_EQ(feedback.sprite, each.sprite) << each.text;
+    }
+    bandit->StartParryNegativeEffect();
+    EXPECT_EQ(CombatAnimationController::FeedbackForAttack(AttackResult::NORMAL, *bandit, 6).text,
+              "Counter Attack!\n6");
+
+    EXPECT_EQ(CombatAnimationController::ComboHitsText(1), "");
+    EXPECT_EQ(CombatAnimationController::ComboHitsText(2), "2 hits");
+    EXPECT_EQ(CombatAnimationController::ComboHitsText(3), "3 hits! Ultra combo!");
+}
+
+}  // namespace

@@ -232,39 +232,41 @@ void CombatAnimationController::DealEquipmentsDurabilityDamage(Ref<CharacterComp
     if (const Ref<Item> weapon = firstItemOf(Slot::Weapon)) weapon->DropBrokenItem();
 }
 
+CombatAnimationController::Feedback CombatAnimationController::FeedbackForAttack(AttackResult attackResult,
+                                                                                 const CharacterComponent& target,
+                                                                                 float damage) {
+    const std::string number = DamageText(damage);
+    switch (attackResult) {
+        case AttackResult::REAR: return {"Rear Attack!\n" + number};
+        case AttackResult::PARRY: return {"Parry!", FloatingTextType::Parry};
+        case AttackResult::PERFECT_PARRY: return {"Perfect Parry!", FloatingTextType::Parry};
+        case AttackResult::BLOCK: return {"Block!"};
+        case AttackResult::DEFENCELESS: return {"Defenseless!\n" + number};
+        case AttackResult::CRITICAL: return {number, FloatingTextType::DamegeText, CombatSpriteType::Critical};
+        case AttackResult::STEALTH_KILL: return {number, FloatingTextType::DamegeText, CombatSpriteType::StealthKill};
+        default: break;
+    }
+    return {target.IsOverParryNegativeEffect() ? "Counter Attack!\n" + number : number};
+}
+
+std::string CombatAnimationController::ComboHitsText(int comboHits) {
+    if (comboHits < 2) return {};
+    return comboHits == 2 ? fmt::format("{} hits", comboHits) : fmt::format("{} hits! Ultra combo!", comboHits);
+}
+
 void CombatAnimationController::DrawUiFeedbackForAttack(AttackResult attackResult, Ref<CharacterComponent> target,
                                                         float damage) {
     if (!HudManager::instance) return;
     SceneObject& object = target->GetObject();
-    const std::string number = DamageText(damage);
-    switch (attackResult) {
-        case AttackResult::REAR: ShowText(object, "Rear Attack!\n" + number, FloatingTextType::DamegeText); return;
-        case AttackResult::PARRY: ShowText(object, "Parry!", FloatingTextType::Parry); return;
-        case AttackResult::PERFECT_PARRY: ShowText(object, "Perfect Parry!", FloatingTextType::Parry); return;
-        case AttackResult::BLOCK: ShowText(object, "Block!", FloatingTextType::DamegeText); return;
-        case AttackResult::DEFENCELESS:
-            ShowText(object, "Defenseless!\n" + number, FloatingTextType::DamegeText);
-            return;
-        case AttackResult::CRITICAL:
-            ShowText(object, number, FloatingTextType::DamegeText);
-            HudManager::instance->CreateCombateSprite(object, CombatSpriteType::Critical);
-            return;
-        case AttackResult::STEALTH_KILL:
-            ShowText(object, number, FloatingTextType::DamegeText);
-            HudManager::instance->CreateCombateSprite(object, CombatSpriteType::StealthKill);
-            // TODO(services): TimedRewardManager::TriggerStealthTaskStep counts a stealth step.
-            return;
-        default: break;
-    }
-    const std::string text = target->IsOverParryNegativeEffect() ? "Counter Attack!\n" + number : number;
-    ShowText(object, text, FloatingTextType::DamegeText);
+    const Feedback feedback = FeedbackForAttack(attackResult, *target, damage);
+    ShowText(object, feedback.text, feedback.type);
+    if (feedback.sprite != CombatSpriteType::NONE) HudManager::instance->CreateCombateSprite(object, feedback.sprite);
+    // TODO(services): on a stealth kill, TimedRewardManager::TriggerStealthTaskStep counts a stealth step.
 }
 
 void CombatAnimationController::DrawUiFeedbackForComboHitsCounter(Ref<SceneObject> target, int comboHits) {
-    if (comboHits < 2) return;
-    const std::string text =
-        comboHits == 2 ? fmt::format("{} hits", comboHits) : fmt::format("{} hits! Ultra combo!", comboHits);
-    ShowText(target, text, FloatingTextType::Parry, COMBO_TEXT_OFFSET);
+    const std::string text = ComboHitsText(comboHits);
+    if (!text.empty()) ShowText(target, text, FloatingTextType::Parry, COMBO_TEXT_OFFSET);
 }
 
 void CombatAnimationController::DrawWarningText(Ref<SceneObject> target, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "game/characters/combat/attack_result.h"
+#include "game/ui/framework/hud_types.h"
 
 class AbstractCharacterController;
 class CharacterComponent;
@@ -32,6 +33,17 @@ public:
                              float projectileDamage) const;
 
     static void DealEquipmentsDurabilityDamage(Ref<CharacterComponent> target);
+    /// What the HUD shows over the target of a blow.
+    struct Feedback {
+        std::string text;
+        FloatingTextType type = FloatingTextType::DamegeText;
+        CombatSpriteType sprite = CombatSpriteType::NONE;
+    };
+
+    /// The damage is written as the nearest whole number, a half going to the even one.
+    static Feedback FeedbackForAttack(AttackResult attackResult, const CharacterComponent& target, float damage);
+    /// Empty below two hits.
+    static std::string ComboHitsText(int comboHits);
     static void DrawUiFeedbackForAttack(AttackResult attackResult, Ref<CharacterComponent> target, float damage);
     static void DrawUiFeedbackForComboHitsCounter(Ref<SceneObject> target, int comboHits);
     /// A red text over someone whose defence gave way or could not be paid for.
