@@ -84,7 +84,7 @@ AttackResult CombatAnimationController::ApplyAttackHitEffects(
 
     const float damage = DamageOf(hit);
     if (const Ref<Armor> armor = target.GetArmor()) armor->DealDurabilityDamage(damage);
-    const float finalDamage = damage / target.toughness;
+    const float finalDamage = CombatService::ModifyDamageByToughness(damage, target, hit.result);
 
     Shake(hit.result);
     Deal(hit, finalDamage);
