@@ -4,6 +4,7 @@
 #include "game/characters/combat/projectiles_manager.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/duel.h"
+#include "game/characters/ki_powers/ki_power_base.h"
 #include "game/core/time_scale_manager.h"
 #include "game/items/equipment_manager.h"
 
@@ -361,6 +362,38 @@ TEST_F(HitApplicationTest, EachResultHasItsTextOverTheTarget) {
     EXPECT_EQ(CombatAnimationController::ComboHitsText(1), "");
     EXPECT_EQ(CombatAnimationController::ComboHitsText(2), "2 hits");
     EXPECT_EQ(CombatAnimationController::ComboHitsText(3), "3 hits! Ultra combo!");
+}
+
+}  // namespace
+
+namespace {
+
+/// A power that does nothing of its own but hit for 20.
+class Thunderclap : public KiPowers::KiPowerBase {
+public:
+    float GetDamage(AttackResult /*attackResult*/) const override { return 20; }
+    void OnHitTriggerEnter(Ref<CharacterComponent> /*otherCharacter*/) override {}
+
+protected:
+    Routine RoutineExecute() override { co_return; }
+};
+
+TEST_F(HitApplicationTest, AKiPowerLandsThroughAnyGuardAndBreaksDefensiveMode) {
+    Service<TypeRegistry>().Add<Thunderclap>();
+    const Ref<Thunderclap> power = Make<Thunderclap>();
+    banditSword->item->attritionData = banditSword->GetObject().AddComponent<AttritionData>();
+    banditSword->item->attritionData->durability = 100;
+    banditSword->item->attritionData->SetCurrentDurability(100);
+    bandit->TurnOnDefensiveMode(true);
+    bandit->StartDefense();
+    ASSERT_TRUE(banditBody->IsDefending());
+    hero->comboHitsCounter = 0;
+
+    EXPECT_EQ(hits->ApplyAttackHitEffects(heroBody, banditBody, power, 0, 0, {}), AttackResult::NORMAL);
+    EXPECT_FLOAT_EQ(bandit->health, 80);
+    EXPECT_FALSE(bandit->defensiveModeOn);
+    EXPECT_FLOAT_EQ(banditSword->item->attritionData->GetCurrentDurability(), 99);
+    EXPECT_EQ(hero->comboHitsCounter, 0) << "a power counts no combo";
 }
 
 }  // namespace
