@@ -5,6 +5,7 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/duel.h"
 #include "game/characters/ki_powers/ki_power_base.h"
+#include "game/characters/special_attacks/special_attack_base.h"
 #include "game/core/time_scale_manager.h"
 #include "game/items/equipment_manager.h"
 
@@ -394,6 +395,55 @@ TEST_F(HitApplicationTest, AKiPowerLandsThroughAnyGuardAndBreaksDefensiveMode) {
     EXPECT_FALSE(bandit->defensiveModeOn);
     EXPECT_FLOAT_EQ(banditSword->item->attritionData->GetCurrentDurability(), 99);
     EXPECT_EQ(hero->comboHitsCounter, 0) << "a power counts no combo";
+}
+
+}  // namespace
+
+namespace {
+
+/// A move of one level, which can be neither blocked, parried nor dodged, doubles the blow and always stuns.
+class Overhead : public SpecialAttack::SpecialAttackBase {
+public:
+    Overhead() {
+        levelData.resize(1);
+        levelData[0].damageMultiplier = 2;
+        levelData[0].stunChance = 1;
+        levelData[0].stunDuration = 2;
+    }
+};
+
+TEST_F(HitApplicationTest, ASpecialAttackThatCannotBeDefendedGoesThroughGuardParryAndDodge) {
+    Service<TypeRegistry>().Add<Overhead>();
+    const Ref<Overhead> move = Make<Overhead>();
+    hero->ki = 100;
+    heroBody->SetDefense(true);
+    RigMargin(*bandit, *hero, 0);
+    hero->DefineAttackResult(bandit, false, 0);
+    EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 0, move), AttackResult::NORMAL);
+    EXPECT_FLOAT_EQ(hero->health, 40) << "twice 30";
+    EXPECT_FLOAT_EQ(hero->ki, 100);
+    EXPECT_TRUE(heroBody->IsStunned());
+    EXPECT_EQ(bandit->comboHitsCounter, 0) << "a move counts no combo";
+    world.RunFor(3s);
+
+    hero->health = 100;
+    bandit->ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PERFECT_PARRY);
+    hero->SetParryTo(bandit, true);
+    ASSERT_TRUE(hero->CanPerfectParry(bandit->GetObject()));
+    EXPECT_EQ(hits->ApplyAttackHitEffects(banditBody, heroBody, {}, 0, 0, move), AttackResult::NORMAL);
+    EXPECT_FALSE(banditBody->IsStunned());
+    EXPECT_FLOAT_EQ(hero->health, 40);
+}
+
+TEST_F(HitApplicationTest, ASwingOfAMoveThatCannotBeDodgedLandsOnADodgingHero) {
+    Service<TypeRegistry>().Add<Overhead>();
+    static_cast<PlayerController&>(*heroBody).OnDodgeButtonDown();
+    ASSERT_TRUE(world.RunUntil([&] { return heroBody->IsOnEvasionTime(); }, 1s));
+    bandit->GetTransform().SetPosition(hero->GetTransform().Position() + Vec3{0, 0, 1.2f});
+    RigMargin(*bandit, *hero, 0);
+    hero->DefineAttackResult(bandit, false, 0);
+    banditSword.As<MeleeWeapon>()->CheckAttackRangeToCauseDamage(Make<Overhead>());
+    EXPECT_FLOAT_EQ(hero->health, 40);
 }
 
 }  // namespace
