@@ -36,7 +36,7 @@ protected:
         return spawner;
     }
 
-    static int LivingBandits() { return static_cast<int>(FindAll<EnemyComponent>().size()); }
+    static int LivingBandits() { return static_cast<int>(Scenes::FindAll<EnemyComponent>().size()); }
 
     Ref<SpawnerComponent> spawner;
     std::vector<std::string> spawnedNames;
