@@ -69,7 +69,8 @@ void GameManager::RewardKill(Ref<AbstractCharacterController> actor, const Abstr
     const Transform& body = target.GetTransform();
     const Vec3 direction = actor ? Normalized(body.Position() - actor->GetTransform().Position()) : -body.Forward();
     const Vec3 dropPoint = body.Position() + DROP_DISTANCE * direction;
-    if (const Ref<KiOrbsController> orbs = KiOrbsController::instance) orbs->CreateOrbs(dropPoint, enemy->GetKiDropAmount());
+    if (const Ref<KiOrbsController> orbs = KiOrbsController::instance)
+        orbs->CreateOrbs(dropPoint, enemy->GetKiDropAmount());
     CreateMons(dropPoint, enemy->GetMonDropAmount());
     // TODO(levels): the statistics trigger Boss, for a boss, or else Enemy gives the experience; the player gains it
     // when it is above 0.

@@ -11,9 +11,12 @@ namespace {
 class PickupsTest : public FightersTest {
 protected:
     PickupsTest() {
-        world.AddFile("templates/orb20.xml", R"(<Object name="Orb"><KiOrbComponent count="20" startVelocity="2"/></Object>)");
-        world.AddFile("templates/orb10.xml", R"(<Object name="Orb"><KiOrbComponent count="10" startVelocity="2"/></Object>)");
-        world.AddFile("templates/orb5.xml", R"(<Object name="Orb"><KiOrbComponent count="5" startVelocity="2"/></Object>)");
+        world.AddFile("templates/orb20.xml",
+                      R"(<Object name="Orb"><KiOrbComponent count="20" startVelocity="2"/></Object>)");
+        world.AddFile("templates/orb10.xml",
+                      R"(<Object name="Orb"><KiOrbComponent count="10" startVelocity="2"/></Object>)");
+        world.AddFile("templates/orb5.xml",
+                      R"(<Object name="Orb"><KiOrbComponent count="5" startVelocity="2"/></Object>)");
         world.AddFile("templates/mon.xml", R"(<Object name="Mon"><MonComponent startVelocity="2"/></Object>)");
         orbs = Make<KiOrbsController>();
         orbs->kiOrbs20 = LoadTemplate("orb20");
@@ -30,19 +33,18 @@ protected:
 
 TEST_F(PickupsTest, KiIsSplitIntoOrbsLargestFirstAndARestBelowFiveGivesNone) {
     const Vec3 drop{100, 2, 0};
-    for (const auto& [ki, twenties, tens, fives] : std::vector<std::tuple<int, int, int, int>>{
-             {0, 0, 0, 0},
-             {4, 0, 0, 0},
-             {5, 0, 0, 1},
-             {9, 0, 0, 1},
-             {10, 0, 1, 0},
-             {14, 0, 1, 0},
-             {15, 0, 1, 1},
-             {19, 0, 1, 1},
-             {20, 1, 0, 0},
-             {25, 1, 0, 1},
-             {35, 1, 1, 1},
-             {47, 2, 0, 1}}) {
+    for (const auto& [ki, twenties, tens, fives] : std::vector<std::tuple<int, int, int, int>>{{0, 0, 0, 0},
+                                                                                               {4, 0, 0, 0},
+                                                                                               {5, 0, 0, 1},
+                                                                                               {9, 0, 0, 1},
+                                                                                               {10, 0, 1, 0},
+                                                                                               {14, 0, 1, 0},
+                                                                                               {15, 0, 1, 1},
+                                                                                               {19, 0, 1, 1},
+                                                                                               {20, 1, 0, 0},
+                                                                                               {25, 1, 0, 1},
+                                                                                               {35, 1, 1, 1},
+                                                                                               {47, 2, 0, 1}}) {
         orbs->CreateOrbs(drop, ki);
         std::map<int, int> made;
         for (const Ref<KiOrbComponent>& orb : Orbs()) {
@@ -81,7 +83,8 @@ TEST_F(PickupsTest, AnOrbFliesToTheHeroWithinReachAndGivesItsKi) {
 
 TEST_F(PickupsTest, AnOrbStopsWhenTheHeroStepsAwayButACoinFollowsHimAnywhere) {
     orbs->InstantiateOrb({5, 0, 0}, 1, Orb::ki5);
-    const Ref<MonComponent> coin = Instantiate(LoadTemplate("mon"), Vec3{0, 0, 5}, Quat{1, 0, 0, 0})->GetComponent<MonComponent>();
+    const Ref<MonComponent> coin =
+        Instantiate(LoadTemplate("mon"), Vec3{0, 0, 5}, Quat{1, 0, 0, 0})->GetComponent<MonComponent>();
     world.RunFrames(3);
     hero->GetTransform().SetPosition({-40, 0, -40});
     world.RunFrames(1);

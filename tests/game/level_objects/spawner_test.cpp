@@ -1,9 +1,8 @@
-#include "game/level_objects/spawners/spawner_component.h"
-
 #include "game/characters/fighters.h"
 #include "game/input_camera/input/tap_receiver.h"
 #include "game/level_objects/routes/patrol_route.h"
 #include "game/level_objects/spawners/spawner_companions.h"
+#include "game/level_objects/spawners/spawner_component.h"
 
 namespace {
 

@@ -163,16 +163,22 @@ void MusicController::OnFrame() {
     const bool anySet = combatSet || IsDuelMusicSet();
     switch (musicStatePlaying) {
         case MusicState::THEME:
-            if (combatSet && gangFight) SwitchTo(MusicState::COMBAT);
-            else if (anySet && duel) SwitchTo(MusicState::DUEL);
+            if (combatSet && gangFight)
+                SwitchTo(MusicState::COMBAT);
+            else if (anySet && duel)
+                SwitchTo(MusicState::DUEL);
             break;
         case MusicState::COMBAT:
-            if (anySet && duel) SwitchTo(MusicState::DUEL);
-            else if (!gangFight) SwitchTo(MusicState::THEME);
+            if (anySet && duel)
+                SwitchTo(MusicState::DUEL);
+            else if (!gangFight)
+                SwitchTo(MusicState::THEME);
             break;
         case MusicState::DUEL:
-            if (combatSet && gangFight) SwitchTo(MusicState::COMBAT);
-            else if (!duel) SwitchTo(MusicState::THEME);
+            if (combatSet && gangFight)
+                SwitchTo(MusicState::COMBAT);
+            else if (!duel)
+                SwitchTo(MusicState::THEME);
             break;
         case MusicState::NONE: break;
     }
@@ -186,25 +192,22 @@ void MusicController::SetThemeMusic(MusicID id) {
 }
 
 void MusicController::SetCombatMusic(MusicID id) {
-    if (id == combatMusicSet) return;
-    if (id == MusicID::CLEAR) {
-        combatMusicSet = MusicID::NONE;
-        if (musicStatePlaying == MusicState::COMBAT) SwitchTo(MusicState::THEME);
-        return;
-    }
-    combatMusicSet = id;
-    if (musicStatePlaying == MusicState::COMBAT) CrossFadePlay(id, 0);
-    combatPlaybackTime = 0;
+    SetFightMusic(combatMusicSet, combatPlaybackTime, MusicState::COMBAT, id);
 }
 
 void MusicController::SetDuelMusic(MusicID id) {
-    if (id == duelMusicSet) return;
+    SetFightMusic(duelMusicSet, duelPlaybackTime, MusicState::DUEL, id);
+}
+
+void MusicController::SetFightMusic(MusicID& layerMusic, float& layerPlaybackTime, MusicState layer, MusicID id) {
+    if (id == layerMusic) return;
     if (id == MusicID::CLEAR) {
-        duelMusicSet = MusicID::NONE;
-        if (musicStatePlaying == MusicState::DUEL) SwitchTo(MusicState::THEME);
+        // Switching away stores where the layer stopped.
+        layerMusic = MusicID::NONE;
+        if (musicStatePlaying == layer) SwitchTo(MusicState::THEME);
         return;
     }
-    duelMusicSet = id;
-    if (musicStatePlaying == MusicState::DUEL) CrossFadePlay(id, 0);
-    duelPlaybackTime = 0;
+    layerMusic = id;
+    if (musicStatePlaying == layer) CrossFadePlay(id, 0);
+    layerPlaybackTime = 0;
 }

@@ -91,7 +91,8 @@ void MonComponent::OnLateFrame() {
 void MonComponent::Collect() {
     if (const Ref<PlayerComponent> player = PlayerComponent::instance) {
         // Halves go to the even neighbour.
-        player->AddMon(static_cast<int>(std::nearbyint(player->moneyCollectGainMultiplier * static_cast<float>(count))));
+        player->AddMon(
+            static_cast<int>(std::nearbyint(player->moneyCollectGainMultiplier * static_cast<float>(count))));
     }
     PlayPickupAudio(pickupAudio, GetTransform().Position());
     PlayPickupEffect(ParticlesController::ParticleType::MONFX);
@@ -113,8 +114,8 @@ void KobanComponent::OnPhysicsStep() {
     const Vec3 target = player->GetTransform().Position() + WORLD_UP * player->getHeight();
     // One smoothed step from rest, each time: the velocity is not carried over.
     Vec3 velocity{};
-    transform.SetPosition(SmoothDamp(transform.Position(), target, velocity, std::max(moveVelocity, LEAST_SMOOTH_TIME),
-                                     Time::Delta()));
+    transform.SetPosition(
+        SmoothDamp(transform.Position(), target, velocity, std::max(moveVelocity, LEAST_SMOOTH_TIME), Time::Delta()));
     moveVelocity -= moveVelocityAditionalValue;
 }
 

@@ -33,8 +33,7 @@ void ObjectDisplacer::OnFrame() {
     for (const MovementsInspectorStruct& movement : movements) {
         if (!movement.transformToMove || !movement.target) continue;
         const Vec3 target = movement.target->Position();
-        const Vec3 position =
-            MoveTowards(movement.transformToMove->Position(), target, movement.speed * Time::Delta());
+        const Vec3 position = MoveTowards(movement.transformToMove->Position(), target, movement.speed * Time::Delta());
         movement.transformToMove->SetPosition(position);
         if (position != target) allArrived = false;
     }

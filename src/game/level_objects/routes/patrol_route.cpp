@@ -40,13 +40,19 @@ Ref<PatrolPoint> PatrolRoute::FindNextPoint(Vec3 currentPosition, Ref<PatrolPoin
     int candidate = order == OrderEnum::Increasing ? current + 1 : current - 1;
     bool finished = false;
     if (candidate < 0) {
-        if (iterationType == IterationTypeEnum::Ping_Pong) candidate = 1;
-        else if (iterationType == IterationTypeEnum::Loop) candidate = count - 1;
-        else finished = true;
+        if (iterationType == IterationTypeEnum::Ping_Pong)
+            candidate = 1;
+        else if (iterationType == IterationTypeEnum::Loop)
+            candidate = count - 1;
+        else
+            finished = true;
     } else if (candidate > count - 1) {
-        if (iterationType == IterationTypeEnum::Ping_Pong) candidate = count - 2;
-        else if (iterationType == IterationTypeEnum::Loop) candidate = 0;
-        else finished = true;
+        if (iterationType == IterationTypeEnum::Ping_Pong)
+            candidate = count - 2;
+        else if (iterationType == IterationTypeEnum::Loop)
+            candidate = 0;
+        else
+            finished = true;
     }
     newPrevPoint = patrolPoints[current];
     if (finished) return {};
@@ -69,8 +75,8 @@ void KoiMovement::OnFrame() {
     Transform& transform = GetTransform();
     const Vec3 toPoint = currentPatrolPoint->GetTransform().Position() - transform.Position();
     if (glm::dot(toPoint, toPoint) > 0) {
-        transform.SetRotation(RotateTowards(transform.Rotation(), LookRotation(Normalized(toPoint)),
-                                            LERP_ROTATION_RATE * Time::Delta()));
+        transform.SetRotation(
+            RotateTowards(transform.Rotation(), LookRotation(Normalized(toPoint)), LERP_ROTATION_RATE * Time::Delta()));
     }
     transform.Translate(transform.Forward() * speed * Time::Delta());
     const Vec3 remaining = currentPatrolPoint->GetTransform().Position() - transform.Position();

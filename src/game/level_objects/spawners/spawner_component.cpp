@@ -73,7 +73,8 @@ void SpawnerComponent::Activate() {
     activated = true;
     OnActivatedCustomAction();
     // The gate lets a spawning through only when the roll beats the chance: so 0 always spawns, as does 100.
-    if (activationChance < CHANCE_ROLL_TOP && activationChance >= static_cast<float>(Random::Range(1, CHANCE_ROLL_TOP))) {
+    if (activationChance < CHANCE_ROLL_TOP &&
+        activationChance >= static_cast<float>(Random::Range(1, CHANCE_ROLL_TOP))) {
         return;
     }
     SetupPositions();
@@ -84,8 +85,8 @@ void SpawnerComponent::Activate() {
 }
 
 void SpawnerComponent::SetupPositions() {
-    positionsToSpawn = RandomPositionsService::RandomizePositions(positionsToSpawn, randomPositionsArea,
-                                                                  minDistanceBetweenObjects, willRandomizePositionRules);
+    positionsToSpawn = RandomPositionsService::RandomizePositions(
+        positionsToSpawn, randomPositionsArea, minDistanceBetweenObjects, willRandomizePositionRules);
 }
 
 void SpawnerComponent::SetupDirections() {
@@ -109,7 +110,8 @@ Routine SpawnerComponent::SpawnObjects() {
         if (objectTemplate) {
             spawned = Instantiate(*objectTemplate, GetTransform().Position() + positionsToSpawn[index],
                                   AngleAxis(static_cast<float>(angleDirectionsToSpawn[index]), WORLD_UP));
-            if (const Ref<CoreBehaviour> behaviour = spawned->GetComponent<CoreBehaviour>()) behaviour->SetSpawner(this);
+            if (const Ref<CoreBehaviour> behaviour = spawned->GetComponent<CoreBehaviour>())
+                behaviour->SetSpawner(this);
             OnObjectSpawned(spawned, index);
             if (makeSpawningAlwaysAware) MakeAlwaysAwareOfPlayer(*spawned);
         } else {
