@@ -1,3 +1,4 @@
+#include "engine/physics/colliders.h"
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
 #include "support/world_test.h"
@@ -142,6 +143,37 @@ TEST_F(ObjectDisplacerTest, AOneShotCannotBeStopped) {
 
     displacer->movements.clear();
     world.RunFrames(1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ObjectDisplacerTest, ContactPlaysItAndLeavingPausesItUnlessItIsAOneShot) {
+    displacer->playByCollision = true;
+    displacer->collisionLayerMask = LayerMask::Of(10);
+    displacer->GetObject().AddComponent<BoxCollider>()->isTrigger = true;
+    const Ref<SceneObject> walker = SceneObject::Create("Walker");
+    walker->GetTransform().SetPosition({0, 0, 10});
+    walker->AddComponent<SphereCollider>();
+    const Ref<SceneObject> rock = SceneObject::Create("Rock");
+    rock->AddComponent<SphereCollider>();  // on a layer the displacer ignores
+    world.RunFrames(2);
+    EXPECT_FALSE(displacer->isPlaying);
+
+    walker->layer = 10;
+    walker->GetTransform().SetPosition({});
+    world.RunFor(0.5s);
+    EXPECT_TRUE(displacer->isPlaying);
+    walker->GetTransform().SetPosition({0, 0, 10});
+    world.RunFor(0.2s);
+    EXPECT_FALSE(displacer->isPlaying);
+    const Vec3 paused = displacer->movements[1].transformToMove->Position();
+    EXPECT_GT(paused.x, 0);
+    EXPECT_LT(paused.x, 4);
+
+    displacer->oneShot = true;
+    walker->GetTransform().SetPosition({});
+    world.RunFor(0.2s);
+    walker->GetTransform().SetPosition({0, 0, 10});
+    world.RunFor(3s);
     EXPECT_EQ(completions, 1);
 }
 

@@ -94,4 +94,13 @@ TEST_F(KavrelTrailTest, TheWeaponShowsItsTrailForAnAttackAndFadesItOut) {
     EXPECT_EQ(trail->startColor, (Color{1, 0, 0, 1}));
 }
 
+TEST_F(KavrelTrailTest, TheDriveLineTakesItsObjectsDepthScale) {
+    const Ref<MeshRenderer> line = Make<MeshRenderer>("Line");
+    const Ref<DriveTrailFX> drive = Make<DriveTrailFX>("Drive");
+    drive->Line = line;
+    drive->GetTransform().SetLocalScale({1, 1, 2.5f});
+    world.RunFrames(1);
+    EXPECT_FLOAT_EQ(line->GetMaterial().GetFloat("_ScalePoint"), 2.5f);
+}
+
 }  // namespace
