@@ -3,6 +3,8 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/spawners/spawner_component.h"
 #include "support/world_test.h"
 
 namespace {
@@ -77,6 +79,28 @@ TEST_F(Level001Test, AWalkerGetsFromTheEntryToTheExitAndNoFurther) {
         EXPECT_LT(std::abs(walker.PathEnd().z), 162);
         EXPECT_GT(Distance(walker.PathEnd(), beyond), 5);
     }
+}
+
+TEST_F(Level001Test, TheSpawnersMakeTheirGroupsOnTheNamedSpotsAndThePatrolsWalkTheirRoutes) {
+    // Each spawner's offsets land on its spots, in order.
+    for (const auto& [spawnerPath, spots] : std::vector<std::pair<std::string_view, std::vector<std::string>>>{
+             {"CampSpawner",
+              {"SpawnerCamp/Spot0", "SpawnerCamp/Spot1", "SpawnerCamp/Spot2", "SpawnerCamp/Spot3",
+               "SpawnerCamp/Spot4"}},
+             {"ClearingSpawner",
+              {"SpawnerClearing/Spot0", "SpawnerClearing/Spot1", "SpawnerClearing/Spot2", "SpawnerClearing/Spot3",
+               "SpawnerClearing/Spot4"}},
+             {"PatrolSpawner", {"PatrolA/Point0", "PatrolA/Point3"}}}) {
+        const SpawnerComponent& spawner = ComponentAt<SpawnerComponent>(spawnerPath);
+        ASSERT_EQ(spawner.GetObjectsToSpawnLenght(), static_cast<int>(spots.size())) << spawnerPath;
+        for (size_t index = 0; index < spots.size(); ++index) {
+            EXPECT_TRUE(IsNear(At(spawnerPath) + spawner.positionsToSpawn[index], At(spots[index])))
+                << spawnerPath << " " << index;
+        }
+    }
+    EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolA").patrolPoints.size(), 4u);
+    EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolB").patrolPoints.size(), 5u);
+    EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolB").iterationType, PatrolRoute::IterationTypeEnum::Loop);
 }
 
 TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {

@@ -8,6 +8,7 @@
 #include "game/core/tags.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
+#include "game/level_objects/routes/patrol_route.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ void CharacterComponent::Describe(Type<CharacterComponent>& type) {
     type.Field("uiParryIconPivot", &CharacterComponent::uiParryIconPivot);
     type.Field("useUiParryIcon", &CharacterComponent::useUiParryIcon);
     type.Field("maxTimeOverParryNegativeEffect", &CharacterComponent::maxTimeOverParryNegativeEffect);
-    // TODO(fight): patrolRoute and routeToGuide, once patrol routes exist.
+    type.Field("patrolRoute", &CharacterComponent::patrolRoute);
+    type.Field("routeToGuide", &CharacterComponent::routeToGuide);
     type.Field("characterWillBeGuided", &CharacterComponent::characterWillBeGuided);
     type.Field("maxDistanceToGuide", &CharacterComponent::maxDistanceToGuide);
     type.Field("isGuiding", &CharacterComponent::isGuiding);

@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/restart_from_checkpoint_setup.h"
 #include "game/input_camera/camera/camera_controller.h"
+#include "game/level_objects/pickups/ki_orbs_controller.h"
 #include "game/persistence/persistence_state_data.h"
 #include "game/ui/framework/ui_manager.h"
 
@@ -68,8 +69,8 @@ void GameManager::RewardKill(Ref<AbstractCharacterController> actor, const Abstr
     const Transform& body = target.GetTransform();
     const Vec3 direction = actor ? Normalized(body.Position() - actor->GetTransform().Position()) : -body.Forward();
     const Vec3 dropPoint = body.Position() + DROP_DISTANCE * direction;
-    [[maybe_unused]] const int kiOrbs = enemy->GetKiDropAmount();
-    // TODO(fight): create that many Ki orbs at the drop point.
+    if (const Ref<KiOrbsController> orbs = KiOrbsController::instance)
+        orbs->CreateOrbs(dropPoint, enemy->GetKiDropAmount());
     CreateMons(dropPoint, enemy->GetMonDropAmount());
     // TODO(levels): the statistics trigger Boss, for a boss, or else Enemy gives the experience; the player gains it
     // when it is above 0.

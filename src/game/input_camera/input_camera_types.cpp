@@ -3,6 +3,7 @@
 #include "game/input_camera/audio/ground_material_manager.h"
 #include "game/input_camera/audio/independent_sfx_players.h"
 #include "game/input_camera/audio/loopable_sfx_player.h"
+#include "game/input_camera/audio/music_controller.h"
 #include "game/input_camera/camera/camera_clear_sight.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/camera/camera_position_data.h"
@@ -12,6 +13,7 @@
 #include "game/input_camera/camera/stop_cam.h"
 #include "game/input_camera/camera/target_markers.h"
 #include "game/input_camera/effects/billboard_component.h"
+#include "game/input_camera/effects/kavrel_trail.h"
 #include "game/input_camera/effects/particles_controller.h"
 #include "game/input_camera/effects/rotate_object.h"
 #include "game/input_camera/effects/self_destroying_effects.h"
@@ -25,11 +27,11 @@
 #include "game/input_camera/input/touch_move_listener.h"
 
 void RegisterInputCameraTypes(TypeRegistry& types) {
-    types.Add<GroundMaterialManager, IndependentSFXPlayers, LoopableSFXPlayer>();
+    types.Add<GroundMaterialManager, IndependentSFXPlayers, LoopableSFXPlayer, MusicController>();
     types.Add<CameraController, CameraClearSight, ObjectHideComponent, PlayerSight, CameraUnfollowComponent,
               MoveCameraOnCollision, StopCAM, CameraPositionData, LockTargetComponent, SwitchParrySignalVisual>();
     types.Add<ParticlesController, BillboardComponent, AutoDestroyParticleComponent, DestroyEffectComponent,
-              RotateObject>();
+              RotateObject, KavrelTrail, DriveTrailFX>();
     types.Add<InputManager, OneJoystickMoveListener, ActionButtonListener, InputTouchColliderController, FPSManager,
               TouchMoveListener, TapReceiver, TapTargetIndicator>();
 }

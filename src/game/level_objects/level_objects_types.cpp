@@ -1,8 +1,18 @@
 #include "game/level_objects/level_objects_types.h"
 
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/level_objects/pickups/flying_pickups.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
+#include "game/level_objects/pickups/ki_orbs_controller.h"
+#include "game/level_objects/routes/object_displacer.h"
+#include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/spawners/spawner_companions.h"
+#include "game/level_objects/spawners/spawner_component.h"
 
 void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<DumbCollectableItemComponent, KeyToActivateLogic>();
+    types.Add<KiOrbsController, FlyingPickup, KiOrbComponent, MonComponent, KobanComponent>();
+    types.Add<PatrolPoint, PatrolRoute, KoiMovement, ObjectDisplacer>();
+    types.Add<SpawnerComponent, SpawnableEntity, CharacterSpawnerInativeRuleComponent, EnemyModifierOnObjectSpawned,
+              AssignRouteOnObjectSpawned>();
 }

@@ -2,35 +2,54 @@
 
 #include "engine/render/renderer.h"
 #include "game/characters/controllers/player_controller.h"
+#include "game/input_camera/effects/kavrel_trail.h"
 
 void WeaponGraphicController::Describe(Type<WeaponGraphicController>& type) {
+    type.Field("trail", &WeaponGraphicController::trail);
     type.Field("trailFadeTime", &WeaponGraphicController::trailFadeTime);
     type.Field("isProjectile", &WeaponGraphicController::isProjectile);
 }
 
 void WeaponGraphicController::OnCreate() {
-    // TODO(fight): with a trail, keep its start colour and make it invisible, and show it at once on a projectile.
+    if (trail) {
+        trailColor = trail->startColor;
+        targetColor = trailColor;
+        targetColor.a = 0;
+        trail->startColor = targetColor;
+    }
     Ref<SceneObject> root = GetObject();
     while (root->Parent()) root = root->Parent();
-    if (!root->GetComponent<PlayerController>()) return;
-    if (const Ref<Renderer> renderer = GetComponent<Renderer>()) {
-        renderer->GetMaterial().SetColor(Color{0, 0.7490196f, 1, 1});
+    if (root->GetComponent<PlayerController>()) {
+        if (const Ref<Renderer> renderer = GetComponent<Renderer>()) {
+            renderer->GetMaterial().SetColor(Color{0, 0.7490196f, 1, 1});
+        }
     }
+    if (isProjectile && trail) ShowTrail();
+}
+
+void WeaponGraphicController::ShowTrail() {
+    trail->GetObject().SetActive(true);
+    trailFadeOut = false;
+    trail->startColor = trailColor;
 }
 
 void WeaponGraphicController::OnFxStart() {
-    // TODO(fight): with a trail, show it at its own start colour.
-    trailFadeOut = false;
+    if (trail) ShowTrail();
 }
 
 void WeaponGraphicController::OnFxEnd() {
-    // TODO(fight): only with a trail.
-    trailFadeOut = true;
+    if (trail) trailFadeOut = true;
 }
 
 void WeaponGraphicController::OnFrame() {
-    if (!trailFadeOut) return;
-    // TODO(fight): fade the trail's start alpha toward 0 over trailFadeTime, then hide the trail.
+    if (!trailFadeOut || !trail) return;
+    if (trail->startColor.a > 0) {
+        trailFadeCurrentTime += Time::Delta();
+        trail->startColor.a =
+            std::clamp(Lerp(trail->startColor.a, targetColor.a, trailFadeCurrentTime / trailFadeTime), 0.0f, 1.0f);
+        return;
+    }
     trailFadeCurrentTime = 0;
     trailFadeOut = false;
+    trail->GetObject().SetActive(false);
 }

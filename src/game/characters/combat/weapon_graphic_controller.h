@@ -20,6 +20,9 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// Turns the trail on at its own colour.
+    void ShowTrail();
+
     Color trailColor;
     Color targetColor;
     bool trailFadeOut = false;

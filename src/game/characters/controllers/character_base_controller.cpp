@@ -2,6 +2,7 @@
 
 #include "game/characters/character_component.h"
 #include "game/characters/combat/melee_weapon.h"
+#include "game/level_objects/spawners/spawner_component.h"
 
 void CharacterBaseController::Describe(Type<CharacterBaseController>& type) {
     type.Base<AbstractCharacterController>();
@@ -36,7 +37,7 @@ void CharacterBaseController::AttackAnimation(AttackDirection attackDirection) {
 
 void CharacterBaseController::Die() {
     AbstractCharacterController::Die();
-    // TODO(levels): with a spawner, SpawnerComponent::NotifyThatObjectIsDone for this object.
+    if (spawner) spawner->NotifyThatObjectIsDone(GetObject());
 }
 
 void CharacterBaseController::releaseArrow() {

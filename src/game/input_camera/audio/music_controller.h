@@ -88,6 +88,8 @@ private:
     /// A fade under way is cut short: its incoming track carries on as the one that fades out.
     void CrossFadePlay(MusicID music, float initialPlaybackTime);
     void SwitchTo(MusicState layer);
+    /// The combat or the duel layer: `CLEAR` empties it, and leaves it for the theme when it plays.
+    void SetFightMusic(MusicID& layerMusic, float& layerPlaybackTime, MusicState layer, MusicID id);
     void UpdateFade();
 
     Ref<AudioSource> currentAudioSource;

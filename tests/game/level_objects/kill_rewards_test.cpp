@@ -1,0 +1,76 @@
+// What the level's managers make of an enemy's death: his Ki as orbs and his mon as coins that fly to the hero, and
+// the word to the spawner that made him.
+
+#include "engine/navigation/nav_agent.h"
+#include "game/characters/controllers/character_base_controller.h"
+#include "game/characters/enemy_component.h"
+#include "game/characters/player_component.h"
+#include "game/core/game_manager.h"
+#include "game/input_camera/hero_field.h"
+#include "game/level_objects/pickups/flying_pickups.h"
+#include "game/level_objects/spawners/spawner_component.h"
+#include "support/world_test.h"
+
+namespace {
+
+constexpr std::string_view LEVEL = R"(
+    <Object template="managers/level"/>
+    <Object name="Ground" layer="Ground" tag="Ground">
+      <NavSurface walkableLayers="Ground"/><BoxCollider size="40 1 40" center="0 -0.5 0"/>
+    </Object>)";
+
+constexpr std::string_view RICH_BANDIT = R"(
+    <Object name="Bandit" tag="Enemy" layer="Character" position="0 0 2.5" rotation="0 180 0"
+            template="characters/figure_bandit">
+      <NavAgent radius="0.35"/>
+      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+      <EnemyComponent totalHealth="100" health="100" minKiDropAmout="25" maxKiDropAmout="26" minMonDropAmount="2"
+                      maxMonDropAmount="2"/>
+      <CharacterBaseController considerDistanceToCamera="false"/><CharacterAudioController/>
+    </Object>)";
+
+class KillRewardsTest : public WorldTest {
+protected:
+    void Load(std::string_view extra = {}) {
+        world.LoadObjects(fmt::format("{}{}{}", LEVEL, HERO, extra));
+        world.RunFrames(2);
+        hero = PlayerComponent::instance;
+        hero->ki = 0;
+    }
+
+    static size_t PickupsLeft() {
+        return Scenes::FindAll<KiOrbComponent>().size() + Scenes::FindAll<MonComponent>().size();
+    }
+
+    Ref<PlayerComponent> hero;
+};
+
+TEST_F(KillRewardsTest, AFallenEnemysKiAndMonFlyToTheHero) {
+    Load(RICH_BANDIT);
+    const int mon = hero->GetMon();
+    GameManager::instance->NotifyKill({}, ComponentAt<CharacterBaseController>("Bandit"), false, true);
+    EXPECT_EQ(Scenes::FindAll<KiOrbComponent>().size(), 2u);  // a 20 and a 5
+    EXPECT_EQ(Scenes::FindAll<MonComponent>().size(), 2u);
+    ASSERT_TRUE(world.RunUntil([] { return PickupsLeft() == 0; }, 5s));
+    EXPECT_FLOAT_EQ(hero->ki, 25);
+    EXPECT_EQ(hero->GetMon(), mon + 2);
+}
+
+TEST_F(KillRewardsTest, AnEnemyFromASpawnerTellsItOfHisDeath) {
+    world.AddFile("templates/rich_bandit.xml", std::string(RICH_BANDIT));
+    Load(R"(<Object name="Spawner" position="0 0 3"><SpawnerComponent objectsToSpawn="@rich_bandit"/></Object>)");
+    SpawnerComponent& spawner = ComponentAt<SpawnerComponent>("Spawner");
+    int done = 0;
+    spawner.OnDoneCustomAction.Add([&] { ++done; });
+    spawner.Activate();
+    ASSERT_EQ(spawner.GetSpawnedObjects().size(), 1u);
+    world.RunFrames(2);
+    const Ref<EnemyComponent> bandit = spawner.GetSpawnedObjects()[0]->GetComponent<EnemyComponent>();
+    bandit->DealDamage(bandit->health + 1, {}, false);
+    bandit->GetComponent<CharacterBaseController>()->Die();  // as the blow that kills does
+    world.RunFrames(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(spawner.IsDone());
+}
+
+}  // namespace
