@@ -48,13 +48,13 @@ bool IsTargetBeingSeen::Holds() {
 }
 
 bool IsTargetBeingSeen::IsAlertedByAlly() const {
-    for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(GetTransform().Position(), ALLY_ALERT_RADIUS, KavrelCollision::CharacterLayer)) {
-        if (!collider || &collider->GetObject() == &GetObject()) continue;
-        const Ref<EnemyComponent> ally = collider->GetObject().GetComponent<EnemyComponent>();
-        if (ally && ally->IsAwareOfAnEnemy()) return true;
-    }
-    return false;
+    // Any aware ally decides, so the first one found will do; this is asked by every enemy in every frame.
+    return Physics::AnyOverlapSphere(GetTransform().Position(), ALLY_ALERT_RADIUS, KavrelCollision::CharacterLayer,
+                                     [this](Collider& collider) {
+                                         if (&collider.GetObject() == &GetObject()) return false;
+                                         const Ref<EnemyComponent> ally = collider.GetComponent<EnemyComponent>();
+                                         return ally && ally->IsAwareOfAnEnemy();
+                                     });
 }
 
 float IsTargetBeingSeen::OffAxisAngle() const {
