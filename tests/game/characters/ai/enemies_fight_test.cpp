@@ -90,4 +90,17 @@ TEST_F(EnemiesFightTest, FiveEnemiesTakeTurnsAndNoneStandsIdleForGood) {
     EXPECT_LE(together, 3);
 }
 
+TEST_F(EnemiesFightTest, AnArcherShootsFromAfar) {
+    Load(Enemy("archer", "Archer", {0, 0, 11}));
+    auto& body = ComponentAt<CharacterBaseController>("Archer");
+    ASSERT_TRUE(world.RunUntil([&] { return body.IsAimingLongRangeWeapon(); }, 5s));
+    int shots = 0;
+    body.OnClearLongRangeWeapon.Add([&] { ++shots; });
+    // His tree looses once per 4 s between shots and 1.5 s of aiming, with the hero in sight.
+    world.RunFor(12s);
+    EXPECT_GE(shots, 2);
+    EXPECT_LE(shots, 3);
+    body.OnClearLongRangeWeapon.Clear();
+}
+
 }  // namespace
