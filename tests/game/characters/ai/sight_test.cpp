@@ -89,7 +89,6 @@ TEST_F(EnemySightTest, AWallHidesTheHeroAndTheMemoryLastsASecond) {
     EXPECT_TRUE(SeesFrom({0, 0, -10}, 0));
     world.RunFor(0.2s);
     EXPECT_FALSE(SeesFrom({0, 0, -10}, 0));
-
 }
 
 TEST_F(EnemySightTest, AnAwareAllyNearByAlertsOnlyAHostileSentry) {
