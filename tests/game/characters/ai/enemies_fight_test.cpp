@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "game/characters/ai/ai_manager.h"
+#include "game/characters/ai/flank_spot.h"
 #include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
@@ -88,6 +89,20 @@ TEST_F(EnemiesFightTest, FiveEnemiesTakeTurnsAndNoneStandsIdleForGood) {
     for (int i = 0; i < 5; ++i) EXPECT_GE(swings[i], 2) << "Enemy" << i;
     // The turns are shared out: never more than the tactic's slots at once.
     EXPECT_LE(together, 3);
+}
+
+TEST_F(EnemiesFightTest, AKilledEnemyLeavesTheRingAndFadesAway) {
+    Load(Enemy("swordsman", "Swordsman", {0, 0, 4}) + Enemy("spearman", "Spearman", {4, 0, 0}));
+    auto& enemy = ComponentAt<EnemyComponent>("Swordsman");
+    ASSERT_TRUE(world.RunUntil([&] { return enemy.IsOnFlank(); }, 3s));
+    const Ref<FlankSpot> spot = enemy.currentFlankSpot;
+    enemy.DealDamage(enemy.health + 1, {}, false);
+    EXPECT_TRUE(spot->Available());
+    EXPECT_FALSE(enemy.authorizedToMeleeDistance);
+    // Its tree fades it out at 2 of alpha a second, and then it is gone.
+    const Ref<SceneObject> body = &ObjectAt("Swordsman");
+    EXPECT_TRUE(world.RunUntil([&] { return !body; }, 3s));
+    EXPECT_TRUE(ComponentAt<EnemyComponent>("Spearman").IsOnFlank());
 }
 
 TEST_F(EnemiesFightTest, AnArcherShootsFromAfar) {
