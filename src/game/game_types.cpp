@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/characters/ai/ai_types.h"
 #include "game/characters/characters_types.h"
 #include "game/characters/combat/weapon_types.h"
 #include "game/characters/controllers/controllers_types.h"
@@ -16,6 +17,7 @@
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterCharactersTypes(types);
+    RegisterAiTypes(types);
     RegisterControllersTypes(types);
     RegisterInputCameraTypes(types);
     RegisterWeaponTypes(types);

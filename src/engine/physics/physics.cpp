@@ -79,6 +79,16 @@ void OverlapSphere(Vec3 center, float radius, LayerMask layers, std::vector<Ref<
     Overlap(Convex::Sphere(center, radius), layers, found);
 }
 
+bool AnyOverlapSphere(Vec3 center, float radius, LayerMask layers, const std::function<bool(Collider&)>& accepts) {
+    const Convex probe = Convex::Sphere(center, radius);
+    for (const ColliderProxy* proxy : Service<PhysicsSystem>().colliders.FindInside(probe.WorldBounds())) {
+        if (layers.Has(proxy->collider.GetLayer()) && accepts(proxy->collider) && proxy->shape->Nearest(probe, 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Ref<Collider>> OverlapCapsule(Vec3 end1, Vec3 end2, float radius, LayerMask layers) {
     std::vector<Ref<Collider>> found;
     Overlap(Convex::Capsule(end1, end2, radius), layers, found);

@@ -30,5 +30,8 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
 /// Fills a list that the caller keeps, for a question that is asked in every frame.
 void OverlapSphere(Vec3 center, float radius, LayerMask layers, std::vector<Ref<Collider>>& found);
 std::vector<Ref<Collider>> OverlapCapsule(Vec3 end1, Vec3 end2, float radius, LayerMask layers);
+/// Whether any collider within the sphere is accepted, in no particular order: it stops at the first, sorts nothing
+/// and keeps no list. `accepts` is asked before the exact test and must not ask the physics itself.
+bool AnyOverlapSphere(Vec3 center, float radius, LayerMask layers, const std::function<bool(Collider&)>& accepts);
 
 }  // namespace Physics

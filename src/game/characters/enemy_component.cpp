@@ -3,6 +3,9 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
+#include "game/characters/ai/ai_manager.h"
+#include "game/characters/ai/flank_spot.h"
+#include "game/characters/ai/flank_spots_manager.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/player_component.h"
 #include "game/core/kavrel_collision.h"
@@ -70,9 +73,20 @@ void EnemyComponent::ClearPlayerAwareness() {
 void EnemyComponent::StartFlank(Ref<PlayerComponent> playerComponent) {
     if (IsDead() || !playerComponent) return;
     targetFlankSpotsManager = playerComponent->flankSpotsManager;
-    // TODO(fight): currentFlankSpot = the ring's FindClosestFlankSpot for this enemy; with none free, take the spot
-    // of GetEnemyWithLowestAggroOnFlankSpot when this enemy's aggro is strictly greater (the error "[EnemyComponent]
-    // Could not get Flank Spot from an enemy." when that spot is null); then FlankSpot::SetOccupation(this).
+    if (!targetFlankSpotsManager) return;
+    currentFlankSpot = targetFlankSpotsManager->FindClosestFlankSpot(this);
+    if (!currentFlankSpot) {
+        const Ref<EnemyComponent> lowest = targetFlankSpotsManager->GetEnemyWithLowestAggroOnFlankSpot();
+        if (!lowest || !(aggro > lowest->aggro)) return;
+        const Ref<FlankSpot> taken = lowest->currentFlankSpot;
+        lowest->ClearCurrentFlankSpot();
+        currentFlankSpot = taken;
+        if (!currentFlankSpot) {
+            Log::Error("[EnemyComponent] Could not get Flank Spot from an enemy.");
+            return;
+        }
+    }
+    currentFlankSpot->SetOccupation(this);
 }
 
 bool EnemyComponent::TryToSwitchToAnotherFlankSpot() {
@@ -80,15 +94,21 @@ bool EnemyComponent::TryToSwitchToAnotherFlankSpot() {
         Log::Error("[EnemyComponent] If changing spot, it should already have target's flank spots manager.");
         return false;
     }
-    // TODO(fight): FindAvailableRandomFlankSpot(this, controller); when there is one, free the current spot, occupy
-    // the new one, SetOnMelee(authorizedToMeleeDistance) and answer true.
-    return false;
+    const Ref<FlankSpot> spot = targetFlankSpotsManager->FindAvailableRandomFlankSpot(this, characterController);
+    if (!spot) return false;
+    ClearCurrentFlankSpot();
+    currentFlankSpot = spot;
+    spot->SetOccupation(this);
+    if (authorizedToMeleeDistance) spot->SetOnMelee(true);
+    return true;
 }
 
 void EnemyComponent::ClearCurrentFlankSpot() {
     if (!currentFlankSpot) return;
-    // TODO(fight): currentFlankSpot->ClearOccupation().
+    // Forgotten first, so that the scheduler sees the enemy off the flank.
+    const Ref<FlankSpot> spot = currentFlankSpot;
     currentFlankSpot = {};
+    spot->ClearOccupation();
 }
 
 float EnemyComponent::GetRandomTimeToStayInSameFlankSpotInMelee() const {
@@ -261,7 +281,10 @@ void EnemyComponent::InitializeOnAwake() {
 
 void EnemyComponent::InitializeOnStart() {
     CharacterComponent::InitializeOnStart();
-    // TODO(fight): AIManager::RegisterEnemy(this) and RegisterEnemyAI(this), when the scheduler exists.
+    if (AIManager::instance) {
+        AIManager::instance->RegisterEnemy(this);
+        AIManager::instance->RegisterEnemyAI(this);
+    }
     if (addPlayerAsHostile && PlayerComponent::instance) SetHostile(PlayerComponent::instance, true);
     if (characterController) characterController->OnAttackCommand.Add(this, &EnemyComponent::OnAttackCommand);
 }
@@ -269,7 +292,11 @@ void EnemyComponent::InitializeOnStart() {
 void EnemyComponent::BeingDestroyed() {
     CharacterComponent::BeingDestroyed();
     OnDamageTaken.Remove(this, &EnemyComponent::DamageTaken);
-    // TODO(fight): AIManager::UnregisterEnemy(this) and UnregisterEnemyAI(this), when the scheduler exists.
+    ClearCurrentFlankSpot();
+    if (AIManager::instance) {
+        AIManager::instance->UnregisterEnemy(this);
+        AIManager::instance->UnregisterEnemyAI(this);
+    }
 }
 
 void EnemyComponent::OnUpdate() {

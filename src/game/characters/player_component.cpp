@@ -1,12 +1,15 @@
 #include "game/characters/player_component.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "game/characters/ai/ai_manager.h"
+#include "game/characters/ai/flank_spots_manager.h"
 #include "game/characters/combat/weapon_base.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/progression_manager.h"
 #include "game/core/tags.h"
 #include "game/core/time_scale_manager.h"
+#include "game/ui/framework/hud_manager.h"
 
 namespace {
 
@@ -21,7 +24,7 @@ void PlayerComponent::Describe(Type<PlayerComponent>& type) {
     type.Base<CharacterComponent>();
     type.Field("combatMovementSpeedFactor", &PlayerComponent::combatMovementSpeedFactor);
     type.Field("drivingParticle", &PlayerComponent::drivingParticle);
-    // TODO(fight): flankSpotsManager, once the ring of flank spots exists.
+    type.Field("flankSpotsManager", &PlayerComponent::flankSpotsManager);
     type.Field("slowMotionDurationOnDeath", &PlayerComponent::slowMotionDurationOnDeath);
     type.Field("slowMotionTimeScaleOnDeath", &PlayerComponent::slowMotionTimeScaleOnDeath);
     type.Field("damageRatioForSlowMotionKill", &PlayerComponent::damageRatioForSlowMotionKill);
@@ -231,7 +234,8 @@ void PlayerComponent::DamageTaken(Ref<SceneObject> attacker) {
 
 void PlayerComponent::OnDeath() {
     CharacterComponent::OnDeath();
-    // TODO(fight): AIManager::NotifyEnemiesThatPlayerDied, then the HUD hides its block icon.
+    if (AIManager::instance) AIManager::instance->NotifyEnemiesThatPlayerDied();
+    if (HudManager::instance) HudManager::instance->DisableBlockIcon();
     if (TimeScaleManager::instance) {
         TimeScaleManager::instance->StartAlternateTimeScale(slowMotionDurationOnDeath, slowMotionTimeScaleOnDeath,
                                                             false, false);

@@ -63,6 +63,16 @@ TEST_F(PhysicsQueryTest, ListsAreNearestFirstAndKeepToTheMask) {
     EXPECT_THAT(NamesOf(hit), ElementsAre("Near", "Middle", "Far"));
     EXPECT_THAT(NamesOf(Physics::OverlapSphere({0, 0, 7}, 20, ALL)), ElementsAre("Middle", "Far", "Near"));
     EXPECT_THAT(NamesOf(Physics::OverlapCapsule({}, {0, 0, 6}, 1, ALL)), ElementsAre("Near", "Middle"));
+    // The question of any stops at the first that it accepts, within the exact shape and the mask.
+    const auto anyNamed = [](Vec3 center, float radius, LayerMask layers, std::string_view name) {
+        return Physics::AnyOverlapSphere(center, radius, layers,
+                                         [&](Collider& collider) { return collider.GetName() == name; });
+    };
+    EXPECT_TRUE(anyNamed({0, 0, 7}, 20, ALL, "Near"));
+    EXPECT_FALSE(anyNamed({0, 0, 7}, 20, ALL, "Nobody"));
+    EXPECT_FALSE(anyNamed({0, 0, 3}, 2.4f, ALL, "Middle"));  // short of its box
+    EXPECT_TRUE(anyNamed({0, 0, 3}, 2.6f, ALL, "Middle"));
+    EXPECT_FALSE(anyNamed({0, 0, 7}, 20, LayerMask::Of(ObjectAt("Far").layer), "Near"));
 
     const auto ground = Physics::Raycast({}, UNLIMITED, LayerMask::Of(ObjectAt("Far").layer));
     EXPECT_EQ(ground.value().collider->material, Resource<PhysicsMaterial>::Load("stone"));

@@ -88,7 +88,13 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
+    const CombatTactic& CurrentTactic() const { return tacticsStack[*currentCombatTactic]; }
+    void DrawInterval();
+    void StampAttackStart(Ref<EnemyComponent> enemy);
+    /// One attacker may open with a special attack; several strike together with plain ones.
+    void GrantAttacks(const std::vector<Ref<EnemyComponent>>& attackers);
     /// Over the hero, for a blow that he can block.
     void ShowBlockIcon() const;
 

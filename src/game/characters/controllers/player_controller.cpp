@@ -16,6 +16,7 @@
 #include "game/input_camera/input/tap_receiver.h"
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/ui/framework/hud_manager.h"
 
 namespace {
 
@@ -256,9 +257,9 @@ void PlayerController::SetDefense(bool defenseOn) {
     if (!characterComponent) return;
     if (defenseOn) {
         characterComponent->CreateDefensiveUi();
-        // TODO(fight): the HUD hides its block icon.
+        if (HudManager::instance) HudManager::instance->DisableBlockIcon();
     } else {
-        // TODO(fight): the HUD shows its block icon at the player's parry-icon pivot.
+        if (HudManager::instance) HudManager::instance->ShowBlockIcon(characterComponent->UiParryIconPivot());
         characterComponent->ClearDefensiveUi();
     }
 }

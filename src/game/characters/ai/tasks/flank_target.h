@@ -24,6 +24,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Behaviour::Status OnUpdate() override;
+    Behaviour::Status Step();
 
     /// The spot, led by the hero's walk unless something stands in the way, at the enemy's height.
     Vec3 GoalPoint() const;

@@ -25,6 +25,8 @@ private:
     bool Holds() override;
 
     bool IsAlertedByAlly() const;
+    /// Between the agent's forward and the hero, in degrees.
+    float OffAxisAngle() const;
     bool SeesPlayer() const;
     bool HearsPlayer() const;
 

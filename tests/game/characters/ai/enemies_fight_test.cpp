@@ -1,0 +1,121 @@
+#include <map>
+#include <numbers>
+#include <ranges>
+
+#include "game/characters/ai/ai_manager.h"
+#include "game/characters/ai/flank_spot.h"
+#include "game/characters/controllers/character_base_controller.h"
+#include "game/characters/enemy_component.h"
+#include "game/characters/player_component.h"
+#include "game/input_camera/hero_field.h"
+#include "support/world_test.h"
+
+namespace {
+
+/// The hero with his ring, and the gang of the content around him under a scheduler of turns.
+class EnemiesFightTest : public WorldTest {
+protected:
+    static constexpr std::string_view SCHEDULER = R"(
+        <Object name="AI">
+          <AIManager initialTactic="DEFAULT">
+            <tacticsStack>
+              <Tactic tacticName="DEFAULT" minTimeBetweenAllAttacks="0.8" maxTimeBetweenAllAttacks="1.6"
+                      maxPerMeleeDistance="3" x1SingleAttack="0.7" x2SyncAttacks="0.3"/>
+            </tacticsStack>
+          </AIManager>
+        </Object>
+        <Object template="managers/items"/>)";
+
+    void Load(std::string_view enemies) {
+        // A hero who does not fall, so that the fight goes on.
+        std::string hero(HERO);
+        hero.replace(hero.find("totalHealth=\"100\" health=\"100\""), 30,
+                     R"(totalHealth="100000" health="100000" flankSpotsManager="./FlankRing")");
+        hero.replace(hero.rfind("</Object>"), 9, R"(<Object template="characters/flank_ring"/></Object>)");
+        world.LoadObjects(fmt::format("{}{}{}{}", HERO_FIELD, hero, SCHEDULER, enemies));
+        world.RunFrames(2);
+    }
+
+    /// One of that kind at that place, facing the hero.
+    static std::string Enemy(std::string_view kind, std::string_view name, Vec3 at) {
+        const float heading = std::atan2(-at.x, -at.z) * 180 / std::numbers::pi_v<float>;
+        return fmt::format(
+            R"(<Object name="{}" template="characters/enemy_{}" position="{} {} {}" rotation="0 {} 0"/>)", name, kind,
+            at.x, at.y, at.z, heading);
+    }
+};
+
+TEST_F(EnemiesFightTest, AnEnemyNoticesTheHeroTakesASpotAndWarnsBeforeHisSwing) {
+    Load(Enemy("swordsman", "Swordsman", {0, 0, 7}));
+    auto& enemy = ComponentAt<EnemyComponent>("Swordsman");
+    auto& body = ComponentAt<CharacterBaseController>("Swordsman");
+
+    ASSERT_TRUE(world.RunUntil([&] { return enemy.onReactionTime; }, 2s));
+    EXPECT_FALSE(enemy.IsAwareOfAnEnemy());  // a moment under the exclamation mark first
+    ASSERT_TRUE(world.RunUntil([&] { return enemy.IsOnFlank(); }, 3s));
+    EXPECT_TRUE(enemy.IsAwareOfAnEnemy());
+
+    ASSERT_TRUE(world.RunUntil([&] { return enemy.IsSetToAnAttackState(); }, 10s));
+    const float warned = Time::Now();
+    EXPECT_FALSE(body.IsAttacking());
+    EXPECT_TRUE(enemy.IsWithinRangeOfAttack(PlayerComponent::instance->GetTransform(), 1));
+    ASSERT_TRUE(world.RunUntil([&] { return body.IsAttacking(); }, 3s));
+    EXPECT_GE(Time::Now() - warned, 0.5f - TestWorld::FRAME);
+}
+
+TEST_F(EnemiesFightTest, FiveEnemiesTakeTurnsAndNoneStandsIdleForGood) {
+    std::string gang;
+    const char* kinds[] = {"swordsman", "spearman", "heavy", "swordsman", "spearman"};
+    for (int i = 0; i < 5; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 5;
+        gang += Enemy(kinds[i], fmt::format("Enemy{}", i), {7 * std::sin(angle), 0, 7 * std::cos(angle)});
+    }
+    Load(gang);
+    std::map<int, int> swings;
+    int together = 0;
+    bool swinging[5] = {};
+    const auto count = [&] {
+        int now = 0;
+        for (int i = 0; i < 5; ++i) {
+            const bool attacking = ComponentAt<CharacterBaseController>(fmt::format("Enemy{}", i)).IsAttacking();
+            if (attacking && !swinging[i]) ++swings[i];
+            swinging[i] = attacking;
+            now += attacking;
+        }
+        together = std::max(together, now);
+        return std::ranges::all_of(std::views::iota(0, 5), [&](int i) { return swings[i] >= 2; });
+    };
+    EXPECT_TRUE(world.RunUntil(count, 90s));
+    for (int i = 0; i < 5; ++i) EXPECT_GE(swings[i], 2) << "Enemy" << i;
+    // The turns are shared out: never more than the tactic's slots at once.
+    EXPECT_LE(together, 3);
+}
+
+TEST_F(EnemiesFightTest, AKilledEnemyLeavesTheRingAndFadesAway) {
+    Load(Enemy("swordsman", "Swordsman", {0, 0, 4}) + Enemy("spearman", "Spearman", {4, 0, 0}));
+    auto& enemy = ComponentAt<EnemyComponent>("Swordsman");
+    ASSERT_TRUE(world.RunUntil([&] { return enemy.IsOnFlank(); }, 3s));
+    const Ref<FlankSpot> spot = enemy.currentFlankSpot;
+    enemy.DealDamage(enemy.health + 1, {}, false);
+    EXPECT_TRUE(spot->Available());
+    EXPECT_FALSE(enemy.authorizedToMeleeDistance);
+    // Its tree fades it out at 2 of alpha a second, and then it is gone.
+    const Ref<SceneObject> body = &ObjectAt("Swordsman");
+    EXPECT_TRUE(world.RunUntil([&] { return !body; }, 3s));
+    EXPECT_TRUE(ComponentAt<EnemyComponent>("Spearman").IsOnFlank());
+}
+
+TEST_F(EnemiesFightTest, AnArcherShootsFromAfar) {
+    Load(Enemy("archer", "Archer", {0, 0, 11}));
+    auto& body = ComponentAt<CharacterBaseController>("Archer");
+    ASSERT_TRUE(world.RunUntil([&] { return body.IsAimingLongRangeWeapon(); }, 5s));
+    int shots = 0;
+    body.OnClearLongRangeWeapon.Add([&] { ++shots; });
+    // His tree looses once per 4 s between shots and 1.5 s of aiming, with the hero in sight.
+    world.RunFor(12s);
+    EXPECT_GE(shots, 2);
+    EXPECT_LE(shots, 3);
+    body.OnClearLongRangeWeapon.Clear();
+}
+
+}  // namespace
