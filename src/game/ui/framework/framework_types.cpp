@@ -1,13 +1,17 @@
 #include "game/ui/framework/framework_types.h"
 
 #include "game/ui/framework/cutscene_background_component.h"
+#include "game/ui/framework/screen_followers.h"
 #include "game/ui/framework/ui_cutscene_window.h"
 #include "game/ui/framework/ui_loading_window.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_slidable_button.h"
 #include "game/ui/framework/ui_splash_window.h"
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Ui::UIManager, Ui::UISplashWindow>();
     types.Add<Ui::UILoadingWindow, View_LoadingText, VisibleBG>();
     types.Add<Ui::UICutsceneWindow, CutsceneBackgroundComponent>();
+    types.Add<UIFollowTarget, UIFollowTargetCustom, FollowCursorComponent>();
+    types.Add<Ui::UISociableDragAndDrop, Ui::UISlidableButtonOption, Ui::UISlidableButton>();
 }
