@@ -1,0 +1,182 @@
+#include "game/ui/framework/notify_manager.h"
+
+#include "engine/platform/preferences.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/items/item.h"
+#include "game/items/trade_service.h"
+#include "game/items/trader.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_notify_window.h"
+
+void NotifyManager::Describe(Type<NotifyManager>& /*type*/) {}
+
+namespace {
+
+constexpr float FORFEIT_BUYER_TAG = 0.25f;  // what the forfeit pop-up counts an item as worth
+
+}  // namespace
+
+void NotifyManager::OnCreate() {
+    if (instance) {
+        Log::Error("[NotifyManager] NotifyManager has multiple instances and it should have only one.");
+        return;
+    }
+    instance = this;
+    Scenes::OnLoaded().Add(this, [this](const std::string& /*scene*/) { OnSceneLoaded(); });
+}
+
+void NotifyManager::OnStart() {
+    if (instance == this) AttachToScene();
+}
+
+void NotifyManager::OnDestroy() {
+    if (instance != this) return;
+    Scenes::OnLoaded().RemoveAll(this);
+    instance = {};
+}
+
+void NotifyManager::OnSceneLoaded() {
+    AttachToScene();
+}
+
+void NotifyManager::AttachToScene() {
+    simplePushNotificationQueue.emplace();
+    // What was open lived in the scene that has gone.
+    openCenterNotifications = 0;
+    openCustomNotifications = 0;
+    if (uiNotifyWindow) uiNotifyWindow->OnSimplePushNotificationEnd.RemoveAll(this);
+    if (PlayerController::instance) playerTrader = PlayerController::instance->GetComponent<Trader>();
+    if (Ui::UIManager::instance)
+        uiNotifyWindow = Ui::UIManager::instance->ShowWindow<Ui::UINotifyWindow>(Ui::UIEnumIdentifier::UINotifyWindow);
+}
+
+void NotifyManager::ShowSimplePushNotification(std::string_view text, SimpleNotificationStartPosition sideOffView) {
+    if (!simplePushNotificationQueue) {
+        Log::Error("[NotifyManager] simplePushNotificationQueue is null! Can't show simple push notifications.");
+        return;
+    }
+    simplePushNotificationQueue->push_back({std::string(text), sideOffView});
+    if (simplePushNotificationQueue->size() != 1 || !uiNotifyWindow) return;
+    uiNotifyWindow->OnSimplePushNotificationEnd.Add(this, &NotifyManager::ShowNextSimplePushNotification);
+    uiNotifyWindow->ShowSimplePushNotification(text, sideOffView);
+}
+
+void NotifyManager::ShowNextSimplePushNotification() {
+    if (simplePushNotificationQueue && !simplePushNotificationQueue->empty())
+        simplePushNotificationQueue->erase(simplePushNotificationQueue->begin());
+    if (simplePushNotificationQueue && !simplePushNotificationQueue->empty()) {
+        const SimplePushNotification& next = simplePushNotificationQueue->front();
+        uiNotifyWindow->ShowSimplePushNotification(next.text, next.sideOffView);
+    } else {
+        uiNotifyWindow->OnSimplePushNotificationEnd.Remove(this, &NotifyManager::ShowNextSimplePushNotification);
+    }
+}
+
+void NotifyManager::ShowCenterNotification(std::string_view text, bool haveTitle, std::string_view titleText) {
+    Ui::UIManager::instance->RegisterOnBackButtonCallback({this, &NotifyManager::CenterNotificationConfirm});
+    uiNotifyWindow->ShowCenterNotification(text, haveTitle, titleText);
+    uiNotifyWindow->OnCenterScrollOKButtonClick.Add(this, &NotifyManager::CenterNotificationConfirm);
+    ++openCenterNotifications;
+}
+
+void NotifyManager::CenterNotificationConfirm() {
+    // The back key reaches one registration, an OK press every binding: either way each show is answered once.
+    const int answered = std::exchange(openCenterNotifications, 0);
+    for (int i = 0; i < answered; ++i) {
+        Ui::UIManager::instance->UnregisterOnBackButtonCallback({this, &NotifyManager::CenterNotificationConfirm});
+        CloseCenterNotification();
+        OnCenterNotificationClose();
+    }
+}
+
+void NotifyManager::CloseCenterNotification() {
+    uiNotifyWindow->CloseCenterNotification();
+    uiNotifyWindow->OnCenterScrollOKButtonClick.Remove(this, &NotifyManager::CenterNotificationConfirm);
+}
+
+void NotifyManager::ShowCustomNotification(std::string_view text, bool haveTitle, std::string_view titleText,
+                                           Resource<Texture> customNotificationResourceImage) {
+    Ui::UIManager::instance->RegisterOnBackButtonCallback({this, &NotifyManager::CustomNotificationConfirm});
+    uiNotifyWindow->ShowCustomNotification(text, haveTitle, titleText, std::move(customNotificationResourceImage));
+    uiNotifyWindow->OnCustomScrollOKButtonClick.Add(this, &NotifyManager::CustomNotificationConfirm);
+    ++openCustomNotifications;
+}
+
+void NotifyManager::CustomNotificationConfirm() {
+    const int answered = std::exchange(openCustomNotifications, 0);
+    for (int i = 0; i < answered; ++i) {
+        Ui::UIManager::instance->UnregisterOnBackButtonCallback({this, &NotifyManager::CustomNotificationConfirm});
+        CloseCustomNotification();
+        OnCustomNotificationClose();
+    }
+}
+
+void NotifyManager::CloseCustomNotification() {
+    uiNotifyWindow->CloseCustomNotification();
+    uiNotifyWindow->OnCustomScrollOKButtonClick.Remove(this, &NotifyManager::CustomNotificationConfirm);
+}
+
+void NotifyManager::ShowTopNotification(std::string_view text, float time) {
+    uiNotifyWindow->ShowTopNotification(text);
+    currentTopNotificationRoutine.Stop();
+    currentTopNotificationRoutine = StartRoutine(CloseTopNotificationAfter(time));
+}
+
+Routine NotifyManager::CloseTopNotificationAfter(float time) {
+    co_await RealSeconds(time);
+    if (uiNotifyWindow) uiNotifyWindow->CloseTopNotification();
+}
+
+void NotifyManager::CloseTopNotification() {
+    uiNotifyWindow->CloseTopNotification();
+}
+
+void NotifyManager::ShowForfeitPopUp(const ForfeitDataStruct& forfeitData) {
+    const float sellTag = playerTrader ? playerTrader->sellTag : 1.0f;
+    std::vector<int> prices;
+    prices.reserve(forfeitData.items.size());
+    for (const Ref<Item>& item : forfeitData.items) {
+        if (!item || !item->itemData) {
+            prices.push_back(0);
+            continue;
+        }
+        const ItemData& data = *item->itemData;
+        const int* listed = forfeitData.itemsDictionary.Find(data.id);
+        const int quantity = data.stackable ? (listed ? *listed : 0) : data.quantity;
+        prices.push_back(TradeService::CalculateTransactionPrice(*item, quantity, sellTag, FORFEIT_BUYER_TAG));
+    }
+    uiNotifyWindow->ShowForfeitPopUp(forfeitData, prices);
+    uiNotifyWindow->OnForfeitPopUpResponse.Add(this, &NotifyManager::ForfeitPopUpResponse);
+}
+
+void NotifyManager::ForfeitPopUpResponse(bool confirmed) {
+    OnForfeitPopUpResponse(confirmed);
+}
+
+void NotifyManager::CloseForfeitPopUp() {
+    uiNotifyWindow->CloseForfeitPopUp();
+    uiNotifyWindow->OnForfeitPopUpResponse.Remove(this, &NotifyManager::ForfeitPopUpResponse);
+}
+
+void NotifyManager::ShowRateNotification() {
+    uiNotifyWindow->ShowRateNotification();
+    uiNotifyWindow->OnOutsideRateYesButtonClick.Add(this, &NotifyManager::RateYes);
+    uiNotifyWindow->OnOutsideRateNoButtonClick.Add(this, &NotifyManager::RateNo);
+}
+
+void NotifyManager::RateYes() {
+    // TODO(services): open the game's page in the phone's store, Android's or Apple's, where the build runs on one.
+    Preferences::SetString(RATED_PREFERENCE, "True");
+    CloseRateNotification();
+}
+
+void NotifyManager::RateNo() {
+    CloseRateNotification();
+}
+
+void NotifyManager::CloseRateNotification() {
+    uiNotifyWindow->CloseRateNotification();
+    uiNotifyWindow->OnOutsideRateYesButtonClick.Remove(this, &NotifyManager::RateYes);
+    uiNotifyWindow->OnOutsideRateNoButtonClick.Remove(this, &NotifyManager::RateNo);
+    OnRateNotificationClose();
+}
