@@ -1,6 +1,8 @@
 #include "game/ui/framework/notify_manager.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/items/item.h"
@@ -220,6 +222,72 @@ TEST_F(NotifyManagerTest, RatingStoresTheAnswerOnlyForYesAndClosesEitherWay) {
     EXPECT_EQ(Preferences::GetString(NotifyManager::RATED_PREFERENCE), "True");
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(Area("Rate").IsActive());
+}
+
+TEST_F(NotifyManagerTest, EveryAreaFitsTheScreenFromFourByThreeToTwentyOneByNine) {
+    ForfeitDataStruct many{.isEmpty = false, .xp = 340, .mon = 1250};
+    for (int i = 0; i < 6; ++i) {
+        const std::string id = fmt::format("Field ration {}", i + 1);
+        many.itemsDictionary[id] = i + 1;
+        many.items.push_back(MakeItem(id, 40, i % 2 == 0));
+    }
+    const auto within = [](std::string_view path, const Rect& screen) {
+        const Rect rect = Area(path).GetComponent<Widget>()->ScreenRect();
+        return rect.min.x >= screen.min.x - 0.5f && rect.min.y >= screen.min.y - 0.5f &&
+               rect.max.x <= screen.max.x + 0.5f && rect.max.y <= screen.max.y + 0.5f;
+    };
+    const auto apart = [](std::string_view a, std::string_view b) {
+        const Rect one = Area(a).GetComponent<Widget>()->ScreenRect();
+        const Rect two = Area(b).GetComponent<Widget>()->ScreenRect();
+        return one.max.x <= two.min.x || two.max.x <= one.min.x || one.max.y <= two.min.y || two.max.y <= one.min.y;
+    };
+    const char* tour = std::getenv("KAVRELON_TOUR");
+    for (const auto [width, height] : {std::pair{960, 720}, {1280, 720}, {1680, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+        notify->ShowSimplePushNotification("Checkpoint reached", Side::Left);
+        notify->ShowTopNotification("No matching lock found in your reach", 5);
+        world.RunFor(0.7s);
+        EXPECT_TRUE(within("Toast/Card", screen));
+        EXPECT_TRUE(within("Top", screen));
+        EXPECT_TRUE(apart("Toast/Card", "Top"));
+        if (tour) world.RequestScreenshot(fmt::format("{}/notify-toast-{}x{}.png", tour, width, height));
+        world.RunFrames();
+        ASSERT_TRUE(world.RunUntil([] { return !Area("Toast").IsActive(); }));
+
+        notify->ShowForfeitPopUp(many);
+        world.RunFrames(2);
+        EXPECT_TRUE(within("Forfeit/Frame", screen));
+        for (const char* part : {"Forfeit/Frame/Items/Left", "Forfeit/Frame/Items/Right", "Forfeit/Frame/Yes",
+                                 "Forfeit/Frame/No", "Forfeit/Frame/Losses/Xp", "Forfeit/Frame/Losses/Mon"})
+            EXPECT_TRUE(within(part, screen)) << part;
+        EXPECT_TRUE(apart("Forfeit/Frame/Yes", "Forfeit/Frame/No"));
+        EXPECT_TRUE(apart("Forfeit/Frame/Items/Left", "Forfeit/Frame/Items/View/Slots/Slot0"));
+        if (tour) world.RequestScreenshot(fmt::format("{}/notify-forfeit-{}x{}.png", tour, width, height));
+        world.RunFrames();
+        notify->CloseForfeitPopUp();
+
+        notify->ShowCustomNotification("The gate is barred from the inside. Find another way into the camp.", true,
+                                       "Barred", {});
+        world.RunFrames();
+        EXPECT_TRUE(within("Custom/Frame", screen));
+        EXPECT_TRUE(apart("Custom/Frame/Well", "Custom/Frame/Text"));
+        if (tour) world.RequestScreenshot(fmt::format("{}/notify-custom-{}x{}.png", tour, width, height));
+        world.RunFrames();
+        ComponentAt<Ui::UINotifyWindow>("UI/Notify").CustomOkClick();
+
+        notify->ShowCenterNotification("You don't have enough coins", true, "Shop");
+        notify->ShowSimplePushNotification("Not enough Ki!", Side::Right);
+        world.RunFor(0.7s);
+        EXPECT_TRUE(within("Center/Frame", screen));
+        EXPECT_TRUE(within("Toast/Card", screen));
+        if (tour) world.RequestScreenshot(fmt::format("{}/notify-centre-{}x{}.png", tour, width, height));
+        world.RunFrames();
+        Window().CenterOkClick();
+        ASSERT_TRUE(world.RunUntil([] { return !Area("Toast").IsActive(); }));
+    }
 }
 
 }  // namespace
