@@ -46,8 +46,11 @@ void NotifyManager::AttachToScene() {
     openCustomNotifications = 0;
     if (uiNotifyWindow) uiNotifyWindow->OnSimplePushNotificationEnd.RemoveAll(this);
     if (PlayerController::instance) playerTrader = PlayerController::instance->GetComponent<Trader>();
-    if (Ui::UIManager::instance)
-        uiNotifyWindow = Ui::UIManager::instance->ShowWindow<Ui::UINotifyWindow>(Ui::UIEnumIdentifier::UINotifyWindow);
+    // A scene that lists no notification window leaves the service without one: what is asked of it then is dropped.
+    uiNotifyWindow = {};
+    constexpr Ui::UIEnumIdentifier WINDOW = Ui::UIEnumIdentifier::UINotifyWindow;
+    if (Ui::UIManager::instance && Ui::UIManager::instance->HasWindow(WINDOW))
+        uiNotifyWindow = Ui::UIManager::instance->ShowWindow<Ui::UINotifyWindow>(WINDOW);
 }
 
 void NotifyManager::ShowSimplePushNotification(std::string_view text, SimpleNotificationStartPosition sideOffView) {
@@ -55,8 +58,9 @@ void NotifyManager::ShowSimplePushNotification(std::string_view text, SimpleNoti
         Log::Error("[NotifyManager] simplePushNotificationQueue is null! Can't show simple push notifications.");
         return;
     }
+    if (!uiNotifyWindow) return;
     simplePushNotificationQueue->push_back({std::string(text), sideOffView});
-    if (simplePushNotificationQueue->size() != 1 || !uiNotifyWindow) return;
+    if (simplePushNotificationQueue->size() != 1) return;
     uiNotifyWindow->OnSimplePushNotificationEnd.Add(this, &NotifyManager::ShowNextSimplePushNotification);
     uiNotifyWindow->ShowSimplePushNotification(text, sideOffView);
 }
@@ -64,7 +68,8 @@ void NotifyManager::ShowSimplePushNotification(std::string_view text, SimpleNoti
 void NotifyManager::ShowNextSimplePushNotification() {
     if (simplePushNotificationQueue && !simplePushNotificationQueue->empty())
         simplePushNotificationQueue->erase(simplePushNotificationQueue->begin());
-    if (simplePushNotificationQueue && !simplePushNotificationQueue->empty()) {
+    if (!uiNotifyWindow) return;
+    if (!simplePushNotificationQueue->empty()) {
         const SimplePushNotification& next = simplePushNotificationQueue->front();
         uiNotifyWindow->ShowSimplePushNotification(next.text, next.sideOffView);
     } else {
@@ -73,6 +78,7 @@ void NotifyManager::ShowNextSimplePushNotification() {
 }
 
 void NotifyManager::ShowCenterNotification(std::string_view text, bool haveTitle, std::string_view titleText) {
+    if (!uiNotifyWindow) return;
     Ui::UIManager::instance->RegisterOnBackButtonCallback({this, &NotifyManager::CenterNotificationConfirm});
     uiNotifyWindow->ShowCenterNotification(text, haveTitle, titleText);
     uiNotifyWindow->OnCenterScrollOKButtonClick.Add(this, &NotifyManager::CenterNotificationConfirm);
@@ -90,12 +96,14 @@ void NotifyManager::CenterNotificationConfirm() {
 }
 
 void NotifyManager::CloseCenterNotification() {
+    if (!uiNotifyWindow) return;
     uiNotifyWindow->CloseCenterNotification();
     uiNotifyWindow->OnCenterScrollOKButtonClick.Remove(this, &NotifyManager::CenterNotificationConfirm);
 }
 
 void NotifyManager::ShowCustomNotification(std::string_view text, bool haveTitle, std::string_view titleText,
                                            Resource<Texture> customNotificationResourceImage) {
+    if (!uiNotifyWindow) return;
     Ui::UIManager::instance->RegisterOnBackButtonCallback({this, &NotifyManager::CustomNotificationConfirm});
     uiNotifyWindow->ShowCustomNotification(text, haveTitle, titleText, std::move(customNotificationResourceImage));
     uiNotifyWindow->OnCustomScrollOKButtonClick.Add(this, &NotifyManager::CustomNotificationConfirm);
@@ -112,11 +120,13 @@ void NotifyManager::CustomNotificationConfirm() {
 }
 
 void NotifyManager::CloseCustomNotification() {
+    if (!uiNotifyWindow) return;
     uiNotifyWindow->CloseCustomNotification();
     uiNotifyWindow->OnCustomScrollOKButtonClick.Remove(this, &NotifyManager::CustomNotificationConfirm);
 }
 
 void NotifyManager::ShowTopNotification(std::string_view text, float time) {
+    if (!uiNotifyWindow) return;
     uiNotifyWindow->ShowTopNotification(text);
     currentTopNotificationRoutine.Stop();
     currentTopNotificationRoutine = StartRoutine(CloseTopNotificationAfter(time));
@@ -128,10 +138,12 @@ Routine NotifyManager::CloseTopNotificationAfter(float time) {
 }
 
 void NotifyManager::CloseTopNotification() {
+    if (!uiNotifyWindow) return;
     uiNotifyWindow->CloseTopNotification();
 }
 
 void NotifyManager::ShowForfeitPopUp(const ForfeitDataStruct& forfeitData) {
+    if (!uiNotifyWindow) return;
     const float sellTag = playerTrader ? playerTrader->sellTag : 1.0f;
     std::vector<int> prices;
     prices.reserve(forfeitData.items.size());
@@ -154,11 +166,13 @@ void NotifyManager::ForfeitPopUpResponse(bool confirmed) {
 }
 
 void NotifyManager::CloseForfeitPopUp() {
+    if (!uiNotifyWindow) return;
     uiNotifyWindow->CloseForfeitPopUp();
     uiNotifyWindow->OnForfeitPopUpResponse.Remove(this, &NotifyManager::ForfeitPopUpResponse);
 }
 
 void NotifyManager::ShowRateNotification() {
+    if (!uiNotifyWindow) return;
     uiNotifyWindow->ShowRateNotification();
     uiNotifyWindow->OnOutsideRateYesButtonClick.Add(this, &NotifyManager::RateYes);
     uiNotifyWindow->OnOutsideRateNoButtonClick.Add(this, &NotifyManager::RateNo);
@@ -175,6 +189,7 @@ void NotifyManager::RateNo() {
 }
 
 void NotifyManager::CloseRateNotification() {
+    if (!uiNotifyWindow) return;
     uiNotifyWindow->CloseRateNotification();
     uiNotifyWindow->OnOutsideRateYesButtonClick.Remove(this, &NotifyManager::RateYes);
     uiNotifyWindow->OnOutsideRateNoButtonClick.Remove(this, &NotifyManager::RateNo);
