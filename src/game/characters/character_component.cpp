@@ -8,6 +8,7 @@
 #include "game/core/tags.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
+#include "game/ui/framework/health_circle_component.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void CharacterComponent::InitializeOnAwake() {
     ApplySkills();
     defensiveModeOn = false;
     sqrMaxDistanceToKeepLockTarget = maxDistanceToKeepLockTarget * maxDistanceToKeepLockTarget;
-    // TODO(fight): kicircleComponent = the HealthCircleComponent among its children.
+    kicircleComponent = GetComponentInChildren<HealthCircleComponent>();
     equipment = GetComponent<EquipmentManager>();
     backpack = GetComponent<Backpack>();
     isPartOfASimultaneousAttack = false;

@@ -2,9 +2,9 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/items/item.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
