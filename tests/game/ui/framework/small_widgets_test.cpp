@@ -23,7 +23,9 @@ public:
 
 TEST_F(SmallWidgetsTest, TheRingShowsHealthAtOnceAndItsBandFallsAfterItButJumpsUpOnAHeal) {
     world.LoadObjects(R"(
-        <Object name="Bandit" tag="Enemy" position="2 0 3">
+        <Object name="Garden" template="places/garden"/>
+        <Object name="Eye" tag="MainCamera" position="-1 3.2 -1.6" rotation="60 0 0"><Camera/></Object>
+        <Object name="Bandit" tag="Enemy" template="characters/figure_swordsman" position="-1 0 0">
           <EnemyComponent totalHealth="100" health="100" totalKi="50" ki="50"/>
           <Object name="Ring" template="effects/health_ring" observed="/Bandit"/>
         </Object>)");
@@ -42,6 +44,10 @@ TEST_F(SmallWidgetsTest, TheRingShowsHealthAtOnceAndItsBandFallsAfterItButJumpsU
     EXPECT_FLOAT_EQ(cutoff(2, "_Cutoff"), 0.5f);
     world.RunFor(0.5s);
     EXPECT_FLOAT_EQ(cutoff(0, "_Cutoff2"), 0.4f);
+    if (const char* tour = std::getenv("KAVRELON_TOUR")) {
+        world.RequestScreenshot(fmt::format("{}/health-ring.png", tour));
+        world.RunFrames();
+    }
 
     bandit.health = 70;
     world.RunFrames();
