@@ -77,22 +77,32 @@ void NotifyManager::ShowNextSimplePushNotification() {
     }
 }
 
+void NotifyManager::ExpectAnswer(ConfirmHandler confirm, Event<>& okClick, int& openShows) {
+    Ui::UIManager::instance->RegisterOnBackButtonCallback({this, confirm});
+    okClick.Add(this, confirm);
+    ++openShows;
+}
+
+void NotifyManager::Answer(ConfirmHandler confirm, ConfirmHandler close, const Event<>& closed, int& openShows) {
+    // The back key reaches one registration, an OK press every binding: either way each show is answered once.
+    const int answered = std::exchange(openShows, 0);
+    for (int i = 0; i < answered; ++i) {
+        Ui::UIManager::instance->UnregisterOnBackButtonCallback({this, confirm});
+        (this->*close)();
+        closed();
+    }
+}
+
 void NotifyManager::ShowCenterNotification(std::string_view text, bool haveTitle, std::string_view titleText) {
     if (!uiNotifyWindow) return;
-    Ui::UIManager::instance->RegisterOnBackButtonCallback({this, &NotifyManager::CenterNotificationConfirm});
     uiNotifyWindow->ShowCenterNotification(text, haveTitle, titleText);
-    uiNotifyWindow->OnCenterScrollOKButtonClick.Add(this, &NotifyManager::CenterNotificationConfirm);
-    ++openCenterNotifications;
+    ExpectAnswer(&NotifyManager::CenterNotificationConfirm, uiNotifyWindow->OnCenterScrollOKButtonClick,
+                 openCenterNotifications);
 }
 
 void NotifyManager::CenterNotificationConfirm() {
-    // The back key reaches one registration, an OK press every binding: either way each show is answered once.
-    const int answered = std::exchange(openCenterNotifications, 0);
-    for (int i = 0; i < answered; ++i) {
-        Ui::UIManager::instance->UnregisterOnBackButtonCallback({this, &NotifyManager::CenterNotificationConfirm});
-        CloseCenterNotification();
-        OnCenterNotificationClose();
-    }
+    Answer(&NotifyManager::CenterNotificationConfirm, &NotifyManager::CloseCenterNotification,
+           OnCenterNotificationClose, openCenterNotifications);
 }
 
 void NotifyManager::CloseCenterNotification() {
@@ -104,19 +114,14 @@ void NotifyManager::CloseCenterNotification() {
 void NotifyManager::ShowCustomNotification(std::string_view text, bool haveTitle, std::string_view titleText,
                                            Resource<Texture> customNotificationResourceImage) {
     if (!uiNotifyWindow) return;
-    Ui::UIManager::instance->RegisterOnBackButtonCallback({this, &NotifyManager::CustomNotificationConfirm});
     uiNotifyWindow->ShowCustomNotification(text, haveTitle, titleText, std::move(customNotificationResourceImage));
-    uiNotifyWindow->OnCustomScrollOKButtonClick.Add(this, &NotifyManager::CustomNotificationConfirm);
-    ++openCustomNotifications;
+    ExpectAnswer(&NotifyManager::CustomNotificationConfirm, uiNotifyWindow->OnCustomScrollOKButtonClick,
+                 openCustomNotifications);
 }
 
 void NotifyManager::CustomNotificationConfirm() {
-    const int answered = std::exchange(openCustomNotifications, 0);
-    for (int i = 0; i < answered; ++i) {
-        Ui::UIManager::instance->UnregisterOnBackButtonCallback({this, &NotifyManager::CustomNotificationConfirm});
-        CloseCustomNotification();
-        OnCustomNotificationClose();
-    }
+    Answer(&NotifyManager::CustomNotificationConfirm, &NotifyManager::CloseCustomNotification,
+           OnCustomNotificationClose, openCustomNotifications);
 }
 
 void NotifyManager::CloseCustomNotification() {
