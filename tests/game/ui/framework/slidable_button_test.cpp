@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_system.h"
 #include "game/ui/framework/ui_slidable_button.h"
 #include "support/world_test.h"
@@ -12,7 +13,8 @@ const Color GREY = *Color::FromHex("808080");  // the borders' own
 using Ui::UISlidableButton;
 using Ui::UISlidableButtonOption;
 
-/// A selector of three options, the middle one switched off, with a cooldown of one second.
+/// A selector of three options that fade in, the middle one switched off, with a cooldown of one second, and its big
+/// button to the left.
 class SlidableButtonTest : public WorldTest {
 protected:
     void SetUp() override {
@@ -20,9 +22,11 @@ protected:
         world.LoadObjects(R"(<Object name="UI" template="ui/theme/root">
             <Object name="Selector">
               <Widget/>
-              <UISlidableButton cooldownTime="1" options="./Option*"/>
+              <UISlidableButton cooldownTime="1" options="./Option*" dragAndDropInput="./Big"/>
+              <Object name="Big" position="-200 0 0"><Widget size="100"/><TouchBox/>
+                <UISociableDragAndDrop goToDefaultPositionOnRelease="true"/></Object>
               <Object name="Option{i}" repeat="3">
-                <Widget size="64"/><TouchBox/>
+                <Widget size="64"/><TouchBox/><AlphaTween from="0" to="1" duration="0.1" enabled="false"/>
                 <UISlidableButtonOption sprite="./Icon" borderSprite="./Border" cooldownSprite="./Cooldown"
                                         quantityLabel="./Count"/>
                 <Object name="Icon"><Sprite atlas="theme" spriteName="round"/></Object>
@@ -134,6 +138,22 @@ TEST_F(SlidableButtonTest, AForcedCooldownGreysEveryOptionAndTheStickSetsTheSlid
     selector->OnDragDropMove({});
     selector->OnDragDropInputPress(false);
     EXPECT_EQ(confirmed, std::vector<int>{0});
+}
+
+TEST_F(SlidableButtonTest, AFingerThatSlidesFromTheBigButtonOntoAnOptionUsesItAndTheButtonGoesHome) {
+    ObjectAt("UI/Selector/Option2").GetTransform().SetLocalPosition({200, 0, 0});
+    world.RunFrames(2);
+    const auto pixel = [](std::string_view path) {
+        return UiRoot::WorldToScreen(Vec2(ObjectAt(path).GetTransform().Position()));
+    };
+    const Vec2 big = pixel("UI/Selector/Big");
+    const Vec3 home = ObjectAt("UI/Selector/Big").GetTransform().Position();
+    input.Drag(big, pixel("UI/Selector/Option2"), 400ms);
+
+    world.RunFrames(2);
+    EXPECT_EQ(confirmed, std::vector<int>{2});
+    EXPECT_TRUE(Option(2).IsInCooldown());
+    EXPECT_TRUE(IsNear(ObjectAt("UI/Selector/Big").GetTransform().Position(), home, 0.01f));
 }
 
 }  // namespace
