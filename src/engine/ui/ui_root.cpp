@@ -15,6 +15,13 @@ Ref<Camera> UiRoot::FirstCamera() {
     return roots.empty() ? Ref<Camera>() : roots.front()->camera;
 }
 
+Ref<Camera> UiRoot::CameraForLayer(int layer) {
+    for (const Ref<UiRoot>& root : Service<UiSystem>().Roots()) {
+        if (root->camera && root->camera->cullingMask.Has(layer)) return root->camera;
+    }
+    return {};
+}
+
 float UiRoot::PixelScale() {
     const Vec2 scales = glm::max(Screen::Size(), Vec2(1)) / Vec2(LEAST_LAYOUT_WIDTH, LAYOUT_HEIGHT);
     return std::min(scales.x, scales.y);

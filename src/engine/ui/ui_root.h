@@ -14,6 +14,8 @@ public:
 
     /// The camera of the lowest root; empty when there is none.
     static Ref<Camera> FirstCamera();
+    /// The camera of the lowest root that draws the layer; empty when there is none.
+    static Ref<Camera> CameraForLayer(int layer);
     /// The screen in layout pixels. It is 720 high, but for a screen narrower than 4:3.
     static Vec2 LayoutSize();
     /// Pixels of the screen to one layout pixel.

@@ -9,6 +9,7 @@
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/level_objects/routes/patrol_route.h"
+#include "game/ui/framework/health_circle_component.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void CharacterComponent::InitializeOnAwake() {
     ApplySkills();
     defensiveModeOn = false;
     sqrMaxDistanceToKeepLockTarget = maxDistanceToKeepLockTarget * maxDistanceToKeepLockTarget;
-    // TODO(fight): kicircleComponent = the HealthCircleComponent among its children.
+    kicircleComponent = GetComponentInChildren<HealthCircleComponent>();
     equipment = GetComponent<EquipmentManager>();
     backpack = GetComponent<Backpack>();
     isPartOfASimultaneousAttack = false;

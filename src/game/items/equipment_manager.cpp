@@ -5,6 +5,7 @@
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/ui/framework/notify_manager.h"
 
 void EquipmentManager::SlotConfigStruct::Describe(Type<SlotConfigStruct>& type) {
     type.Field("isFixed", &SlotConfigStruct::isFixed);
@@ -72,7 +73,7 @@ void EquipmentManager::Equip(Ref<Item> item, std::optional<int> slot) {
     }
     const ItemData& data = *item->itemData;
     if (!data.equippable) {
-        // TODO(fight): NotifyManager::ShowCenterNotification("This item is not equippable!").
+        if (NotifyManager::instance) NotifyManager::instance->ShowCenterNotification("This item is not equippable!");
         Log::Info("[EquipComponent] You cant equip this item.{}", data.name);
         return;
     }

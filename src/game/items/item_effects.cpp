@@ -10,6 +10,7 @@
 #include "game/items/items_manager.h"
 #include "game/items/trader.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/ui/framework/notify_manager.h"
 
 namespace {
 
@@ -187,8 +188,8 @@ void Focus(Healthable& healthable, const Args& args, bool /*undo*/) {
 
 void Mon(CharacterComponent& character, const Args& args, bool /*undo*/) {
     character.AddMon(Int(args.arg0));
-    // TODO(fight): for the hero, NotifyManager::ShowCenterNotification("You earned " + the text of Arg0 as written + "
-    // coins!").
+    if (character.isPlayer && NotifyManager::instance)
+        NotifyManager::instance->ShowCenterNotification(fmt::format("You earned {} coins!", args.arg0));
 }
 
 /// Chance in percent, then a threshold of durability below which the weapon may break.

@@ -6,6 +6,7 @@
 #include "game/items/item.h"
 #include "game/items/item_effects.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
+#include "game/ui/framework/notify_manager.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ bool Item::FindLock() {
     }
     if (targetKeyToActivateLogic) return true;
     Log::Info("CANT BE USED. There is no expected ActivatedBy object around!");
-    // TODO(fight): NotifyManager::ShowTopNotification, "No matching LOCK found in your reach" for 2.5 s.
+    if (NotifyManager::instance)
+        NotifyManager::instance->ShowTopNotification("No matching LOCK found in your reach", 2.5f);
     return false;
 }
 

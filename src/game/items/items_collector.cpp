@@ -4,6 +4,7 @@
 #include "game/items/backpack.h"
 #include "game/items/item.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/ui/framework/notify_manager.h"
 
 void ItemsCollector::Describe(Type<ItemsCollector>& type) {
     type.Field("sqrDistanceToCollect", &ItemsCollector::sqrDistanceToCollect);
@@ -21,7 +22,8 @@ void ItemsCollector::OnFrame() {
     if (collectorBackpack && collectorBackpack->CanPack(dumbItemToCollect->theRealItem)) {
         dumbItemToCollect->Collect(GetObject());
     } else if (characterComponent && characterComponent->isPlayer) {
-        // TODO(fight): NotifyManager::ShowTopNotification, "You can't carry it, your inventory is full! " for 2 s.
+        if (NotifyManager::instance)
+            NotifyManager::instance->ShowTopNotification("You can't carry it, your inventory is full! ", 2);
         Log::Info("[ItemsCollector] You can't carry it, your inventory is full! ");
     }
     dumbItemToCollect = {};

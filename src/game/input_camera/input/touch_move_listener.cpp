@@ -14,6 +14,7 @@
 #include "game/input_camera/input/input_manager.h"
 #include "game/input_camera/input/tap_target_indicator.h"
 #include "game/items/items_collector.h"
+#include "game/ui/framework/notify_manager.h"
 
 void TouchMoveListener::Describe(Type<TouchMoveListener>& type) {
     type.Field("maxDistanceCamEnemyToLockTarget", &TouchMoveListener::maxDistanceCamEnemyToLockTarget);
@@ -259,8 +260,9 @@ void TouchMoveListener::StartAimingOnTouch() {
     SetState(TouchMovementState::AimingBow);
     if (playerController->HasLongRangeWeaponAvailable()) {
         playerController->StartLongRangePreparation();
-    } else {
-        // TODO(fight): NotifyManager::ShowSimplePushNotification(LongRangeRefusal(*hero), Right).
+    } else if (NotifyManager::instance) {
+        NotifyManager::instance->ShowSimplePushNotification(LongRangeRefusal(*hero),
+                                                            SimpleNotificationStartPosition::Right);
     }
 }
 

@@ -1,13 +1,30 @@
 #include "game/ui/framework/framework_types.h"
 
 #include "game/ui/framework/cutscene_background_component.h"
+#include "game/ui/framework/floating_points.h"
+#include "game/ui/framework/health_circle_component.h"
+#include "game/ui/framework/notify_manager.h"
+#include "game/ui/framework/screen_followers.h"
+#include "game/ui/framework/small_widgets.h"
+#include "game/ui/framework/ui_center_scroll.h"
 #include "game/ui/framework/ui_cutscene_window.h"
 #include "game/ui/framework/ui_loading_window.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_notify_window.h"
+#include "game/ui/framework/ui_simple_push_notification.h"
+#include "game/ui/framework/ui_slidable_button.h"
 #include "game/ui/framework/ui_splash_window.h"
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Ui::UIManager, Ui::UISplashWindow>();
     types.Add<Ui::UILoadingWindow, View_LoadingText, VisibleBG>();
     types.Add<Ui::UICutsceneWindow, CutsceneBackgroundComponent>();
+    types.Add<UIFollowTarget, UIFollowTargetCustom, FollowCursorComponent>();
+    types.Add<NotifyManager, Ui::UINotifyWindow, UISimplePushNotification, UICenterScroll>();
+    types.Add<HealthCircleComponent, FloatingPointsController, FloatingPointsComponent>();
+    types.Add<MonLabelComponent, OnClickMensageComponent, UIDisableStickOnActivate, UICameraAudioComponent,
+              ResizeFont>();
+    types.Add<UICustomButton, ExclamationComponent, UIReachedLevelController, TouchButtonAnimationController,
+              UICutsceneButtonComponent>();
+    types.Add<Ui::UISociableDragAndDrop, Ui::UISlidableButtonOption, Ui::UISlidableButton>();
 }

@@ -58,6 +58,11 @@ private:
     void AttachToScene();
     void OnSceneLoaded();
     void ShowNextSimplePushNotification();
+    using ConfirmHandler = void (NotifyManager::*)();
+    /// Lets the back key and the OK button answer one more show.
+    void ExpectAnswer(ConfirmHandler confirm, Event<>& okClick, int& openShows);
+    /// Closes and reports once for every show still open, and undoes each one's registrations.
+    void Answer(ConfirmHandler confirm, ConfirmHandler close, const Event<>& closed, int& openShows);
     void CenterNotificationConfirm();
     void CustomNotificationConfirm();
     void ForfeitPopUpResponse(bool confirmed);

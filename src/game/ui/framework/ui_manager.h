@@ -36,6 +36,8 @@ public:
         return ShowWindow(id).As<Window>();
     }
     void CloseWindow(UIEnumIdentifier id);
+    /// Whether the scene lists the window, made already or not.
+    bool HasWindow(UIEnumIdentifier id) const { return windows.Contains(id) || windowsAsTemplates.Contains(id); }
     void OpenTestWindowUnintegrated();
 
     /// Only the newest callback answers the back key, and it stays until its owner takes it out.

@@ -1,0 +1,54 @@
+#include "game/ui/windows/ui_forfeit_pop_up_slot.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/core/utils/widget_utils.h"
+#include "game/items/item.h"
+#include "game/items/player_sheet_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_notify_window.h"
+
+void UIForfeitPopUpSlot::Describe(Type<UIForfeitPopUpSlot>& type) {
+    type.Field("window", &UIForfeitPopUpSlot::window);
+    type.Field("itemName", &UIForfeitPopUpSlot::itemName);
+    type.Field("sprite", &UIForfeitPopUpSlot::sprite);
+    type.Field("frameSprite", &UIForfeitPopUpSlot::frameSprite);
+    type.Field("quantityLabel", &UIForfeitPopUpSlot::quantityLabel);
+    type.Field("priceContainer", &UIForfeitPopUpSlot::priceContainer);
+    type.Field("priceLabel", &UIForfeitPopUpSlot::priceLabel);
+}
+
+void UIForfeitPopUpSlot::UpdateSlot(Ref<Item> item, int price, int forfeitQuantity) {
+    StartRoutine(FillAtEndOfFrame(item, price, forfeitQuantity));
+}
+
+namespace {
+
+void ShowIcon(Sprite& sprite, std::string_view spriteName, std::string_view atlasSprite) {
+    const std::vector<Atlas> none;
+    const std::vector<Atlas>& atlases = Ui::UIManager::instance ? Ui::UIManager::instance->itemAtlas : none;
+    if (const Atlas atlas = WidgetUtils::FindAtlasThatContainsSprite(atlasSprite, atlases)) sprite.atlas = atlas;
+    sprite.spriteName = spriteName;
+}
+
+}  // namespace
+
+Routine UIForfeitPopUpSlot::FillAtEndOfFrame(Ref<Item> item, int price, int forfeitQuantity) {
+    co_await EndOfFrame();
+    if (item) {
+        const ItemData& data = *item->itemData;
+        itemName->text = data.name;
+        ShowIcon(*sprite, data.spriteIconName, data.spriteIconName);
+        frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
+        quantityLabel->GetObject().SetActive(data.stackable);
+        quantityLabel->text = std::to_string(forfeitQuantity);
+        priceContainer->SetActive(true);
+        priceLabel->text = std::to_string(price);
+    } else {
+        itemName->text.clear();
+        ShowIcon(*sprite, NO_ITEM_SPRITE, NO_ITEM_ATLAS_SPRITE);
+        frameSprite->spriteName = DEFAULT_FRAME_SPRITE;
+        quantityLabel->GetObject().SetActive(false);
+        priceContainer->SetActive(false);
+    }
+}

@@ -1,0 +1,133 @@
+#include "game/ui/framework/small_widgets.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/label.h"
+#include "game/characters/enemy_component.h"
+#include "game/core/game_manager.h"
+#include "game/ui/framework/floating_points.h"
+#include "game/ui/framework/health_circle_component.h"
+#include "support/world_test.h"
+
+namespace {
+
+using SmallWidgetsTest = WorldTest;
+
+/// Adds up what the calls of a button bring.
+class Tally : public Component {
+public:
+    static void Describe(Type<Tally>& type) { type.Operation("Count", &Tally::Count); }
+    void Count(int amount) { total += amount; }
+    int total = 0;
+};
+
+TEST_F(SmallWidgetsTest, TheRingShowsHealthAtOnceAndItsBandFallsAfterItButJumpsUpOnAHeal) {
+    world.LoadObjects(R"(
+        <Object name="Garden" template="places/garden"/>
+        <Object name="Eye" tag="MainCamera" position="-1 3.2 -1.6" rotation="60 0 0"><Camera/></Object>
+        <Object name="Bandit" tag="Enemy" template="characters/figure_swordsman" position="-1 0 0">
+          <EnemyComponent totalHealth="100" health="100" totalKi="50" ki="50"/>
+          <Object name="Ring" template="effects/health_ring" observed="/Bandit"/>
+        </Object>)");
+    world.RunFrames();
+    auto& bandit = ComponentAt<EnemyComponent>("Bandit");
+    const auto& materials = ComponentAt<HealthCircleComponent>("Bandit/Ring").meshRenderer->materials;
+    const auto cutoff = [&](int index, std::string_view name) { return materials.at(index).GetFloat(name); };
+    EXPECT_EQ(cutoff(0, "_Cutoff"), 1);
+    EXPECT_EQ(cutoff(0, "_Cutoff2"), 1);
+
+    bandit.health = 40;
+    bandit.ki = 25;
+    world.RunFrames();
+    EXPECT_FLOAT_EQ(cutoff(0, "_Cutoff"), 0.4f);
+    EXPECT_NEAR(cutoff(0, "_Cutoff2"), 1 - 5.6f * TestWorld::FRAME, 1e-4f);
+    EXPECT_FLOAT_EQ(cutoff(2, "_Cutoff"), 0.5f);
+    world.RunFor(0.5s);
+    EXPECT_FLOAT_EQ(cutoff(0, "_Cutoff2"), 0.4f);
+    if (const char* tour = std::getenv("KAVRELON_TOUR")) {
+        world.RequestScreenshot(fmt::format("{}/health-ring.png", tour));
+        world.RunFrames();
+    }
+
+    bandit.health = 70;
+    world.RunFrames();
+    EXPECT_FLOAT_EQ(cutoff(0, "_Cutoff2"), 0.7f);
+
+    // It lies as it was laid, whichever way the bandit turns.
+    ObjectAt("Bandit").GetTransform().SetRotation(Euler(0, 120, 0));
+    world.RunFrames();
+    const Vec3 ahead = ObjectAt("Bandit/Ring").GetTransform().Forward();
+    const Vec3 laid = Euler(0, 45, 0) * Vec3(0, 0, 1);
+    EXPECT_TRUE(IsNear(ahead, laid));
+}
+
+TEST_F(SmallWidgetsTest, AFontGrowsWithTheScreenAgainstItsReferenceHeight) {
+    world.Get<ScreenState>().width = 1920;
+    world.Get<ScreenState>().height = 1080;
+    world.LoadObjects(R"(<Object name="UI" template="ui/theme/root">
+        <Object name="Text"><Label fontSize="20" text="Ten"/><ResizeFont/></Object></Object>)");
+    world.RunFrames();
+    EXPECT_EQ(ComponentAt<Label>("UI/Text").fontSize, 33);
+}
+
+TEST_F(SmallWidgetsTest, ACustomButtonClicksOnThePressHoldsOnceAndReportsTheRelease) {
+    Service<TypeRegistry>().Add<Tally>();
+    world.LoadObjects(R"xml(<Object name="UI" template="ui/theme/root">
+        <Object name="Hold"><Widget size="200"/><TouchBox/>
+          <UICustomButton requiredHoldTime="0.5" onClick=".->Count(1)" onPressNHold=".->Count(10)"
+                          onButtonRelease=".->Count(100)"/><Tally/></Object></Object>)xml");
+    world.RunFrames();
+    const Vec2 middle = Screen::Size() * 0.5f;
+    for (int press = 1; press <= 2; ++press) {
+        input.Hold(middle, 1s);
+        world.RunFrames(2);
+        EXPECT_EQ(ComponentAt<Tally>("UI/Hold").total, 111 * press) << press;
+    }
+}
+
+TEST_F(SmallWidgetsTest, AReachedLevelBannerShowsOneDescriptionASecondAndThenRemovesItself) {
+    world.LoadObjects(R"(<Object name="Managers"><TimeScaleManager/><GameManager/></Object>
+        <Object name="UI" template="ui/theme/root">
+          <Object name="Reached"><Widget/><AlphaTween from="0" to="1" enabled="false"/>
+            <UIReachedLevelController title="./Title" description="./Description"/>
+            <Object name="Title"><Label/></Object><Object name="Description"><Label/></Object>
+          </Object></Object>)");
+    world.RunFrames();
+    auto& reached = ComponentAt<UIReachedLevelController>("UI/Reached");
+    const std::string id = reached.getCustomUpdateId();
+    EXPECT_EQ(id.size(), 36u);
+    reached.show("Level 3", std::vector<std::string>{"+10 health", "+5 Ki", "A skill point"});
+    EXPECT_EQ(ComponentAt<Label>("UI/Reached/Title").text, "Level 3");
+    EXPECT_FALSE(ObjectAt("UI/Reached/Description").IsActive());
+    world.RunFor(3.5s);
+    EXPECT_EQ(log.CountOf("A skill point"), 1);
+    EXPECT_TRUE(ObjectAt("UI").FindChild("Reached"));
+    world.RunFor(1s);
+    EXPECT_FALSE(ObjectAt("UI").FindChild("Reached"));
+    EXPECT_FALSE(GameManager::hasCustomUpdateKey(id));
+}
+
+TEST_F(SmallWidgetsTest, FloatingPointsRiseFadeAndGoAndAMissingTargetIsReported) {
+    world.LoadObjects(R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>
+        <Object name="Points"><FloatingPointsController floatPointsTemplate="./Template"/>
+          <Object name="Template" active="false"><Label/><FloatingPointsComponent duration="1.5"/></Object></Object>
+        <Object name="Target" position="0 0 10"/>)");
+    world.RunFrames();
+    const auto& points = ComponentAt<FloatingPointsController>("Points");
+    points.Display(ObjectAt("Target"), "+25", 0);
+    points.Display({}, "lost", 0);
+    EXPECT_EQ(log.TakeErrors("targetObject was null"), 1);
+    const auto copies = [] {
+        int count = 0;
+        for (const Ref<SceneObject>& root : Scenes::Roots())
+            count += root->GetComponent<FloatingPointsComponent>() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(copies(), 2);
+    world.RunFor(1.2s);
+    EXPECT_EQ(copies(), 2);
+    world.RunFor(0.3s);
+    EXPECT_EQ(copies(), 0);
+}
+
+}  // namespace
