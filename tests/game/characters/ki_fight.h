@@ -39,8 +39,10 @@ protected:
     static constexpr std::string_view FIELD = R"(
         <Object name="Ground" layer="Ground" tag="Ground">
           <NavSurface walkableLayers="Ground"/><BoxCollider size="40 1 40" center="0 -0.5 0"/>
+          <Model><Box size="40 1 40" at="0 -0.5 0" color="#7D8A5A"/></Model>
         </Object>
-        <Object name="Eye" tag="MainCamera" position="0 7 -9" rotation="32 0 0"><Camera/></Object>
+        <Object template="props/environment"/>
+        <Object name="Eye" tag="MainCamera" position="-3 3.2 -3.2" rotation="35 40 0"><Camera/></Object>
         <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
         <Object template="managers/items"/>
         <Object template="managers/combat_registries"/>)";
