@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/tweens.h"
 #include "game/characters/controllers/abstract_character_controller.h"
@@ -315,6 +316,41 @@ TEST_F(KiPowersTest, AHitTriggerPassesOnlyLivingEnemies) {
     EXPECT_EQ(ComponentAt<CharacterComponent>("Villager").health, 100);
     EXPECT_EQ(player->health, 100);
     EXPECT_EQ(Bandit("Bandit").health, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KiPowersTest, EveryPowerShowsALookOfItsOwnAndGoesWhenItIsOver) {
+    Load({{"Left", -1.8f, 1.6f}, {"Right", 1.8f, 1.6f}});
+    // The moment of each at which its look is fullest.
+    const std::vector<std::pair<KiPowerId, float>> powers{
+        {KiPowerId::TigerSlice, 1},     {KiPowerId::Executioner, 1},   {KiPowerId::FallingLeafs, 1.5f},
+        {KiPowerId::KoiStrenght, 1},    {KiPowerId::StrikeDown, 1},    {KiPowerId::FoxWits, 1},
+        {KiPowerId::NoMind, 1},         {KiPowerId::HundredSwords, 1}, {KiPowerId::WarShout, 0.45f},
+        {KiPowerId::WindOfDeath, 0.4f}, {KiPowerId::DragonWrath, 0.5f}};
+    for (const auto& [id, moment] : powers) {
+        SCOPED_TRACE(EnumName(id));
+        Invoke(id);
+        world.RunFor(std::chrono::duration<double>(moment));
+        const char* folder = std::getenv("KAVRELON_TOUR");
+        if (folder) world.RequestScreenshot(fmt::format("{}/KiPowers-{}.png", folder, EnumName(id)));
+        world.RunFrames();
+        // Something of its own is drawn, wherever it stands.
+        int drawn = 0;
+        for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>()) {
+            if (!renderer->IsVisible()) continue;
+            const Ref<KiPowers::KiPowerBase> power =
+                renderer->GetObject().GetComponentInParents<KiPowers::KiPowerBase>();
+            const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer.Get());
+            if ((power || renderer->GetObject().Root().name != "Hero") && emitter && emitter->ParticleCount() > 0)
+                ++drawn;
+        }
+        EXPECT_GT(drawn, 0);
+        world.RunFor(15s);
+        EXPECT_FALSE(Running());
+    }
 }
 
 }  // namespace
