@@ -18,7 +18,7 @@ protected:
     /// Each bandit is "name x z"; they face the hero, who stands at the origin facing +z.
     void Load(std::initializer_list<std::tuple<std::string_view, float, float>> bandits, std::string_view extra = {}) {
         std::string objects = std::string(FIELD) + std::string(HERO);
-        for (const auto& [name, x, z] : bandits) objects += fmt::format(BANDIT, name, x, z);
+        for (const auto& [name, x, z] : bandits) objects += fmt::format(BANDIT, name, x, z, "");
         world.LoadObjects(objects + std::string(extra));
         if (!CombatAnimationController::instance) Make<CombatAnimationController>();
         world.RunFrames(2);
@@ -59,6 +59,7 @@ protected:
           <Object name="Powers"/>
         </Object>)";
 
+    /// Name, x, z and further components.
     static constexpr std::string_view BANDIT = R"(
         <Object name="{0}" tag="Enemy" layer="Character" position="{1} 0 {2}" rotation="0 180 0"
                 template="characters/figure_bandit">
@@ -67,7 +68,7 @@ protected:
           <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"
                           rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"/>
           <CharacterBaseController considerDistanceToCamera="false" specialAttacksAndKiPowersHolder="./Moves"/>
-          <CharacterAudioController/>
+          <CharacterAudioController/>{3}
           <Object name="Moves"/>
         </Object>)";
 

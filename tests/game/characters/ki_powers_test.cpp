@@ -90,6 +90,11 @@ TEST_F(KiPowersTest, TheRegistryAnswersFromTheTemplatesAndSetupKeepsOnlyTheLevel
     // Not executed, it never runs and never goes.
     world.RunFor(5s);
     EXPECT_TRUE(shout);
+
+    // Without a holder it hangs on its owner, and says so.
+    const Ref<SceneObject> stray = registry.InstantiateKiPower(KiPowerId::NoMind, 1, ObjectAt("Ground"));
+    EXPECT_EQ(stray->Parent(), Ref<SceneObject>(ObjectAt("Ground")));
+    EXPECT_TRUE(log.Has("[KiPowerBase] SpecialAttacksAndKiPowersHolder is not assigned at character Ground"));
 }
 
 /// A buff as the player sees it: the value that it changes, before, while and after.

@@ -13,31 +13,23 @@ namespace {
 using SpecialAttack::SpecialAttackController;
 using SpecialAttack::SpecialAttackType;
 
-/// A heavy who knows three moves, each of which passes at any distance under 10 unless a test changes it.
-constexpr std::string_view HEAVY = R"(
-    <Object name="Heavy" tag="Enemy" layer="Character" position="0 0 3" rotation="0 180 0"
-            template="characters/figure_bandit">
-      <NavAgent radius="0.35"/>
-      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"
-                      rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"/>
-      <CharacterBaseController considerDistanceToCamera="false" specialAttacksAndKiPowersHolder="./Moves"/>
-      <CharacterAudioController/>
+/// What makes a bandit a heavy who knows three moves, each of which passes at any distance under 10 unless a test
+/// changes it.
+constexpr std::string_view MOVES = R"(
       <SpecialAttackController startTestAtIndex="{}" testAllSpecialAttackCriterias="{}">
         <specialAttackCharacterData>
           <Record specialAttackType="{}" chance="1"/>
           <Record specialAttackType="SMASH" chance="1"/>
           <Record specialAttackType="THRUST" chance="1" maxDistance="{}"/>
         </specialAttackCharacterData>
-      </SpecialAttackController>
-      <Object name="Moves"/>
-    </Object>)";
+      </SpecialAttackController>)";
 
 class SpecialAttacksTest : public KiFightTest {
 protected:
     void LoadHeavy(int startAt = 0, bool testAll = true, float thrustReach = 10, std::string_view extra = {},
                    SpecialAttackType first = SpecialAttackType::SPIN) {
-        Load({}, fmt::format("{}{}", fmt::format(HEAVY, startAt, testAll, EnumName(first), thrustReach), extra));
+        const std::string moveList = fmt::format(MOVES, startAt, testAll, EnumName(first), thrustReach);
+        Load({}, fmt::format(BANDIT, "Heavy", 0, 3, moveList) + std::string(extra));
         heavy = &ComponentAt<EnemyComponent>("Heavy");
         moves = &ComponentAt<SpecialAttackController>("Heavy");
         heavyController = &ComponentAt<CharacterBaseController>("Heavy");

@@ -7,6 +7,7 @@
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/ki_powers/ki_power_hit_trigger.h"
+#include "game/characters/powers_holder.h"
 #include "game/ui/framework/hud_manager.h"
 
 namespace KiPowers {
@@ -50,14 +51,8 @@ void KiPowerBase::AttachOwner(Ref<SceneObject> newOwner) {
     owner = newOwner;
     ownerCharacter = owner->GetComponent<CharacterComponent>();
     ownerController = owner->GetComponent<AbstractCharacterController>();
-    if (ownerController && ownerController->specialAttacksAndKiPowersHolder) {
-        GetObject().SetParent(ownerController->specialAttacksAndKiPowersHolder->GetObject());
-    } else {
-        Log::Warning("[KiPowerBase] SpecialAttacksAndKiPowersHolder is not assigned at character {}", owner->name);
-        GetObject().SetParent(owner);
-    }
-    GetTransform().SetLocalPosition({});
-    GetTransform().SetRotation(owner->GetTransform().Rotation());
+    HangOnPowersHolder(GetObject(), *owner, ownerController.Get(),
+                       "[KiPowerBase] SpecialAttacksAndKiPowersHolder is not assigned at character ");
 }
 
 void KiPowerBase::Execute() {

@@ -3,6 +3,7 @@
 #include "engine/data/template.h"
 #include "game/characters/character_component.h"
 #include "game/characters/controllers/abstract_character_controller.h"
+#include "game/characters/powers_holder.h"
 #include "game/characters/special_attacks/special_attack_hit_trigger.h"
 
 namespace SpecialAttack {
@@ -68,14 +69,8 @@ void SpecialAttackBase::SetOwner(Ref<SceneObject> newOwner) {
     owner = newOwner;
     ownerController = owner->GetComponent<AbstractCharacterController>();
     ownerCharacter = owner->GetComponent<CharacterComponent>();
-    if (ownerController && ownerController->specialAttacksAndKiPowersHolder) {
-        GetObject().SetParent(ownerController->specialAttacksAndKiPowersHolder->GetObject());
-    } else {
-        Log::Warning("[SpecialAttackBase] SpecialAttackHolder is not assigned at character {}", owner->name);
-        GetObject().SetParent(owner);
-    }
-    GetTransform().SetLocalPosition({});
-    GetTransform().SetRotation(owner->GetTransform().Rotation());
+    HangOnPowersHolder(GetObject(), *owner, ownerController.Get(),
+                       "[SpecialAttackBase] SpecialAttackHolder is not assigned at character ");
 }
 
 void SpecialAttackBase::CauseHitOnAllWithinHitTrigger() const {
