@@ -86,8 +86,9 @@ float CharacterComponent::DodgeKiCost() const {
 void CharacterComponent::InvokeKiPower(KiPowers::KiPowerId id) {
     const int* powerLevel = myKiPowersDictionary.Find(id);
     if (!powerLevel) return;
-    if (!KiPowers::KiPowersManager::instance) {
-        Log::Error("[CharacterComponent] There is no KiPowersManager to invoke {}.", EnumName(id));
+    if (!KiPowers::KiPowersManager::instance ||
+        !KiPowers::KiPowersManager::instance->KiPowersDictionary().Contains(id)) {
+        Log::Error("[CharacterComponent] No KiPowersManager of the scene knows {}.", EnumName(id));
         return;
     }
     const float cost =
@@ -108,9 +109,10 @@ Routine CharacterComponent::InvokeKiPowerRoutine(KiPowers::KiPowerId id, int pow
     if (KiPowers::KiPowersManager::instance) {
         const Ref<SceneObject> copy =
             KiPowers::KiPowersManager::instance->InstantiateKiPower(id, powerLevel, GetObject());
-        const Ref<KiPowers::KiPowerBase> power = copy->GetComponent<KiPowers::KiPowerBase>();
-        power->Execute();
-        invokationTime = power->GetInvokationTime();
+        if (const Ref<KiPowers::KiPowerBase> power = copy ? copy->GetComponent<KiPowers::KiPowerBase>() : nullptr) {
+            power->Execute();
+            invokationTime = power->GetInvokationTime();
+        }
     }
     co_await Seconds(invokationTime);
     characterController->StopKiPowerInvokation();

@@ -65,9 +65,14 @@ TEST_F(KiPowersTest, OnlyKiAboveTheCostInvokesAndTheCostIsAShareOfTotalKi) {
     world.RunFor(std::chrono::duration<double>(Running()->GetInvokationTime() + 0.3));
     EXPECT_FALSE(hero->IsInvokingKiPower());
 
-    // A power that he does not own does nothing.
+    // A power that he does not own does nothing; one that the scene does not know is a fault of its data.
+    player->ki = 100;
     player->InvokeKiPower(KiPowerId::DragonWrath);
-    EXPECT_EQ(player->ki, player->ki);
+    EXPECT_EQ(player->ki, 100);
+    player->myKiPowersDictionary[KiPowerId::None] = 1;
+    player->InvokeKiPower(KiPowerId::None);
+    EXPECT_EQ(player->ki, 100);
+    EXPECT_EQ(log.TakeErrors("No KiPowersManager of the scene knows None"), 1);
 }
 
 TEST_F(KiPowersTest, TheRegistryAnswersFromTheTemplatesAndSetupKeepsOnlyTheLevelsTrigger) {

@@ -6,12 +6,12 @@ namespace KiPowers {
 
 namespace {
 
-const KiPowerBase& PowerOf(const OrderedMap<KiPowerId, Ref<SceneObject>>& dictionary, KiPowerId id) {
+/// Null, after logging the fault of the scene's data, for a power that it does not register.
+const KiPowerBase* PowerOf(const OrderedMap<KiPowerId, Ref<SceneObject>>& dictionary, KiPowerId id) {
     const Ref<SceneObject>* found = dictionary.Find(id);
-    if (!found || !*found) throw std::out_of_range(fmt::format("The Ki power {} is not registered.", EnumName(id)));
-    const Ref<KiPowerBase> power = (*found)->GetComponent<KiPowerBase>();
-    if (!power) throw std::out_of_range(fmt::format("The template of the Ki power {} has none.", EnumName(id)));
-    return *power;
+    const Ref<KiPowerBase> power = found && *found ? (*found)->GetComponent<KiPowerBase>() : nullptr;
+    if (!power) Log::Error("[KiPowersManager] The Ki power {} is not registered.", EnumName(id));
+    return power.Get();
 }
 
 }  // namespace
@@ -34,23 +34,29 @@ void KiPowersManager::OnCreate() {
 }
 
 int KiPowersManager::GetKiCost(KiPowerId id, int atLevel) const {
-    return PowerOf(kiPowersDictionary, id).GetKiCost(atLevel);
+    const KiPowerBase* power = PowerOf(kiPowersDictionary, id);
+    return power ? power->GetKiCost(atLevel) : 0;
 }
 
 int KiPowersManager::GetPrice(KiPowerId id) const {
-    return PowerOf(kiPowersDictionary, id).GetPrice();
+    const KiPowerBase* power = PowerOf(kiPowersDictionary, id);
+    return power ? power->GetPrice() : 0;
 }
 
 int KiPowersManager::GetUpgradePrice(KiPowerId id, int toLevel) const {
-    return PowerOf(kiPowersDictionary, id).GetUpgradePrice(toLevel);
+    const KiPowerBase* power = PowerOf(kiPowersDictionary, id);
+    return power ? power->GetUpgradePrice(toLevel) : 0;
 }
 
 std::string KiPowersManager::GetActiveSpriteName(KiPowerId id) const {
-    return PowerOf(kiPowersDictionary, id).GetActiveSpriteName();
+    const KiPowerBase* power = PowerOf(kiPowersDictionary, id);
+    return power ? power->GetActiveSpriteName() : std::string();
 }
 
 Ref<SceneObject> KiPowersManager::InstantiateKiPower(KiPowerId id, int level, Ref<SceneObject> owner) const {
-    const Ref<SceneObject> copy = Instantiate(PowerOf(kiPowersDictionary, id).GetObject());
+    const KiPowerBase* original = PowerOf(kiPowersDictionary, id);
+    if (!original) return {};
+    const Ref<SceneObject> copy = Instantiate(original->GetObject());
     const Ref<KiPowerBase> power = copy->GetComponent<KiPowerBase>();
     power->Setup(level);
     power->AttachOwner(owner);

@@ -41,7 +41,7 @@ void SpecialAttackHitTrigger::ApplyHitOnAllHostilesWithin() const {
     // A copy: a hit may kill, and the dead leave the trigger.
     const std::vector<Ref<CharacterComponent>> targets = hostilesOnTrigger;
     for (const Ref<CharacterComponent>& target : targets) {
-        if (!target) continue;
+        if (!target || target->IsDead()) continue;
         const Ref<AbstractCharacterController> targetController = target->characterController;
         if (!targetController) continue;
         const bool dodges =
