@@ -16,8 +16,9 @@
 class KiFightTest : public WorldTest {
 protected:
     /// Each bandit is "name x z"; they face the hero, who stands at the origin facing +z.
-    void Load(std::initializer_list<std::tuple<std::string_view, float, float>> bandits, std::string_view extra = {}) {
-        std::string objects = std::string(FIELD) + std::string(HERO);
+    void Load(std::initializer_list<std::tuple<std::string_view, float, float>> bandits, std::string_view extra = {},
+              std::string_view heroExtra = {}) {
+        std::string objects = std::string(FIELD) + fmt::format(HERO, heroExtra);
         for (const auto& [name, x, z] : bandits) objects += fmt::format(BANDIT, name, x, z, "");
         world.LoadObjects(objects + std::string(extra));
         if (!CombatAnimationController::instance) Make<CombatAnimationController>();
@@ -47,6 +48,7 @@ protected:
         <Object template="managers/items"/>
         <Object template="managers/combat_registries"/>)";
 
+    /// With further components.
     static constexpr std::string_view HERO = R"(
         <Object name="Hero" tag="Player" layer="Player" template="characters/figure_hero">
           <NavAgent radius="0.35"/>
@@ -55,7 +57,7 @@ protected:
                            rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"/>
           <PlayerController normalMoveSpeed="4" combatMoveSpeed="2" considerDistanceToCamera="false"
                             specialAttacksAndKiPowersHolder="./Powers"/>
-          <CharacterAudioController/>
+          <CharacterAudioController/>{0}
           <Object name="Powers"/>
         </Object>)";
 

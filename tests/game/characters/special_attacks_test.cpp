@@ -204,6 +204,29 @@ TEST_F(SpecialAttacksTest, AnAreaHitsOnlyTheHostilesStillInside) {
     EXPECT_EQ(ComponentAt<EnemyComponent>("Ally").health, 100);
 }
 
+TEST_F(SpecialAttacksTest, TheHeroTriesHisMoveOnAnAttackAndThrustsInsteadOfCutting) {
+    Load({{"Bandit", 0, 1.8f}}, {}, R"(
+        <SpecialAttackController>
+          <specialAttackCharacterData><Record specialAttackType="THRUST" chance="1" cooldownTime="3"/></specialAttackCharacterData>
+        </SpecialAttackController>)");
+    Arm();
+    player->SetLockTarget(ComponentAt<EnemyComponent>("Bandit"));
+    world.RunFrames(2);
+    hero->AttackAnimation(AttackDirection::Down, {0, -1});
+    ASSERT_TRUE(hero->IsInSpecialAttack());
+    EXPECT_FALSE(hero->CanRotateOnSpecialAttack());
+    Animator& animator = ComponentAt<Animator>("Hero");
+    ASSERT_TRUE(world.RunUntil([&] { return animator.CurrentStatePath(0).ends_with("Thrust"); }, 1s))
+        << animator.CurrentStatePath(0);
+    ASSERT_TRUE(world.RunUntil([&] { return !hero->IsInSpecialAttack(); }, 2s));
+    // Within its cooldown his next attack is an ordinary cut.
+    world.RunFor(0.5s);
+    hero->AttackAnimation(AttackDirection::Down, {0, -1});
+    EXPECT_FALSE(hero->IsInSpecialAttack());
+    EXPECT_TRUE(world.RunUntil([&] { return animator.CurrentStatePath(0).ends_with("CutDown"); }, 1s))
+        << animator.CurrentStatePath(0);
+}
+
 TEST_F(SpecialAttacksTest, ALevelOutsideTheDataIsLoggedAndChangesNothing) {
     LoadHeavy();
     const Ref<SceneObject> smash = SpecialAttack::SpecialAttacksManager::instance->InstantiateSpecialAttack(
