@@ -227,6 +227,16 @@ TEST_F(SpecialAttacksTest, TheHeroTriesHisMoveOnAnAttackAndThrustsInsteadOfCutti
         << animator.CurrentStatePath(0);
 }
 
+TEST_F(SpecialAttacksTest, AQueuedMoveThatCannotBeParriedIsAnnouncedSo) {
+    LoadHeavy(1);  // the smash first
+    ArmHeavy();
+    ASSERT_TRUE(heavyController->DefineIfNextAttackIsSpecialAttack());
+    ASSERT_EQ(heavyController->NextSpecialAttackSet()->specialAttackType, SpecialAttackType::SMASH);
+    EXPECT_FALSE(AbstractCharacterController::WillBeParryable(heavyController));
+    heavyController->ClearSpecialAttack();
+    EXPECT_TRUE(AbstractCharacterController::WillBeParryable(heavyController));
+}
+
 TEST_F(SpecialAttacksTest, ALevelOutsideTheDataIsLoggedAndChangesNothing) {
     LoadHeavy();
     const Ref<SceneObject> smash = SpecialAttack::SpecialAttacksManager::instance->InstantiateSpecialAttack(
