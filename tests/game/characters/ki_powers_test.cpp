@@ -212,6 +212,10 @@ TEST_F(KiPowersTest, TheEffectsOfABuffFadeOutThreeSecondsAfterItStarts) {
     world.RunFor(2.6s);
     EXPECT_LT(Opacity(power->tweenAlphaKiEffect->GetObject()), 0.05f);
     EXPECT_LT(Opacity(*broken), 0.05f);
+    // Unseen since, it goes with the power rather than staying in the world.
+    world.RunFor(8s);
+    EXPECT_FALSE(power);
+    EXPECT_FALSE(broken);
 }
 
 TEST_F(KiPowersTest, TigerSliceCutsTheHostilesBesideHisSwingButNotHisTargetNorThoseBehind) {

@@ -70,6 +70,10 @@ TEST_F(SpecialAttacksTest, TheChoiceTestsEachRecordOnceInCircularOrderFromItsSta
     EXPECT_EQ(Choose(), SpecialAttackType::SMASH);
     // The squares are taken when the controller is made.
     EXPECT_FLOAT_EQ(moves->specialAttackCharacterData[2].maxSqrDistance, 100);
+    // A start beyond the records is a fault of the data, and chooses nothing.
+    LoadHeavy(3);
+    EXPECT_EQ(Choose(), SpecialAttackType::NONE);
+    EXPECT_EQ(log.TakeErrors("Heavy starts its tests at record 3 of 3"), 1);
 }
 
 struct Criterion {

@@ -84,6 +84,11 @@ void Executioner::Describe(Type<Executioner>& type) {
     type.Field("brokenEffect", &Executioner::brokenEffect);
 }
 
+void Executioner::OnDestroy() {
+    // Faded out long before, it would otherwise stay in the world for good.
+    if (brokenEffect) Destroy(brokenEffect->GetObject());
+}
+
 Routine Executioner::RoutineExecute() {
     const int index = level - 1;
     // The broken ground stays where the blow was called; the fade below still reaches it there.

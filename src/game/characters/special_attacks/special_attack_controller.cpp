@@ -47,6 +47,11 @@ SpecialAttackType SpecialAttackController::RunSpecialAttacksTestCriterias(
     Ref<AbstractCharacterController> askingController, Ref<CharacterComponent> character, Ref<Transform> target) {
     const int count = Count(specialAttackCharacterData);
     if (count == 0) return SpecialAttackType::NONE;
+    if (!startTestAtRandomIndex && (startTestAtIndex < 0 || startTestAtIndex >= count)) {
+        Log::Error("[SpecialAttackController] {} starts its tests at record {} of {}.", GetObject().name,
+                   startTestAtIndex, count);
+        return SpecialAttackType::NONE;
+    }
     const int first = startTestAtRandomIndex ? Random::Range(0, count) : startTestAtIndex;
     int index = first;
     do {
@@ -110,6 +115,7 @@ void SpecialAttackController::StartSpecialAttack(SpecialAttackType id) {
     const Ref<SpecialAttackBase> instance = copy->GetComponent<SpecialAttackBase>();
     if (!instance) {
         Log::Error("[SpecialAttackController] Could not get SpecialAttack component from {}", copy->name);
+        Destroy(copy);
         return;
     }
     specialAttackInExecution = instance;
