@@ -4,6 +4,8 @@
 #include "game/characters/characters_types.h"
 #include "game/characters/combat/weapon_types.h"
 #include "game/characters/controllers/controllers_types.h"
+#include "game/characters/ki_powers/ki_powers_types.h"
+#include "game/characters/special_attacks/special_attacks_types.h"
 #include "game/core/core_types.h"
 #include "game/input_camera/input_camera_types.h"
 #include "game/items/items_types.h"
@@ -21,6 +23,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterControllersTypes(types);
     RegisterInputCameraTypes(types);
     RegisterWeaponTypes(types);
+    RegisterKiPowersTypes(types);
+    RegisterSpecialAttacksTypes(types);
     RegisterItemsTypes(types);
     RegisterLevelObjectsTypes(types);
     RegisterPersistenceTypes(types);

@@ -1,5 +1,6 @@
 #include "engine/ui/tweens.h"
 
+#include "engine/render/renderer.h"
 #include "engine/ui/anchor.h"
 
 template <class Value>
@@ -24,7 +25,19 @@ template class ValueTween<Vec3>;
 template class ValueTween<Color>;
 
 void AlphaTween::SetValue(float alpha) {
-    GetComponent<Widget>()->SetAlpha(alpha);
+    if (const Ref<Widget> widget = GetComponent<Widget>()) {
+        widget->SetAlpha(alpha);
+        return;
+    }
+    // In the world it fades the main colour of everything drawn at and below its object, switched on or not.
+    const float opacity = Clamp01(alpha);
+    for (const Ref<Renderer>& renderer : GetObject().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        for (Material& material : renderer->materials) {
+            Color color = material.GetColor();
+            color.a = opacity;
+            material.SetColor(Material::MAIN_COLOR, color);
+        }
+    }
 }
 
 void ColorTween::SetValue(Color color) {

@@ -23,7 +23,7 @@ extern template class ValueTween<Vec2>;
 extern template class ValueTween<Vec3>;
 extern template class ValueTween<Color>;
 
-/// Of the widget or panel.
+/// Of the widget or panel; without one, of the main colour of the renderers at and below its object.
 class AlphaTween : public ValueTween<float> {
 public:
     void SetValue(float alpha) override;

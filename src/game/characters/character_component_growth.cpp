@@ -4,8 +4,11 @@
 #include "game/characters/combat/combat_animation_controller.h"
 #include "game/characters/combat/weapon_base.h"
 #include "game/characters/controllers/abstract_character_controller.h"
+#include "game/characters/ki_powers/ki_power_base.h"
+#include "game/characters/ki_powers/ki_powers_manager.h"
 #include "game/characters/progression_manager.h"
 #include "game/items/skills_manager.h"
+#include "game/ui/framework/notify_manager.h"
 
 namespace {
 
@@ -83,21 +86,34 @@ float CharacterComponent::DodgeKiCost() const {
 void CharacterComponent::InvokeKiPower(KiPowers::KiPowerId id) {
     const int* powerLevel = myKiPowersDictionary.Find(id);
     if (!powerLevel) return;
-    // TODO(fight): the cost is totalKi * KiPowers::KiPowersManager::GetKiCost(id, level) / 100, a whole percentage.
-    const float cost = 0;
+    if (!KiPowers::KiPowersManager::instance ||
+        !KiPowers::KiPowersManager::instance->KiPowersDictionary().Contains(id)) {
+        Log::Error("[CharacterComponent] No KiPowersManager of the scene knows {}.", EnumName(id));
+        return;
+    }
+    const float cost =
+        totalKi * static_cast<float>(KiPowers::KiPowersManager::instance->GetKiCost(id, *powerLevel)) / 100;
     if (ki > cost) {
         SubtractKi(cost);
         StartRoutine(InvokeKiPowerRoutine(id, *powerLevel));
     } else if (isPlayer) {
-        // TODO(fight): NotifyManager::ShowSimplePushNotification("Not enough Ki!") sliding in from the left.
+        if (NotifyManager::instance)
+            NotifyManager::instance->ShowSimplePushNotification("Not enough Ki!",
+                                                                SimpleNotificationStartPosition::Left);
     }
 }
 
-Routine CharacterComponent::InvokeKiPowerRoutine(KiPowers::KiPowerId /*id*/, int /*powerLevel*/) {
+Routine CharacterComponent::InvokeKiPowerRoutine(KiPowers::KiPowerId id, int powerLevel) {
     characterController->StartKiPowerInvokation();
-    // TODO(fight): KiPowers::KiPowersManager::InstantiateKiPower(id, powerLevel, own object), tell its KiPowerBase to
-    // Execute(), and wait its invokationTime in game seconds.
-    const float invokationTime = 0;
+    float invokationTime = 0;
+    if (KiPowers::KiPowersManager::instance) {
+        const Ref<SceneObject> copy =
+            KiPowers::KiPowersManager::instance->InstantiateKiPower(id, powerLevel, GetObject());
+        if (const Ref<KiPowers::KiPowerBase> power = copy ? copy->GetComponent<KiPowers::KiPowerBase>() : nullptr) {
+            power->Execute();
+            invokationTime = power->GetInvokationTime();
+        }
+    }
     co_await Seconds(invokationTime);
     characterController->StopKiPowerInvokation();
 }

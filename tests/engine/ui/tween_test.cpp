@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/widget_test_base.h"
 
@@ -45,3 +46,32 @@ TEST_F(TweenTest, EachKindMovesItsValueInItsStyleAndTime) {
 }
 
 }  // namespace
+
+TEST(WorldTweenTest, AnAlphaTweenWithoutAWidgetFadesEverythingDrawnBelowIt) {
+    LoggedLines log;
+    TestWorld world;
+    world.LoadObjects(R"(
+        <Object name="Effect">
+          <AlphaTween enabled="false" from="0" to="1" duration="1"/>
+          <SpriteRenderer material="unlit; _Color: gold 0"/>
+          <Object name="Sparks" active="false"><ParticleEmitter material="additive" burst="4"/></Object>
+        </Object>)");
+    world.RunFrames();
+    SceneObject& effect = *Scenes::Roots().back();
+    const auto alphas = [&] {
+        std::vector<float> each;
+        for (const Ref<Renderer>& renderer : effect.GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+            each.push_back(renderer->GetMaterial().GetColor().a);
+        return each;
+    };
+    effect.GetComponent<Tween>()->PlayForward();
+    world.RunFor(0.5s);
+    for (const float alpha : alphas()) EXPECT_NEAR(alpha, 0.5f, 0.03f);
+    world.RunFor(1s);
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1}));
+    // The colour itself stays.
+    EXPECT_NEAR(effect.GetComponent<Renderer>()->GetMaterial().GetColor().r, Color::FromHex("C9A24A")->r, 1e-3f);
+    effect.GetComponent<Tween>()->PlayReverse();
+    world.RunFor(1.5s);
+    EXPECT_EQ(alphas(), (std::vector<float>{0, 0}));
+}

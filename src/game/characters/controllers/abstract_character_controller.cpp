@@ -11,6 +11,8 @@
 #include "game/characters/controllers/anim_hashes.h"
 #include "game/characters/controllers/animator_controller.h"
 #include "game/characters/controllers/character_audio_controller.h"
+#include "game/characters/special_attacks/special_attack_base.h"
+#include "game/characters/special_attacks/special_attack_controller.h"
 #include "game/core/custom_update_component.h"
 #include "game/core/game_manager.h"
 
@@ -61,7 +63,7 @@ void AbstractCharacterController::Describe(Type<AbstractCharacterController>& ty
 void AbstractCharacterController::OnCreate() {
     animator = GetComponent<Animator>();
     navMeshAgent = GetComponent<NavAgent>();
-    // TODO(fight): specialAttackController = the special-attack controller on the object, if it has one.
+    specialAttackController = GetComponent<SpecialAttack::SpecialAttackController>();
     WriteSpeedMultipliers();
     if (navMeshAgent) {
         navMeshAgent->speed = normalMoveSpeed;
@@ -253,18 +255,15 @@ bool AbstractCharacterController::IsStopped() const {
 }
 
 bool AbstractCharacterController::IsInSpecialAttack() const {
-    // TODO(fight): whether the special-attack controller, if any, has a special attack in execution.
-    return false;
+    return specialAttackController && specialAttackController->IsInSpecialAttack();
 }
 
 bool AbstractCharacterController::CanRotateOnSpecialAttack() const {
-    // TODO(fight): or whether the special attack in execution lets its performer turn.
-    return !IsInSpecialAttack();
+    return !IsInSpecialAttack() || specialAttackController->GetMostRecentSpecialAttack()->CanRotate();
 }
 
 bool AbstractCharacterController::IsSpecialAttackInvulnerable() const {
-    // TODO(fight): whether the current attack of the special attack in execution is invulnerable.
-    return false;
+    return IsInSpecialAttack() && specialAttackController->GetMostRecentSpecialAttack()->IsInvulnerable();
 }
 
 float AbstractCharacterController::GetNormalizedTimeFromCurrentAnim() const {

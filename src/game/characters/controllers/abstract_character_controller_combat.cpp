@@ -11,6 +11,8 @@
 #include "game/characters/controllers/character_audio_controller.h"
 #include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/controllers/player_controller.h"
+#include "game/characters/special_attacks/special_attack_character_data.h"
+#include "game/characters/special_attacks/special_attacks_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/kavrel_collision.h"
 #include "game/core/time_scale_manager.h"
@@ -99,7 +101,11 @@ void AbstractCharacterController::OnPlanToAttack() {
 bool AbstractCharacterController::WillBeParryable(Ref<AbstractCharacterController> attackerCharacterController) {
     const Ref<CharacterBaseController> enemy = attackerCharacterController.As<CharacterBaseController>();
     if (!enemy) return true;
-    // TODO(fight): false when the queued special attack is of a type that the registry says cannot be parried.
+    const SpecialAttack::SpecialAttackCharacterData* queued = enemy->NextSpecialAttackSet();
+    if (queued && SpecialAttack::SpecialAttacksManager::instance &&
+        !SpecialAttack::SpecialAttacksManager::instance->CanSpecialAttackBeParried(queued->specialAttackType)) {
+        return false;
+    }
     return !(enemy->characterComponent && enemy->characterComponent->isPartOfASimultaneousAttack);
 }
 

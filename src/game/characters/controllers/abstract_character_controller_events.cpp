@@ -4,6 +4,8 @@
 #include "game/characters/combat/weapon_graphic_controller.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/controllers/character_audio_controller.h"
+#include "game/characters/special_attacks/special_attack_base.h"
+#include "game/characters/special_attacks/special_attack_controller.h"
 #include "game/ui/framework/hud_manager.h"
 
 void AbstractCharacterController::onAnimationEvent(const std::string& eventName) {
@@ -60,7 +62,8 @@ void AbstractCharacterController::OnImpact() {
 }
 
 void AbstractCharacterController::OnSpecialAttackImpact() {
-    if (!characterComponent->GetCurrentMeleeWeapon().As<MeleeWeapon>()) {
+    const Ref<MeleeWeapon> melee = characterComponent->GetCurrentMeleeWeapon().As<MeleeWeapon>();
+    if (!melee) {
         Log::Warning("[AbstractCharacterController] No WeaponComponent found on weapon given!");
         return;
     }
@@ -71,10 +74,24 @@ void AbstractCharacterController::OnSpecialAttackImpact() {
             GetName());
         return;
     }
-    // TODO(fight): with no special attack in execution, the error "[AbstractCharacterController] On
-    // ANIM_EVENT_SPECIAL_ATTACK_HIT but no SpecialAttack exists anymore!"; else by its hit detection: AREA_DAMAGE hits
-    // all within its trigger; MELEE_STRIKE runs OnAttackStart and the weapon's hit test with it; any other warns "Hit
-    // Detection <name> is invalid to be called on onAnimationEvent. It should be dealt somewhere else.".
+    const Ref<SpecialAttack::SpecialAttackBase> move = specialAttackController->GetMostRecentSpecialAttack();
+    if (!move) {
+        Log::Error(
+            "[AbstractCharacterController] On ANIM_EVENT_SPECIAL_ATTACK_HIT but no SpecialAttack exists anymore!");
+        return;
+    }
+    switch (const SpecialAttack::SpecialAttackHitDetection detection = move->GetHitDetectitionType()) {
+        case SpecialAttack::SpecialAttackHitDetection::AREA_DAMAGE: move->CauseHitOnAllWithinHitTrigger(); break;
+        case SpecialAttack::SpecialAttackHitDetection::MELEE_STRIKE:
+            OnAttackStart();
+            melee->CheckAttackRangeToCauseDamage(move);
+            break;
+        default:
+            Log::Warning(
+                "[AbstractCharacterController] Hit Detection {} is invalid to be called on onAnimationEvent. It should "
+                "be dealt somewhere else.",
+                EnumName(detection));
+    }
 }
 
 void AbstractCharacterController::SetWeaponTrail(bool on) {

@@ -2,6 +2,7 @@
 
 #include "game/characters/character_component.h"
 #include "game/characters/combat/melee_weapon.h"
+#include "game/characters/special_attacks/special_attack_controller.h"
 #include "game/level_objects/spawners/spawner_component.h"
 
 void CharacterBaseController::Describe(Type<CharacterBaseController>& type) {
@@ -17,9 +18,11 @@ void CharacterBaseController::OnStart() {
 bool CharacterBaseController::DefineIfNextAttackIsSpecialAttack() {
     nextSpecialAttackSet = nullptr;
     if (!characterComponent || !characterComponent->HasLockTarget() || !specialAttackController) return false;
-    // TODO(fight): the special-attack controller tests its criteria against the lock target's transform; a type
-    // other than NONE queues that type's record here, and the answer is whether there was one.
-    return false;
+    const SpecialAttack::SpecialAttackType type = specialAttackController->RunSpecialAttacksTestCriterias(
+        this, characterComponent, characterComponent->LockTarget()->GetTransform());
+    if (type == SpecialAttack::SpecialAttackType::NONE) return false;
+    nextSpecialAttackSet = specialAttackController->GetSpecialAttackDataOf(type);
+    return nextSpecialAttackSet != nullptr;
 }
 
 void CharacterBaseController::AttackAnimation(AttackDirection attackDirection) {
@@ -28,8 +31,8 @@ void CharacterBaseController::AttackAnimation(AttackDirection attackDirection) {
     const Ref<WeaponBase> weapon = SoundMeleeWeapon();
     if (!weapon.As<MeleeWeapon>()) return;
     if (HasSpecialAttackSet()) {
-        // TODO(fight): the special-attack controller starts the queued type, which plays its animation; the queue
-        // stays as it is.
+        // The queue stays: the scheduler clears it when the move is done.
+        specialAttackController->StartSpecialAttack(nextSpecialAttackSet->specialAttackType);
         return;
     }
     TriggerAttack(*weapon, attackDirection);

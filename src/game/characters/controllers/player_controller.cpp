@@ -9,6 +9,7 @@
 #include "game/characters/controllers/anim_hashes.h"
 #include "game/characters/controllers/jump_manager.h"
 #include "game/characters/player_component.h"
+#include "game/characters/special_attacks/special_attack_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/kavrel_collision.h"
 #include "game/core/tags.h"
@@ -246,10 +247,13 @@ bool PlayerController::TryToStartSpecialAttack() {
         Log::Warning("[PlayerController] specialAttackController or LockTarget is null!");
         return false;
     }
-    // TODO(fight): RunSpecialAttacksTestCriterias with this controller, its character and the lock target's
-    // transform; a type other than NONE is started with StartSpecialAttack, along with the trigger AttackTrigger and
-    // OnPlanToAttack, and the answer is true.
-    return false;
+    const SpecialAttack::SpecialAttackType type = specialAttackController->RunSpecialAttacksTestCriterias(
+        this, characterComponent, characterComponent->LockTarget()->GetTransform());
+    if (type == SpecialAttack::SpecialAttackType::NONE) return false;
+    specialAttackController->StartSpecialAttack(type);
+    animator->SetTrigger(AnimHashes::AttackTrigger);
+    OnPlanToAttack();
+    return true;
 }
 
 void PlayerController::SetDefense(bool defenseOn) {

@@ -43,9 +43,10 @@ public:
     std::vector<int> criticalRangeSubtract;
     std::vector<float> criticalFactorMultiplier;  // never 0
     Ref<AlphaTween> tweenAlphaKiEffect;
-    Ref<AlphaTween> brokenEffect;  // left behind in the world when the power starts
+    Ref<AlphaTween> brokenEffect;  // left behind in the world when the power starts, and destroyed with it
 
 private:
+    void OnDestroy() override;
     Routine RoutineExecute() override;
 };
 

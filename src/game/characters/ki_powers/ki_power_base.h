@@ -65,6 +65,8 @@ protected:
     virtual Routine RoutineExecute() = 0;
     /// Fades the effects out `KI_FX_FADE_OUT_DELAY` after it starts.
     Routine StopKiFxRoutine(std::vector<Ref<AlphaTween>> effects);
+    /// A Ki-power hit of the owner on that character, through the combat's rules.
+    void Strike(const Ref<CharacterComponent>& target, float stunDuration);
     /// Puts the running-effect icon on the HUD, when there is one.
     void ShowOnHud(float time) const;
     float DamageAtLevel() const { return damage.at(level - 1); }
