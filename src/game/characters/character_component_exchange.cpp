@@ -10,6 +10,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/camera/target_markers.h"
 #include "game/input_camera/effects/particles_controller.h"
+#include "game/ui/framework/hud_manager.h"
 
 namespace {
 
@@ -110,22 +111,22 @@ void CharacterComponent::CreateAttackSignalUI() {
 void CharacterComponent::CreateParrySignalUI() {
     if (!useUiParryIcon) return;
     SetParryUiPivotPosition();
-    // TODO(fight): HudManager creates this character's parry icon, following uiParryIconPivot.
+    if (HudManager::instance) HudManager::instance->CreateParryIcon(GetObject(), uiParryIconPivot, true);
 }
 
 void CharacterComponent::ChangeParryUiState(bool /*toPerfect*/) {
     if (!attackWarning || !useUiParryIcon) return;
-    // TODO(fight): HudManager turns this character's parry icon to perfect.
+    if (HudManager::instance) HudManager::instance->ChangeParryIconToPerfect(GetObject());
 }
 
 void CharacterComponent::SetParryUiToConfirmed() {
     if (!useUiParryIcon) return;
-    // TODO(fight): HudManager confirms this character's parry icon.
+    if (HudManager::instance) HudManager::instance->ConfirmParryIcon(GetObject());
 }
 
 void CharacterComponent::ClearAttackSignalAndParryUi() {
     if (attackWarning) Destroy(std::exchange(attackWarning, {}));
-    // TODO(fight): HudManager destroys this character's parry icon, whether or not there is one.
+    if (HudManager::instance) HudManager::instance->DestroyParryIconOf(GetObject());
 }
 
 void CharacterComponent::SetParryUiPivotPosition() {

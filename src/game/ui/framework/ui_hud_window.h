@@ -128,12 +128,12 @@ public:
     void CreateItemUiActiveEffect(std::string_view spriteName, float targetTime) const;
 
     // Layout modes; the last call wins.
-    void SetupPlayerSheetOpenMode() const;
-    void SetupPlayerSheetClosedMode() const;
+    void SetupPlayerSheetOpenMode();
+    void SetupPlayerSheetClosedMode();
     void HoverHud() const;
     void ShowHud() const;
-    void ShowCinematicBars() const;
-    void CloseCinematicBars() const;
+    void ShowCinematicBars();
+    void CloseCinematicBars();
 
     static bool CheckVirtualStickStatus();
     // Local notifications, for testing by hand.
