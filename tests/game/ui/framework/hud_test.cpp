@@ -1,0 +1,200 @@
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/touch_box.h"
+#include "game/items/player_sheet_manager.h"
+#include "game/ui/framework/hud_icons.h"
+#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud_pop_ups.h"
+#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/items/inventory_fixture.h"
+
+namespace {
+
+constexpr std::string_view CHARM = "C_Charm_Ressurect";
+
+/// The inventory's hero in a level with its window registry, the HUD window and the HUD manager, made after him as
+/// a level makes them; and a storage chest beside him.
+class HudTest : public InventoryTest {
+protected:
+    void SetUp() override {
+        Load(R"(
+            <Object name="UI" template="ui/registry">
+              <UIManager>
+                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
+              </UIManager>
+            </Object>
+            <Object name="HUD"><HudManager/></Object>
+            <Object name="Chest" position="5 0 1"><Backpack/></Object>
+            <Object name="Crate" position="0 1 0"/>)");
+        hud = HudManager::instance.Get();
+        window = hud->Window().Get();
+        ASSERT_TRUE(window);
+    }
+
+    /// The live copies of a template under the window, made since the start.
+    std::vector<Ref<SceneObject>> Made(std::string_view templateName) const {
+        std::vector<Ref<SceneObject>> found;
+        std::vector<Ref<SceneObject>> children = window->GetObject().Children();
+        for (const Ref<SceneObject>& child : window->moneyEarnedContainer->GetObject().Children()) {
+            children.push_back(child);
+        }
+        for (const Ref<SceneObject>& child : children) {
+            if (child->name == templateName && child->IsActive()) found.push_back(child);
+        }
+        return found;
+    }
+    std::string CharmLabel() const { return window->labelCharm->text; }
+
+    HudManager* hud = nullptr;
+    Ui::UIHudWindow* window = nullptr;
+};
+
+TEST_F(HudTest, TheCharmCountFollowsTheStackAndSurvivesItsLeavingDuringThePanelsSlide) {
+    EXPECT_EQ(CharmLabel(), "0");
+
+    // A charm joins the hero: the panel slides in first, then the count shows with its "+".
+    const Ref<Item> charm = Pack(CHARM);
+    world.RunFor(0.6s);
+    EXPECT_EQ(CharmLabel(), std::to_string(charm->itemData->quantity));
+
+    // Packing a second: the stack grows; wait for the panel to leave, so that the next run waits for its slide.
+    backpack->Pack(Make(CHARM));
+    world.RunFor(0.6s);
+    const int stack = charm->itemData->quantity;
+    EXPECT_EQ(CharmLabel(), std::to_string(stack));
+    hud->canShowResourcesUi = false;
+    world.RunFor(3.2s);
+    hud->canShowResourcesUi = true;
+
+    // Another charm is packed, and while the panel slides in the stack goes into the chest and the chest closes. The
+    // first run wakes without a stack to read and ends; the second has shown the true count.
+    const Ref<Item> more = Make(CHARM);
+    backpack->Pack(more);
+    world.RunFrames(3);
+    backpack->Unpack(charm);
+    ComponentAt<Backpack>("Chest").Pack(charm);
+    hud->UpdatePlayerCharm();
+    world.RunFor(0.7s);
+    EXPECT_EQ(CharmLabel(), "0");
+}
+
+TEST_F(HudTest, AFloatingTextStandsOverAThingThatIsNoCharacter) {
+    // A breakable platform or a crowd member has no head: the text starts over the object's own point.
+    const Camera& eye = *Camera::Main();
+    const Vec3 viewport = eye.WorldToViewportPoint(ObjectAt("Crate").GetTransform().Position());
+    hud->CreateFloatingText(ObjectAt("Crate"), "12", HudManager::FloatingTextType::Parry, 0, false);
+    const std::vector<Ref<SceneObject>> texts = Made("FloatingText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->GetComponent<Label>()->text, "12");
+    const Vec3 placed = Ui::UIManager::instance->uiCamera->WorldToViewportPoint(texts[0]->GetTransform().Position());
+    EXPECT_NEAR(placed.x, viewport.x, 1e-3f);
+    EXPECT_NEAR(placed.y, viewport.y, 1e-3f);
+
+    // A straight text rises, fades and removes itself.
+    world.RunFor(0.4s);
+    EXPECT_GT(texts[0]->GetTransform().Position().y, Ui::UIManager::instance->uiCamera->ViewportToWorldPoint(placed).y);
+    world.RunFor(1.6s);
+    EXPECT_FALSE(texts[0]);
+}
+
+TEST_F(HudTest, TheStrikeCounterShowsOneCentredDigitTwoDigitsOrNinetyNine) {
+    const Vec3 designed = window->firstCaracter->GetTransform().LocalPosition();
+    struct Case {
+        int count;
+        const char* first;
+        const char* second;  // none when hidden
+        bool centred;
+    };
+    for (const Case& each : {Case{7, "digit_7", nullptr, true}, Case{42, "digit_4", "digit_2", false},
+                             Case{150, "digit_9", "digit_9", false}}) {
+        SCOPED_TRACE(each.count);
+        hud->ShowStrikeCounter(each.count);
+        EXPECT_EQ(window->firstCaracter->spriteName, each.first);
+        EXPECT_EQ(window->secondCaracter->GetObject().IsActive(), each.second != nullptr);
+        if (each.second) EXPECT_EQ(window->secondCaracter->spriteName, each.second);
+        EXPECT_TRUE(IsNear(window->firstCaracter->GetTransform().LocalPosition(), each.centred ? Vec3(0) : designed));
+        EXPECT_EQ(window->strikeCounterBackground->Alpha(), 1);
+    }
+
+    // Praise only at the counts of the table.
+    hud->ShowStrikeCounterText(5);
+    EXPECT_EQ(window->strikeCounterTextLabel->text, "Good!");
+    hud->ShowStrikeCounterText(6);
+    EXPECT_EQ(window->strikeCounterTextLabel->text, "Good!");
+
+    hud->HideStrikeCounter();
+    world.RunFor(1s);
+    EXPECT_LT(window->strikeCounterBackground->Alpha(), 0.01f);
+}
+
+TEST_F(HudTest, AnEnemyHasOneParryIconThatTakesOneTap) {
+    SceneObject& enemy = ObjectAt("Crate");
+    Ref<SceneObject> clicked;
+    int clicks = 0;
+    window->OnOutsideParryIconClick = [&](Ref<SceneObject> owner) {
+        clicked = owner;
+        ++clicks;
+    };
+    hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
+    hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
+    const Ref<SceneObject> icons = window->containerCombat->GetObject();
+    const auto count = [&] {
+        int n = 0;
+        for (const Ref<SceneObject>& child : icons->Children()) n += child->GetComponent<UIParryIcon>() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(count(), 1);
+
+    Ref<SceneObject> first;
+    for (const Ref<SceneObject>& child : icons->Children()) {
+        if (child->GetComponent<UIParryIcon>()) first = child;
+    }
+    window->ParryIconOnClick(first);
+    window->ParryIconOnClick(first);
+    EXPECT_EQ(clicks, 2);  // the window does as asked; the collider is what refuses a second tap
+    EXPECT_FALSE(first->GetComponent<TouchBox>()->IsEnabled());
+    EXPECT_EQ(clicked.Get(), &enemy);
+
+    // Confirmed, it stays a second beside a new one for the same enemy.
+    hud->ConfirmParryIcon(enemy);
+    hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
+    world.RunFrames();
+    EXPECT_EQ(count(), 2);
+    EXPECT_TRUE(first->GetComponent<UIParryIcon>()->confirmedUiObject->IsActive());
+    world.RunFor(1.1s);
+    EXPECT_EQ(count(), 1);
+    hud->DestroyParryIconOf(enemy);
+    world.RunFrames();
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(HudTest, MoneyGainedInAQuickRunShowsOnePopUpWithTheSum) {
+    hero->AddMon(5);
+    world.RunFor(0.5s);
+    hero->AddMon(7);
+    world.RunFor(0.9s);
+    EXPECT_TRUE(Made("Earned").empty());
+    world.RunFor(0.7s);
+    const std::vector<Ref<SceneObject>> popUps = Made("Earned");
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps[0]->GetComponent<Label>()->text, "+12");
+    EXPECT_EQ(window->labelMoney->text, FormatGrouped(hero->GetMon()));
+    world.RunFor(1.5s);
+    EXPECT_TRUE(Made("Earned").empty());
+}
+
+TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowers) {
+    PlayerSheetManager::KiPowerSlots& slots = PlayerSheetManager::instance->equipedKiPowerIds;
+    slots.fill(KiPowers::KiPowerId::None);
+    hud->RefreshCombatHud();
+    EXPECT_FALSE(window->kiPowersContainer->IsActive());
+
+    slots[2] = KiPowers::KiPowerId::TigerSlice;
+    hud->RefreshCombatHud();
+    EXPECT_TRUE(window->kiPowersContainer->IsActive());
+}
+
+}  // namespace
