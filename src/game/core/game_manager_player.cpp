@@ -11,8 +11,8 @@
 #include "game/core/restart_from_checkpoint_setup.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/persistence/persistence_state_data.h"
-#include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/ui_manager.h"
 
 namespace {
 

@@ -98,7 +98,8 @@ void TouchMoveListener::LockAndParry(const Gesture& gesture, const CastHit& hit)
             }
         } else if (CanPlayerReponseToInput()) {
             if (HudManager::instance) {
-                HudManager::instance->CreateFloatingText(character->GetObject(), TouchMoveListener::DIFFERENT_HEIGHT_TEXT,
+                HudManager::instance->CreateFloatingText(character->GetObject(),
+                                                         TouchMoveListener::DIFFERENT_HEIGHT_TEXT,
                                                          HudManager::FloatingTextType::NONE, 0, true);
             }
         }

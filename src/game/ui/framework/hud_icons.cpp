@@ -5,13 +5,12 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/sprite.h"
 #include "game/core/utils/widget_utils.h"
-#include "game/input_camera/camera/camera_controller.h"
+#include "game/ui/framework/hud_cameras.h"
 #include "game/ui/framework/screen_followers.h"
-#include "game/ui/framework/ui_manager.h"
 
 void ScreenClampedIcon::OnCreate() {
-    gameCamera = CameraController::instance ? CameraController::instance->GameCamera() : Camera::Main();
-    uiCamera = Ui::UIManager::instance ? Ui::UIManager::instance->uiCamera : Camera::ForLayer(GetObject().layer);
+    gameCamera = HudCameras::Game();
+    uiCamera = HudCameras::Ui(GetObject());
 }
 
 void ScreenClampedIcon::SetTargetToFollow(Ref<Transform> anchor) {

@@ -98,7 +98,8 @@ void HudManager::CloseHudWindow() {
         uiHudWindow->OnOutsideReadyItemReadyItemOptionConfirmed = nullptr;
         uiHudWindow->OnOutsideKipowerOptionConfirmed = nullptr;
     }
-    if (PlayerComponent::instance) PlayerComponent::instance->OnPlayerMonChange.Remove(this, &HudManager::OnPlayerMoneyChange);
+    if (PlayerComponent::instance)
+        PlayerComponent::instance->OnPlayerMonChange.Remove(this, &HudManager::OnPlayerMoneyChange);
     if (equipment && equipment->backpack) equipment->backpack->OnItemPacked.Remove(this, &HudManager::OnPlayerPackItem);
 }
 

@@ -1,5 +1,5 @@
-#include "game/ui/framework/hud_manager.h"
 #include "game/input_camera/input/input_manager.h"
+#include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_hud_window.h"
 
 // Combat feedback, icons and dialogue: each goes to the window when there is one.

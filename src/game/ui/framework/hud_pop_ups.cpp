@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tweens.h"
+#include "game/ui/framework/hud_cameras.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ float HudFade::Step(float alpha, float frameTime) {
             alpha = SmoothDamp(alpha, 0, alphaSmoothDampVel, fadeOutTime, frameTime);
             if (alpha < FADED_OUT_ALPHA || currentFadeStateTime > maxTimeOnFadeOut) fadeState = FadeState::NONE;
             break;
-        case FadeState::NONE:
-            break;
+        case FadeState::NONE: break;
     }
     return alpha;
 }
@@ -72,7 +72,7 @@ void UIHudFloatingText::StartConfigureFloatingText(FloatingTextType type, Vec3 i
     targetColor = label->color;
     targetPosition = initialPosition;
     offset = viewportOffsetY;
-    uicamera = Camera::ForLayer(GetObject().layer);
+    uicamera = HudCameras::Ui(GetObject());
     if (type == FloatingTextType::DamegeText) {
         speedX = LookStream().Range(-maxSpeedX, maxSpeedX);
         speedY = LookStream().Range(0.5f * maxSpeedY, maxSpeedY);
@@ -149,7 +149,7 @@ void UIMoneyEarnedComponent::PopulateMoneyText(std::string_view text, Color colo
 void UIMoneyEarnedComponent::StartConfigureMoneyText(Ref<Transform> target) {
     startColor = label->color;
     targetPosition = target->Position();
-    uicamera = Camera::ForLayer(GetObject().layer);
+    uicamera = HudCameras::Ui(GetObject());
     speedY = brake = startSpeed;
     start = true;
 }

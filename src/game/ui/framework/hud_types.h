@@ -19,6 +19,6 @@ struct DialogLineStruct {
 
     Ref<CharacterComponent> owner;  // the speaker
     std::string text;
-    float time = 0;                  // seconds in the simple dialogue
-    int side = RIGHT_SIDE;            // of the text; the speaker's bust takes the other
+    float time = 0;         // seconds in the simple dialogue
+    int side = RIGHT_SIDE;  // of the text; the speaker's bust takes the other
 };

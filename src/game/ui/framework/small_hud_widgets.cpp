@@ -69,7 +69,8 @@ void UIInputUpdate::SwitchInput(bool newState) {
 
 void UIInputUpdate::End() {
     if (InputManager::instance) {
-        if (tempState != InputManager::GetVirtualStickStatus()) InputManager::instance->SwitchVirtualJoystick(tempState);
+        if (tempState != InputManager::GetVirtualStickStatus())
+            InputManager::instance->SwitchVirtualJoystick(tempState);
         InputManager::instance->TurnVirtualJoysticksVisible(tempState, true);
     }
     // TODO(services): show the advertising banner again.

@@ -3,12 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
 #include "engine/ui/tweens.h"
 #include "game/core/utils/widget_utils.h"
 #include "game/input_camera/input/input_manager.h"
-#include "engine/ui/panel.h"
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/small_hud_widgets.h"
@@ -18,8 +18,6 @@
 namespace Ui {
 
 namespace {
-
-constexpr std::string_view INVENTORY_NONE_SPRITE = "GUI_inventory_none";
 
 void Raise(const Callback<void()>& callback) {
     if (callback) callback();
@@ -421,7 +419,8 @@ void UIHudWindow::SetupPlayerSheetOpenMode() {
                                      buttonPlayerSheetCollider, buttonExitCombatCollider}) {
         if (box) box->SetEnabled(false);
     }
-    for (const Ref<UISlidableButton>& selector : {readyItemsSlidableButton, fixedReadyItemsButton, kipowersSlidableButton}) {
+    for (const Ref<UISlidableButton>& selector :
+         {readyItemsSlidableButton, fixedReadyItemsButton, kipowersSlidableButton}) {
         if (selector) selector->DisableInput();
     }
     HoverHud();
@@ -433,7 +432,8 @@ void UIHudWindow::SetupPlayerSheetClosedMode() {
                                      buttonPlayerSheetCollider, buttonExitCombatCollider}) {
         if (box) box->SetEnabled(true);
     }
-    for (const Ref<UISlidableButton>& selector : {readyItemsSlidableButton, fixedReadyItemsButton, kipowersSlidableButton}) {
+    for (const Ref<UISlidableButton>& selector :
+         {readyItemsSlidableButton, fixedReadyItemsButton, kipowersSlidableButton}) {
         if (selector) selector->EnableInput();
     }
     ShowHud();
@@ -497,12 +497,9 @@ void UIHudWindow::SendNotificationTest1() {
 
 void UIHudWindow::SendNotificationTest2() {
     static constexpr std::array<std::string_view, 7> TEXTS{
-        "Hey Vemori, I’ve brought some goods for you!",
-        "Hey Samurai, you have goods to be collected!",
-        "Hey Samurai, I’ve some supplies for you!",
-        "Get back now and check out your new prizes!",
-        "Look at that! Supply chests filled!",
-        "Look at that! someone left a gift for you!",
+        "Hey Vemori, I’ve brought some goods for you!", "Hey Samurai, you have goods to be collected!",
+        "Hey Samurai, I’ve some supplies for you!",     "Get back now and check out your new prizes!",
+        "Look at that! Supply chests filled!",          "Look at that! someone left a gift for you!",
         "Your reward chest is now available!",
     };
     SendNotificationTest(TEXTS);

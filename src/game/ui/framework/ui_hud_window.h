@@ -31,6 +31,7 @@ class UIHudWindow : public UIBaseWindow {
 public:
     static constexpr int NUMBER_OF_READY_ITEMS_SLOTS = 4;
     static constexpr char READY_ITEM_SLOT_TOKEN = 'E';  // the player sheet's kind of equipment slot
+    static constexpr std::string_view INVENTORY_NONE_SPRITE = "GUI_inventory_none";
 
     static void Describe(Type<UIHudWindow>& type);
 

@@ -1,16 +1,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
 #include "engine/ui/tweens.h"
-#include "engine/ui/label.h"
 #include "game/characters/character_component.h"
-#include "game/input_camera/camera/camera_controller.h"
+#include "game/ui/framework/hud_cameras.h"
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/ui_hud_window.h"
-#include "game/ui/framework/ui_manager.h"
 
 namespace Ui {
 
@@ -24,21 +23,11 @@ Vec3 HeadOf(const SceneObject& target) {
     return target.GetTransform().Position();
 }
 
-Ref<Camera> GameCamera() {
-    return CameraController::instance && CameraController::instance->GameCamera()
-               ? CameraController::instance->GameCamera()
-               : Camera::Main();
-}
-
-Ref<Camera> UiCamera() {
-    return UIManager::instance ? UIManager::instance->uiCamera : Ref<Camera>();
-}
-
 }  // namespace
 
 Vec3 UIHudWindow::PlaceOverWorldPoint(Vec3 worldPosition, float viewportOffsetY) const {
-    const Ref<Camera> gameCamera = GameCamera();
-    const Ref<Camera> uiCamera = UiCamera();
+    const Ref<Camera> gameCamera = HudCameras::Game();
+    const Ref<Camera> uiCamera = HudCameras::Ui(GetObject());
     if (!gameCamera || !uiCamera) return GetTransform().Position();
     const Vec3 viewport = gameCamera->WorldToViewportPoint(worldPosition);
     return uiCamera->ViewportToWorldPoint({viewport.x, viewport.y + viewportOffsetY, 0});
@@ -47,8 +36,8 @@ Vec3 UIHudWindow::PlaceOverWorldPoint(Vec3 worldPosition, float viewportOffsetY)
 void UIHudWindow::FloatingText(Ref<SceneObject> target, std::string_view text, Color color, FloatingTextType type,
                                float viewportOffsetY, bool clampWithinViewport) const {
     if (!target) return;
-    const Ref<Camera> gameCamera = GameCamera();
-    const Ref<Camera> uiCamera = UiCamera();
+    const Ref<Camera> gameCamera = HudCameras::Game();
+    const Ref<Camera> uiCamera = HudCameras::Ui(GetObject());
     Vec3 position = GetTransform().Position();
     if (gameCamera && uiCamera) {
         Vec3 viewport = gameCamera->WorldToViewportPoint(HeadOf(*target));
@@ -64,9 +53,8 @@ void UIHudWindow::FloatingText(Ref<SceneObject> target, std::string_view text, C
     textObject->GetTransform().SetLocalScale(Vec3(1));
     textObject->SetActive(true);
     // The text raises itself by the offset again each frame, so it stands twice as high as it was placed.
-    textObject->GetComponent<UIHudFloatingText>()->PopulateFloatingText(text, color, type,
-                                                                      textObject->GetTransform().Position(),
-                                                                      viewportOffsetY);
+    textObject->GetComponent<UIHudFloatingText>()->PopulateFloatingText(
+        text, color, type, textObject->GetTransform().Position(), viewportOffsetY);
 }
 
 void UIHudWindow::CombatSprite(Ref<SceneObject> target, CombatSpriteType type) const {

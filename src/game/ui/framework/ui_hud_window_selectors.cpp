@@ -9,12 +9,6 @@
 
 namespace Ui {
 
-namespace {
-
-constexpr std::string_view INVENTORY_NONE_SPRITE = "GUI_inventory_none";
-
-}  // namespace
-
 void UIHudWindow::UpdateReadyItemSprite(const EquipmentManager& equipment) const {
     if (readyItemsSlidableButton) UpdateReadyItemSprites(*readyItemsSlidableButton, equipment);
 }

@@ -1,15 +1,17 @@
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
+#include "game/items/inventory_fixture.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/items/inventory_fixture.h"
+#include "game/ui/framework/ui_slidable_button.h"
 
 namespace {
 
@@ -195,6 +197,68 @@ TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowers) {
     slots[2] = KiPowers::KiPowerId::TigerSlice;
     hud->RefreshCombatHud();
     EXPECT_TRUE(window->kiPowersContainer->IsActive());
+}
+
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of a fight's HUD at 4:3, 16:9 and 21:9.
+class HudPictures : public InventoryTest {
+protected:
+    void Take(std::string_view name, int width, int height) {
+        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
+        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        Load(R"(
+            <Object template="places/garden"/>
+            <Object name="UI" template="ui/registry">
+              <UIManager>
+                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
+              </UIManager>
+            </Object>
+            <Object template="ui/hud/controls"/>
+            <Object name="HUD"><HudManager/></Object>
+            <Object name="Left" template="characters/figure_swordsman" position="1 0 4.5" rotation="0 160 0"/>
+            <Object name="Right" template="characters/figure_spearman" position="5.5 0 4" rotation="0 220 0"/>)");
+        HudManager& hud = *HudManager::instance;
+        Ui::UIHudWindow& window = *hud.Window();
+        window.ActiveKiPowers(true);
+        for (int slot = 0; slot < 3; ++slot) {
+            window.kipowersSlidableButton->SetupOption(slot,
+                                                       std::array{"icon_sword", "icon_guard", "icon_dodge"}[slot]);
+            window.kipowersSlidableButton->TurnOnOption(slot);
+        }
+        window.SetActiveExitCombatButton(true);
+        window.SetActiveChangeWeaponButton(true);
+        window.SetActiveResourcesUi(true);
+        window.UpdateMoney(1250);
+        window.UpdateCharm(2);
+        hud.ShowStrikeCounter(12);
+        hud.ShowStrikeCounterText(10);
+        SceneObject& left = ObjectAt("Left");
+        SceneObject& right = ObjectAt("Right");
+        hud.CreateParryIcon(left, ObjectAt("Left/Body/Hips/Chest/Head").GetTransform(), true);
+        hud.CreateFloatingText(right, "Rear Attack!\n24", HudManager::FloatingTextType::DamegeText, 0.02f, false);
+        hud.CreateFloatingText(hero->GetObject(), "Parry!", Color(0.55f, 0.8f, 1, 1),
+                               HudManager::FloatingTextType::Parry, 0, false);
+        hud.CreateCombateSprite(right, HudManager::CombatSpriteType::Critical);
+        window.CreateKipowerUiActiveEffect("icon_guard", 10);
+        world.RunFor(0.45s);
+        window.ShowMoneyEarned(40);
+        world.RunFor(0.2s);
+        world.RequestScreenshot(fmt::format("{}/Hud-{}.png", folder, name));
+        world.RunFrames();
+    }
+};
+
+TEST_F(HudPictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(HudPictures, Wide) {
+    Take("16x9", 1280, 720);
+}
+
+TEST_F(HudPictures, Widest) {
+    Take("21x9", 1680, 720);
 }
 
 }  // namespace
