@@ -39,7 +39,8 @@ void UIHudFps::OnEnable() {
 
 void UIHudFps::OnFrame() {
     if (!fpsLabel) return;
-    const float frameTime = Time::Delta();
+    // Real seconds, so that a slowed game shows a lower rate.
+    const float frameTime = Time::UnscaledDelta();
     timeleft -= frameTime;
     if (frameTime > 0) accum += Time::Scale() / frameTime;
     ++frames;

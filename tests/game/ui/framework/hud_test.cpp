@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
 #include "game/items/inventory_fixture.h"
@@ -9,6 +10,7 @@
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/hud_pop_ups.h"
+#include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_slidable_button.h"
@@ -197,6 +199,81 @@ TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowers) {
     slots[2] = KiPowers::KiPowerId::TigerSlice;
     hud->RefreshCombatHud();
     EXPECT_TRUE(window->kiPowersContainer->IsActive());
+}
+
+TEST_F(HudTest, AVendorButtonShowsOnlyWhenItsGateAndItsRequestAreBothOn) {
+    window->smithButton = ObjectAt("Crate");
+    hud->SetCanShowSmithButton(false);
+    hud->SetSmithButtonActive(true);  // the vendors component asks for it
+    EXPECT_FALSE(window->smithButton->IsActive());
+    hud->SetCanShowSmithButton(true);  // a scripted step lets it show again
+    EXPECT_TRUE(window->smithButton->IsActive());
+    hud->SetSmithButtonActive(false);
+    EXPECT_FALSE(window->smithButton->IsActive());
+}
+
+TEST_F(HudTest, AnActiveEffectEmptiesItsOverlayAndLeavesTheRowAtItsEnd) {
+    hud->CreateUiKipowerEffectActivated("icon_guard", 10);
+    Ref<Ui::UIActiveEffect> effect;
+    for (const Ref<SceneObject>& child : window->uiActiveEffectTemplate->Parent()->Children()) {
+        if (child->IsActive() && child->GetComponent<Ui::UIActiveEffect>())
+            effect = child->GetComponent<Ui::UIActiveEffect>();
+    }
+    ASSERT_TRUE(effect);
+    world.RunFor(5s);
+    EXPECT_NEAR(effect->cooldownSprite->fillAmount, 0.5f, 0.02f);
+    world.RunFor(5.1s);
+    EXPECT_FALSE(effect);
+}
+
+/// The small widgets on bare objects.
+class SmallHudWidgetsTest : public WorldTest {};
+
+TEST_F(SmallHudWidgetsTest, TheFrameRateLabelCountsScaledFramesAndColoursThem) {
+    world.LoadObjects(R"(<Object name="UI" template="ui/theme/root">
+        <Object name="Fps"><Label/><UIHudFps updateInterval="0.5"/></Object></Object>)");
+    const Label& label = ComponentAt<Label>("UI/Fps");
+    struct Case {
+        float timeScale;
+        const char* text;
+        Color color;
+    };
+    for (const Case& each :
+         {Case{1, "60.00 FPS", Color(0, 1, 0, 1)}, Case{0.4f, "24.00 FPS", Color(1, 0.92f, 0.016f, 1)},
+          Case{0.1f, "6.00 FPS", Color(1, 0, 0, 1)}}) {
+        SCOPED_TRACE(each.text);
+        Time::SetScale(each.timeScale);
+        world.RunFor(1.1s);
+        EXPECT_EQ(label.text, each.text);
+        EXPECT_EQ(label.color, each.color);
+    }
+    Time::SetScale(1);
+}
+
+TEST_F(SmallHudWidgetsTest, TheIntensityBarsFillInThirds) {
+    world.LoadObjects(R"(<Object name="UI" template="ui/theme/root">
+        <Object name="Bars">
+          <UIIntensityBars intensitybar1="./One" intensitybar2="./Two" intensitybar3="./Three"/>
+          <Object name="One"><Sprite atlas="theme" spriteName="white"/><ProgressBar foreground="."/></Object>
+          <Object name="Two"><Sprite atlas="theme" spriteName="white"/><ProgressBar foreground="."/></Object>
+          <Object name="Three"><Sprite atlas="theme" spriteName="white"/><ProgressBar foreground="."/></Object>
+        </Object></Object>)");
+    world.RunFrames();
+    const UIIntensityBars& bars = ComponentAt<UIIntensityBars>("UI/Bars");
+    struct Case {
+        float value;
+        float one, two, three;  // negative: hidden
+    };
+    for (const Case& each : {Case{15, 1, 0.5f, -1}, Case{35, 1, 1, 1}, Case{-3, 0, -1, -1}, Case{7, 0.7f, -1, -1}}) {
+        SCOPED_TRACE(each.value);
+        bars.SetIntensityBarValue(each.value);
+        for (const auto& [bar, expected] :
+             {std::pair{bars.intensitybar1, each.one}, std::pair{bars.intensitybar2, each.two},
+              std::pair{bars.intensitybar3, each.three}}) {
+            EXPECT_EQ(bar->GetObject().IsActive(), expected >= 0);
+            if (expected >= 0) EXPECT_NEAR(bar->Value(), expected, 1e-4f);
+        }
+    }
 }
 
 /// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of a fight's HUD at 4:3, 16:9 and 21:9.
