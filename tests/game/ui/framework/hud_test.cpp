@@ -201,6 +201,34 @@ TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowers) {
     EXPECT_TRUE(window->kiPowersContainer->IsActive());
 }
 
+TEST_F(HudTest, HealthGainedShowsOnceASecondInWholePoints) {
+    const auto texts = [&] {
+        std::vector<std::string> found;
+        for (const Ref<SceneObject>& text : Made("FloatingText")) found.push_back(text->GetComponent<Label>()->text);
+        return found;
+    };
+    world.RunFor(1s);  // to the start of a tick
+    for (int i = 0; i < 3; ++i) hero->AddHealth(0.3f);
+    world.RunFor(1s);
+    EXPECT_TRUE(texts().empty());
+    hero->AddHealth(2.7f);
+    hero->AddHealth(-5);
+    world.RunFor(1s);
+    EXPECT_EQ(texts(), std::vector<std::string>{"+2"});
+}
+
+TEST_F(HudTest, ALevelUpDuringTheNoticeKeepsItForItsOwnTime) {
+    hero->UpLevel();
+    EXPECT_TRUE(window->levelUpContainer->IsActive());
+    world.RunFor(1s);
+    hero->UpLevel();
+    EXPECT_EQ(window->levelLabel->text, std::to_string(hero->level));
+    world.RunFor(1.2s);
+    EXPECT_TRUE(window->levelUpContainer->IsActive());
+    world.RunFor(0.4s);
+    EXPECT_FALSE(window->levelUpContainer->IsActive());
+}
+
 TEST_F(HudTest, AVendorButtonShowsOnlyWhenItsGateAndItsRequestAreBothOn) {
     window->smithButton = ObjectAt("Crate");
     hud->SetCanShowSmithButton(false);
