@@ -69,8 +69,11 @@ void HudManager::ShowHudWindow() {
 
     const Ref<PlayerComponent> player = PlayerComponent::instance;
     if (player) {
+        // Taken out first, so that showing an open window again adds no second subscription.
+        player->OnPlayerMonChange.Remove(this, &HudManager::OnPlayerMoneyChange);
         player->OnPlayerMonChange.Add(this, &HudManager::OnPlayerMoneyChange);
         if (hasBeenEnabled && equipment && equipment->backpack) {
+            equipment->backpack->OnItemPacked.Remove(this, &HudManager::OnPlayerPackItem);
             equipment->backpack->OnItemPacked.Add(this, &HudManager::OnPlayerPackItem);
         }
         if (!hasSubscribedToHero) {

@@ -190,6 +190,20 @@ TEST_F(HudTest, MoneyGainedInAQuickRunShowsOnePopUpWithTheSum) {
     EXPECT_TRUE(Made("Earned").empty());
 }
 
+TEST_F(HudTest, AShownAgainWindowHearsEachGainOnceAndAClosedOneNone) {
+    hud->CloseHudWindow();  // a shop opens
+    hero->AddMon(5);
+    world.RunFor(2s);
+    hud->ShowHudWindow();  // and closes
+    hud->ShowHudWindow();
+    EXPECT_TRUE(Made("Earned").empty());
+    hero->AddMon(3);
+    world.RunFor(1.6s);
+    const std::vector<Ref<SceneObject>> popUps = Made("Earned");
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps[0]->GetComponent<Label>()->text, "+3");
+}
+
 TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowers) {
     PlayerSheetManager::KiPowerSlots& slots = PlayerSheetManager::instance->equipedKiPowerIds;
     slots.fill(KiPowers::KiPowerId::None);
