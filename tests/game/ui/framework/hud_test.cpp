@@ -365,6 +365,15 @@ protected:
         world.RunFor(0.2s);
         world.RequestScreenshot(fmt::format("{}/Hud-{}.png", folder, name));
         world.RunFrames();
+
+        // Then a level-up under the letterbox of a cinematic, with the block prompt over the hero.
+        hud.canShowBlockIcon = true;
+        hud.ShowBlockIcon(ObjectAt("Hero/Body/Hips/Chest").GetTransform());
+        hud.ShowCinematicBars();
+        hero->UpLevel();
+        world.RunFor(0.6s);
+        world.RequestScreenshot(fmt::format("{}/Hud-{}-cinematic.png", folder, name));
+        world.RunFrames();
     }
 };
 
