@@ -15,6 +15,7 @@
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 
 void SetGameHookOrder(HookOrder& order) {
@@ -33,6 +34,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<TouchMoveListener>(Hook::Create);
     // It takes the hero's components when it is created.
     order.Late<PlayerSheetManager>(Hook::Create);
+    // It opens the HUD and fills it from the hero, his equipment and the sheet's ready powers as it is created.
+    order.Late<HudManager>(Hook::Create);
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);

@@ -113,22 +113,22 @@ void CharacterComponent::CreateAttackSignalUI() {
 void CharacterComponent::CreateParrySignalUI() {
     if (!useUiParryIcon) return;
     SetParryUiPivotPosition();
-    // TODO(fight): HudManager creates this character's parry icon, following uiParryIconPivot.
+    if (HudManager::instance) HudManager::instance->CreateParryIcon(GetObject(), uiParryIconPivot, true);
 }
 
 void CharacterComponent::ChangeParryUiState(bool /*toPerfect*/) {
     if (!attackWarning || !useUiParryIcon) return;
-    // TODO(fight): HudManager turns this character's parry icon to perfect.
+    if (HudManager::instance) HudManager::instance->ChangeParryIconToPerfect(GetObject());
 }
 
 void CharacterComponent::SetParryUiToConfirmed() {
     if (!useUiParryIcon) return;
-    // TODO(fight): HudManager confirms this character's parry icon.
+    if (HudManager::instance) HudManager::instance->ConfirmParryIcon(GetObject());
 }
 
 void CharacterComponent::ClearAttackSignalAndParryUi() {
     if (attackWarning) Destroy(std::exchange(attackWarning, {}));
-    // TODO(fight): HudManager destroys this character's parry icon, whether or not there is one.
+    if (HudManager::instance) HudManager::instance->DestroyParryIconOf(GetObject());
 }
 
 void CharacterComponent::SetParryUiPivotPosition() {

@@ -139,12 +139,12 @@ bool PlayerComponent::IsCharacterHostile(Ref<CharacterComponent> characterToChec
 
 void PlayerComponent::ChangeCombatMode(bool combatOn) {
     CharacterComponent::ChangeCombatMode(combatOn);
-    // TODO(fight): HudManager::RefreshCombatHud, when there is a HUD.
+    if (HudManager::instance) HudManager::instance->RefreshCombatHud();
 }
 
 void PlayerComponent::OnCurrentMeleeWeaponBroken(Ref<Item> item) {
     CharacterComponent::OnCurrentMeleeWeaponBroken(item);
-    // TODO(fight): HudManager::RefreshCombatHud, when there is a HUD.
+    if (HudManager::instance) HudManager::instance->RefreshCombatHud();
 }
 
 void PlayerComponent::IsBeingAttackedNow(Ref<CharacterComponent> attacker, bool isBeingAttackedNow) {
@@ -154,7 +154,10 @@ void PlayerComponent::IsBeingAttackedNow(Ref<CharacterComponent> attacker, bool 
             characterController->PlayParryAnimation();
         }
     } else {
-        // TODO(fight): the HUD's DisableBlockIcon, and canShowBlockIcon = false.
+        if (HudManager::instance) {
+            HudManager::instance->DisableBlockIcon();
+            HudManager::instance->canShowBlockIcon = false;
+        }
     }
 }
 

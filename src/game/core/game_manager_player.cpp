@@ -12,6 +12,7 @@
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/pickups/ki_orbs_controller.h"
 #include "game/persistence/persistence_state_data.h"
+#include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 
 namespace {
@@ -95,7 +96,7 @@ void GameManager::RestartFromCheckPoint([[maybe_unused]] bool playAnimation) {
     ResumeNormalTime();
     // TODO(levels): with a current checkpoint in the registry, ReviveAt(its revive point, playAnimation).
     Log::Info("[AbstractSceneManagerActionMode] There is no current checkpoint to continue.");
-    // TODO(fight): when there is a HUD manager, enable its player-sheet button again.
+    if (HudManager::instance) HudManager::instance->SetActivePlayerSheetButton(true);
     if (const Ref<Ui::UIManager> ui = Ui::UIManager::instance) {
         ui->SetFadeOutColorAndAlpha(Color::BLACK, 1);
         ui->StartFade(false, REVEAL_FADE_DURATION, REVEAL_FADE_DELAY, {}, Color::BLACK);

@@ -6,6 +6,7 @@
 #include "game/items/item.h"
 #include "game/items/item_effects.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
+#include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 
 namespace {
@@ -94,7 +95,10 @@ Routine Item::RoutineGeneralUse() {
         }
     }
     if (HasUsableEffect(effectData)) {
-        // TODO(fight): with a HUD, the active-effect icon of `spriteIconName` for `duration` seconds when above 0.
+        if (HudManager::instance && effectData->duration > 0) {
+            HudManager::instance->CreateUiItemEffectActivated(itemData->spriteIconName,
+                                                              static_cast<float>(effectData->duration));
+        }
         co_await StartUseEffect();
     }
     if (attritionData) Wear(1);

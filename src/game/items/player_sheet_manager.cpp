@@ -8,6 +8,7 @@
 #include "game/items/items_manager.h"
 #include "game/items/trader.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/ui/framework/hud_manager.h"
 
 std::string PlayerSheetManager::GetItemQualityFrameSpriteName(ItemData::QualityEnum quality) {
     return fmt::format("GUI_Frame_Slot_{}", EnumName(quality));
@@ -63,6 +64,24 @@ Ref<Backpack> PlayerSheetManager::PlayerBackpack() {
         playerBackpack = PlayerController::instance->GetComponent<Backpack>();
     }
     return playerBackpack;
+}
+
+void PlayerSheetManager::UseReadyItem(char tokenFrom, int slot) {
+    if (tokenFrom != EQUIPMENT_TOKEN) return;
+    const Ref<EquipmentManager> equipment = PlayerEquipment();
+    if (!equipment || slot < 0 || slot >= static_cast<int>(equipment->slots.size())) return;
+    if (const Ref<Item> item = equipment->GetItemAt(slot)) item->Use();
+    if (HudManager::instance) HudManager::instance->UpdateReadItems();
+    OnReadyItemUsed();
+}
+
+void PlayerSheetManager::PlayerInvokeKiPower(int slot) {
+    if (slot < 0 || slot >= EQUIPED_KIPOWERS_QUANTITY) return;
+    const Ref<PlayerComponent> player = PlayerController::instance
+                                            ? PlayerController::instance->GetComponent<PlayerComponent>()
+                                            : Ref<PlayerComponent>();
+    const KiPowers::KiPowerId id = equipedKiPowerIds[static_cast<std::size_t>(slot)];
+    if (player && id != KiPowers::KiPowerId::None && player->HasKiPower(id)) player->InvokeKiPower(id);
 }
 
 void PlayerSheetManager::OnItemWeakend(Ref<Item> item) {

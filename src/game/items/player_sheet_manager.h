@@ -42,6 +42,11 @@ public:
     /// A record without the backpack or the equipment leaves the hero's items as they are.
     void StateDataLoaded(const PersistenceStateData& data);
 
+    /// The HUD's ready-item button: only equipment slots ('E') are served.
+    void UseReadyItem(char tokenFrom, int slot);
+    /// The HUD's Ki button: the power in that ready slot, when the player owns it.
+    void PlayerInvokeKiPower(int slot);
+
     void OnItemWeakend(Ref<Item> item);
     void OnItemBroken(Ref<Item> item);
 

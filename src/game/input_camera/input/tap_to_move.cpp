@@ -12,6 +12,7 @@
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/items/items_collector.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/ui/framework/hud_manager.h"
 
 void TouchMoveListener::VerifySingleTapToWalkOrInteract(const Gesture& gesture) {
     LayerMask layers = KavrelCollision::TappableLayers;
@@ -96,8 +97,11 @@ void TouchMoveListener::LockAndParry(const Gesture& gesture, const CastHit& hit)
                 OnEnemyTapped(character);
             }
         } else if (CanPlayerReponseToInput()) {
-            // TODO(fight): HudManager::CreateFloatingText(DIFFERENT_HEIGHT_TEXT) over the character, of type NONE,
-            // with no viewport offset and clamped within the view.
+            if (HudManager::instance) {
+                HudManager::instance->CreateFloatingText(character->GetObject(),
+                                                         TouchMoveListener::DIFFERENT_HEIGHT_TEXT,
+                                                         HudManager::FloatingTextType::NONE, 0, true);
+            }
         }
     }
 

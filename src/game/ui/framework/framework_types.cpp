@@ -3,11 +3,16 @@
 #include "game/ui/framework/cutscene_background_component.h"
 #include "game/ui/framework/floating_points.h"
 #include "game/ui/framework/health_circle_component.h"
+#include "game/ui/framework/hud_icons.h"
+#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/screen_followers.h"
+#include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/small_widgets.h"
 #include "game/ui/framework/ui_center_scroll.h"
 #include "game/ui/framework/ui_cutscene_window.h"
+#include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_loading_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
@@ -27,4 +32,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<UICustomButton, ExclamationComponent, UIReachedLevelController, TouchButtonAnimationController,
               UICutsceneButtonComponent>();
     types.Add<Ui::UISociableDragAndDrop, Ui::UISlidableButtonOption, Ui::UISlidableButton>();
+    types.Add<HudManager, Ui::UIHudWindow>();
+    types.Add<UIHudFloatingText, UIHudCombatSprites, UIMoneyEarnedComponent>();
+    types.Add<UIParryIcon, UIBlockIcon, UISmartObjectIcon, Ui::UIActiveEffect>();
+    types.Add<UICinematicBarComponent, UIHudFps, UIInputUpdate, UIIntensityBars>();
 }

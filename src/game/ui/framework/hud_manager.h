@@ -135,7 +135,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    void ApplyVendorButton(bool gate, bool request, void (Ui::UIHudWindow::*set)(bool)) const;
+    void ApplyVendorButton(bool gate, bool request, void (Ui::UIHudWindow::*set)(bool) const) const;
 
     // The window's events.
     void PlayerBustClickAction();

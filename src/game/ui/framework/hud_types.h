@@ -12,13 +12,13 @@ enum class CombatSpriteType { NONE, Critical, StealthKill };
 
 /// One line of a dialogue.
 struct DialogLineStruct {
-    static constexpr std::uint8_t RIGHT_SIDE = 0;
-    static constexpr std::uint8_t LEFT_SIDE = 1;
+    static constexpr int RIGHT_SIDE = 0;
+    static constexpr int LEFT_SIDE = 1;
 
     static void Describe(Type<DialogLineStruct>& type);
 
     Ref<CharacterComponent> owner;  // the speaker
     std::string text;
-    float time = 0;                  // seconds in the simple dialogue
-    std::uint8_t side = RIGHT_SIDE;  // of the text; the speaker's bust takes the other
+    float time = 0;         // seconds in the simple dialogue
+    int side = RIGHT_SIDE;  // of the text; the speaker's bust takes the other
 };

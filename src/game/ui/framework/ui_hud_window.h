@@ -31,6 +31,7 @@ class UIHudWindow : public UIBaseWindow {
 public:
     static constexpr int NUMBER_OF_READY_ITEMS_SLOTS = 4;
     static constexpr char READY_ITEM_SLOT_TOKEN = 'E';  // the player sheet's kind of equipment slot
+    static constexpr std::string_view INVENTORY_NONE_SPRITE = "GUI_inventory_none";
 
     static void Describe(Type<UIHudWindow>& type);
 
@@ -128,12 +129,12 @@ public:
     void CreateItemUiActiveEffect(std::string_view spriteName, float targetTime) const;
 
     // Layout modes; the last call wins.
-    void SetupPlayerSheetOpenMode() const;
-    void SetupPlayerSheetClosedMode() const;
+    void SetupPlayerSheetOpenMode();
+    void SetupPlayerSheetClosedMode();
     void HoverHud() const;
     void ShowHud() const;
-    void ShowCinematicBars() const;
-    void CloseCinematicBars() const;
+    void ShowCinematicBars();
+    void CloseCinematicBars();
 
     static bool CheckVirtualStickStatus();
     // Local notifications, for testing by hand.

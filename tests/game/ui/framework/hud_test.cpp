@@ -1,0 +1,392 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/touch_box.h"
+#include "game/items/inventory_fixture.h"
+#include "game/items/player_sheet_manager.h"
+#include "game/ui/framework/hud_icons.h"
+#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud_pop_ups.h"
+#include "game/ui/framework/small_hud_widgets.h"
+#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_slidable_button.h"
+
+namespace {
+
+constexpr std::string_view CHARM = "C_Charm_Ressurect";
+
+/// The inventory's hero in a level with its window registry, the HUD window and the HUD manager, made after him as
+/// a level makes them; and a storage chest beside him.
+class HudTest : public InventoryTest {
+protected:
+    void SetUp() override {
+        Load(R"(
+            <Object name="UI" template="ui/registry">
+              <UIManager>
+                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
+              </UIManager>
+            </Object>
+            <Object name="HUD"><HudManager/></Object>
+            <Object name="Chest" position="5 0 1"><Backpack/></Object>
+            <Object name="Crate" position="0 1 0"/>)");
+        hud = HudManager::instance.Get();
+        window = hud->Window().Get();
+        ASSERT_TRUE(window);
+    }
+
+    /// The live copies of a template under the window, made since the start.
+    std::vector<Ref<SceneObject>> Made(std::string_view templateName) const {
+        std::vector<Ref<SceneObject>> found;
+        std::vector<Ref<SceneObject>> children = window->GetObject().Children();
+        for (const Ref<SceneObject>& child : window->moneyEarnedContainer->GetObject().Children()) {
+            children.push_back(child);
+        }
+        for (const Ref<SceneObject>& child : children) {
+            if (child->name == templateName && child->IsActive()) found.push_back(child);
+        }
+        return found;
+    }
+    std::string CharmLabel() const { return window->labelCharm->text; }
+
+    HudManager* hud = nullptr;
+    Ui::UIHudWindow* window = nullptr;
+};
+
+TEST_F(HudTest, TheCharmCountFollowsTheStackAndSurvivesItsLeavingDuringThePanelsSlide) {
+    EXPECT_EQ(CharmLabel(), "0");
+
+    // A charm joins the hero: the panel slides in first, then the count shows with its "+".
+    const Ref<Item> charm = Pack(CHARM);
+    world.RunFor(0.6s);
+    EXPECT_EQ(CharmLabel(), std::to_string(charm->itemData->quantity));
+
+    // Packing a second: the stack grows; wait for the panel to leave, so that the next run waits for its slide.
+    backpack->Pack(Make(CHARM));
+    world.RunFor(0.6s);
+    const int stack = charm->itemData->quantity;
+    EXPECT_EQ(CharmLabel(), std::to_string(stack));
+    hud->canShowResourcesUi = false;
+    world.RunFor(3.2s);
+    hud->canShowResourcesUi = true;
+
+    // Another charm is packed, and while the panel slides in the stack goes into the chest and the chest closes. The
+    // first run wakes without a stack to read and ends; the second has shown the true count.
+    const Ref<Item> more = Make(CHARM);
+    backpack->Pack(more);
+    world.RunFrames(3);
+    backpack->Unpack(charm);
+    ComponentAt<Backpack>("Chest").Pack(charm);
+    hud->UpdatePlayerCharm();
+    world.RunFor(0.7s);
+    EXPECT_EQ(CharmLabel(), "0");
+}
+
+TEST_F(HudTest, AFloatingTextStandsOverAThingThatIsNoCharacter) {
+    // A breakable platform or a crowd member has no head: the text starts over the object's own point.
+    const Camera& eye = *Camera::Main();
+    const Vec3 viewport = eye.WorldToViewportPoint(ObjectAt("Crate").GetTransform().Position());
+    hud->CreateFloatingText(ObjectAt("Crate"), "12", HudManager::FloatingTextType::Parry, 0, false);
+    const std::vector<Ref<SceneObject>> texts = Made("FloatingText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->GetComponent<Label>()->text, "12");
+    const Vec3 placed = Ui::UIManager::instance->uiCamera->WorldToViewportPoint(texts[0]->GetTransform().Position());
+    EXPECT_NEAR(placed.x, viewport.x, 1e-3f);
+    EXPECT_NEAR(placed.y, viewport.y, 1e-3f);
+
+    // A straight text rises, fades and removes itself.
+    world.RunFor(0.4s);
+    EXPECT_GT(texts[0]->GetTransform().Position().y, Ui::UIManager::instance->uiCamera->ViewportToWorldPoint(placed).y);
+    world.RunFor(1.6s);
+    EXPECT_FALSE(texts[0]);
+}
+
+TEST_F(HudTest, TheStrikeCounterShowsOneCentredDigitTwoDigitsOrNinetyNine) {
+    const Vec3 designed = window->firstCaracter->GetTransform().LocalPosition();
+    struct Case {
+        int count;
+        const char* first;
+        const char* second;  // none when hidden
+        bool centred;
+    };
+    for (const Case& each : {Case{7, "digit_7", nullptr, true}, Case{42, "digit_4", "digit_2", false},
+                             Case{150, "digit_9", "digit_9", false}}) {
+        SCOPED_TRACE(each.count);
+        hud->ShowStrikeCounter(each.count);
+        EXPECT_EQ(window->firstCaracter->spriteName, each.first);
+        EXPECT_EQ(window->secondCaracter->GetObject().IsActive(), each.second != nullptr);
+        if (each.second) EXPECT_EQ(window->secondCaracter->spriteName, each.second);
+        EXPECT_TRUE(IsNear(window->firstCaracter->GetTransform().LocalPosition(), each.centred ? Vec3(0) : designed));
+        EXPECT_EQ(window->strikeCounterBackground->Alpha(), 1);
+    }
+
+    // Praise only at the counts of the table.
+    hud->ShowStrikeCounterText(5);
+    EXPECT_EQ(window->strikeCounterTextLabel->text, "Good!");
+    hud->ShowStrikeCounterText(6);
+    EXPECT_EQ(window->strikeCounterTextLabel->text, "Good!");
+
+    hud->HideStrikeCounter();
+    world.RunFor(1s);
+    EXPECT_LT(window->strikeCounterBackground->Alpha(), 0.01f);
+}
+
+TEST_F(HudTest, AnEnemyHasOneParryIconThatTakesOneTap) {
+    SceneObject& enemy = ObjectAt("Crate");
+    Ref<SceneObject> clicked;
+    int clicks = 0;
+    window->OnOutsideParryIconClick = [&](Ref<SceneObject> owner) {
+        clicked = owner;
+        ++clicks;
+    };
+    hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
+    hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
+    const Ref<SceneObject> icons = window->containerCombat->GetObject();
+    const auto count = [&] {
+        int n = 0;
+        for (const Ref<SceneObject>& child : icons->Children()) n += child->GetComponent<UIParryIcon>() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(count(), 1);
+
+    Ref<SceneObject> first;
+    for (const Ref<SceneObject>& child : icons->Children()) {
+        if (child->GetComponent<UIParryIcon>()) first = child;
+    }
+    window->ParryIconOnClick(first);
+    window->ParryIconOnClick(first);
+    EXPECT_EQ(clicks, 2);  // the window does as asked; the collider is what refuses a second tap
+    EXPECT_FALSE(first->GetComponent<TouchBox>()->IsEnabled());
+    EXPECT_EQ(clicked.Get(), &enemy);
+
+    // Confirmed, it stays a second beside a new one for the same enemy.
+    hud->ConfirmParryIcon(enemy);
+    hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
+    world.RunFrames();
+    EXPECT_EQ(count(), 2);
+    EXPECT_TRUE(first->GetComponent<UIParryIcon>()->confirmedUiObject->IsActive());
+    world.RunFor(1.1s);
+    EXPECT_EQ(count(), 1);
+    hud->DestroyParryIconOf(enemy);
+    world.RunFrames();
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(HudTest, MoneyGainedInAQuickRunShowsOnePopUpWithTheSum) {
+    hero->AddMon(5);
+    world.RunFor(0.5s);
+    hero->AddMon(7);
+    world.RunFor(0.9s);
+    EXPECT_TRUE(Made("Earned").empty());
+    world.RunFor(0.7s);
+    const std::vector<Ref<SceneObject>> popUps = Made("Earned");
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps[0]->GetComponent<Label>()->text, "+12");
+    EXPECT_EQ(window->labelMoney->text, FormatGrouped(hero->GetMon()));
+    world.RunFor(1.5s);
+    EXPECT_TRUE(Made("Earned").empty());
+}
+
+TEST_F(HudTest, AShownAgainWindowHearsEachGainOnceAndAClosedOneNone) {
+    hud->CloseHudWindow();  // a shop opens
+    hero->AddMon(5);
+    world.RunFor(2s);
+    hud->ShowHudWindow();  // and closes
+    hud->ShowHudWindow();
+    EXPECT_TRUE(Made("Earned").empty());
+    hero->AddMon(3);
+    world.RunFor(1.6s);
+    const std::vector<Ref<SceneObject>> popUps = Made("Earned");
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps[0]->GetComponent<Label>()->text, "+3");
+}
+
+TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowers) {
+    PlayerSheetManager::KiPowerSlots& slots = PlayerSheetManager::instance->equipedKiPowerIds;
+    slots.fill(KiPowers::KiPowerId::None);
+    hud->RefreshCombatHud();
+    EXPECT_FALSE(window->kiPowersContainer->IsActive());
+
+    slots[2] = KiPowers::KiPowerId::TigerSlice;
+    hud->RefreshCombatHud();
+    EXPECT_TRUE(window->kiPowersContainer->IsActive());
+}
+
+TEST_F(HudTest, HealthGainedShowsOnceASecondInWholePoints) {
+    const auto texts = [&] {
+        std::vector<std::string> found;
+        for (const Ref<SceneObject>& text : Made("FloatingText")) found.push_back(text->GetComponent<Label>()->text);
+        return found;
+    };
+    world.RunFor(1s);  // to the start of a tick
+    for (int i = 0; i < 3; ++i) hero->AddHealth(0.3f);
+    world.RunFor(1s);
+    EXPECT_TRUE(texts().empty());
+    hero->AddHealth(2.7f);
+    hero->AddHealth(-5);
+    world.RunFor(1s);
+    EXPECT_EQ(texts(), std::vector<std::string>{"+2"});
+}
+
+TEST_F(HudTest, ALevelUpDuringTheNoticeKeepsItForItsOwnTime) {
+    hero->UpLevel();
+    EXPECT_TRUE(window->levelUpContainer->IsActive());
+    world.RunFor(1s);
+    hero->UpLevel();
+    EXPECT_EQ(window->levelLabel->text, std::to_string(hero->level));
+    world.RunFor(1.2s);
+    EXPECT_TRUE(window->levelUpContainer->IsActive());
+    world.RunFor(0.4s);
+    EXPECT_FALSE(window->levelUpContainer->IsActive());
+}
+
+TEST_F(HudTest, AVendorButtonShowsOnlyWhenItsGateAndItsRequestAreBothOn) {
+    window->smithButton = ObjectAt("Crate");
+    hud->SetCanShowSmithButton(false);
+    hud->SetSmithButtonActive(true);  // the vendors component asks for it
+    EXPECT_FALSE(window->smithButton->IsActive());
+    hud->SetCanShowSmithButton(true);  // a scripted step lets it show again
+    EXPECT_TRUE(window->smithButton->IsActive());
+    hud->SetSmithButtonActive(false);
+    EXPECT_FALSE(window->smithButton->IsActive());
+}
+
+TEST_F(HudTest, AnActiveEffectEmptiesItsOverlayAndLeavesTheRowAtItsEnd) {
+    hud->CreateUiKipowerEffectActivated("icon_guard", 10);
+    Ref<Ui::UIActiveEffect> effect;
+    for (const Ref<SceneObject>& child : window->uiActiveEffectTemplate->Parent()->Children()) {
+        if (child->IsActive() && child->GetComponent<Ui::UIActiveEffect>())
+            effect = child->GetComponent<Ui::UIActiveEffect>();
+    }
+    ASSERT_TRUE(effect);
+    world.RunFor(5s);
+    EXPECT_NEAR(effect->cooldownSprite->fillAmount, 0.5f, 0.02f);
+    world.RunFor(5.1s);
+    EXPECT_FALSE(effect);
+}
+
+/// The small widgets on bare objects.
+class SmallHudWidgetsTest : public WorldTest {};
+
+TEST_F(SmallHudWidgetsTest, TheFrameRateLabelCountsScaledFramesAndColoursThem) {
+    world.LoadObjects(R"(<Object name="UI" template="ui/theme/root">
+        <Object name="Fps"><Label/><UIHudFps updateInterval="0.5"/></Object></Object>)");
+    const Label& label = ComponentAt<Label>("UI/Fps");
+    struct Case {
+        float timeScale;
+        const char* text;
+        Color color;
+    };
+    for (const Case& each :
+         {Case{1, "60.00 FPS", Color(0, 1, 0, 1)}, Case{0.4f, "24.00 FPS", Color(1, 0.92f, 0.016f, 1)},
+          Case{0.1f, "6.00 FPS", Color(1, 0, 0, 1)}}) {
+        SCOPED_TRACE(each.text);
+        Time::SetScale(each.timeScale);
+        world.RunFor(1.1s);
+        EXPECT_EQ(label.text, each.text);
+        EXPECT_EQ(label.color, each.color);
+    }
+    Time::SetScale(1);
+}
+
+TEST_F(SmallHudWidgetsTest, TheIntensityBarsFillInThirds) {
+    world.LoadObjects(R"(<Object name="UI" template="ui/theme/root">
+        <Object name="Bars">
+          <UIIntensityBars intensitybar1="./One" intensitybar2="./Two" intensitybar3="./Three"/>
+          <Object name="One"><Sprite atlas="theme" spriteName="white"/><ProgressBar foreground="."/></Object>
+          <Object name="Two"><Sprite atlas="theme" spriteName="white"/><ProgressBar foreground="."/></Object>
+          <Object name="Three"><Sprite atlas="theme" spriteName="white"/><ProgressBar foreground="."/></Object>
+        </Object></Object>)");
+    world.RunFrames();
+    const UIIntensityBars& bars = ComponentAt<UIIntensityBars>("UI/Bars");
+    struct Case {
+        float value;
+        float one, two, three;  // negative: hidden
+    };
+    for (const Case& each : {Case{15, 1, 0.5f, -1}, Case{35, 1, 1, 1}, Case{-3, 0, -1, -1}, Case{7, 0.7f, -1, -1}}) {
+        SCOPED_TRACE(each.value);
+        bars.SetIntensityBarValue(each.value);
+        for (const auto& [bar, expected] :
+             {std::pair{bars.intensitybar1, each.one}, std::pair{bars.intensitybar2, each.two},
+              std::pair{bars.intensitybar3, each.three}}) {
+            EXPECT_EQ(bar->GetObject().IsActive(), expected >= 0);
+            if (expected >= 0) EXPECT_NEAR(bar->Value(), expected, 1e-4f);
+        }
+    }
+}
+
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of a fight's HUD at 4:3, 16:9 and 21:9.
+class HudPictures : public InventoryTest {
+protected:
+    void Take(std::string_view name, int width, int height) {
+        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
+        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        Load(R"(
+            <Object template="places/garden"/>
+            <Object name="UI" template="ui/registry">
+              <UIManager>
+                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
+              </UIManager>
+            </Object>
+            <Object template="ui/hud/controls"/>
+            <Object name="HUD"><HudManager/></Object>
+            <Object name="Left" template="characters/figure_swordsman" position="1 0 4.5" rotation="0 160 0"/>
+            <Object name="Right" template="characters/figure_spearman" position="5.5 0 4" rotation="0 220 0"/>)");
+        HudManager& hud = *HudManager::instance;
+        Ui::UIHudWindow& window = *hud.Window();
+        window.ActiveKiPowers(true);
+        for (int slot = 0; slot < 3; ++slot) {
+            window.kipowersSlidableButton->SetupOption(slot,
+                                                       std::array{"icon_sword", "icon_guard", "icon_dodge"}[slot]);
+            window.kipowersSlidableButton->TurnOnOption(slot);
+        }
+        window.SetActiveExitCombatButton(true);
+        window.SetActiveChangeWeaponButton(true);
+        window.SetActiveResourcesUi(true);
+        window.UpdateMoney(1250);
+        window.UpdateCharm(2);
+        hud.ShowStrikeCounter(12);
+        hud.ShowStrikeCounterText(10);
+        SceneObject& left = ObjectAt("Left");
+        SceneObject& right = ObjectAt("Right");
+        hud.CreateParryIcon(left, ObjectAt("Left/Body/Hips/Chest/Head").GetTransform(), true);
+        hud.CreateFloatingText(right, "Rear Attack!\n24", HudManager::FloatingTextType::DamegeText, 0.02f, false);
+        hud.CreateFloatingText(hero->GetObject(), "Parry!", Color(0.55f, 0.8f, 1, 1),
+                               HudManager::FloatingTextType::Parry, 0, false);
+        hud.CreateCombateSprite(right, HudManager::CombatSpriteType::Critical);
+        window.CreateKipowerUiActiveEffect("icon_guard", 10);
+        world.RunFor(0.45s);
+        window.ShowMoneyEarned(40);
+        world.RunFor(0.2s);
+        world.RequestScreenshot(fmt::format("{}/Hud-{}.png", folder, name));
+        world.RunFrames();
+
+        // Then a level-up under the letterbox of a cinematic, with the block prompt over the hero.
+        hud.canShowBlockIcon = true;
+        hud.ShowBlockIcon(ObjectAt("Hero/Body/Hips/Chest").GetTransform());
+        hud.ShowCinematicBars();
+        hero->UpLevel();
+        world.RunFor(0.6s);
+        world.RequestScreenshot(fmt::format("{}/Hud-{}-cinematic.png", folder, name));
+        world.RunFrames();
+    }
+};
+
+TEST_F(HudPictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(HudPictures, Wide) {
+    Take("16x9", 1280, 720);
+}
+
+TEST_F(HudPictures, Widest) {
+    Take("21x9", 1680, 720);
+}
+
+}  // namespace
