@@ -144,6 +144,8 @@ private:
     Vec3 BirdViewPosition(float deltaTime);
     Vec3 OrbitPosition(Vec3 lookPoint) const;
     Vec3 GangFightPosition();
+    /// The eased camera point, put out across the ground to the nearer of where it was and where it is going.
+    Vec3 KeptRoundHero(Vec3 from, Vec3 eased, Vec3 desired) const;
     float GetGangFightCurrentCamDistance() const;
     float GetGangFightCurrentCamHeight() const;
     Vec3 NormalBirdViewPosition() const;

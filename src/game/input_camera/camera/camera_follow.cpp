@@ -51,13 +51,37 @@ void CameraController::UpdateCamera(float deltaTime) {
         lastCameraBirdPosition = NormalBirdViewPosition();
     }
 
-    camera.SetPosition(
-        SmoothDamp(camera.Position(), desired, thirdPersonSmoothVelocity, currentSmoothDampCamSpeed, deltaTime));
+    const Vec3 from = camera.Position();
+    Vec3 eased = SmoothDamp(from, desired, thirdPersonSmoothVelocity, currentSmoothDampCamSpeed, deltaTime);
     if (birdViewMode) {
+        camera.SetPosition(eased);
         camera.SetRotation(Slerp(camera.Rotation(), birdViewRotation, turn));
-    } else {
-        camera.SetRotation(Slerp(camera.Rotation(), LookRotation(lookPoint - camera.Position()), turn));
+        return;
     }
+    // A fight's framing can lie on the hero's far side. On the way there the camera goes round him rather than over
+    // his head, and it turns with its own move, so that he and his foe stay where they were on the screen while the
+    // slow turn of a fight's framing catches up.
+    if (cameraState == CameraState::GangFight || cameraState == CameraState::Duel) {
+        eased = KeptRoundHero(from, eased, desired);
+        const Vec3 before = lookPoint - from;
+        const Vec3 after = lookPoint - eased;
+        if (Dot(before, before) > 0 && Dot(after, after) > 0) {
+            camera.SetRotation(LookRotation(after) * Inverse(LookRotation(before)) * camera.Rotation());
+        }
+    }
+    camera.SetPosition(eased);
+    camera.SetRotation(Slerp(camera.Rotation(), LookRotation(lookPoint - eased), turn));
+}
+
+Vec3 CameraController::KeptRoundHero(Vec3 from, Vec3 eased, Vec3 desired) const {
+    const Vec3 hero = playerController->GetTransform().Position();
+    const auto across = [&](Vec3 point) { return Vec3{point.x - hero.x, 0, point.z - hero.z}; };
+    const float keep = std::min(Length(across(from)), Length(across(desired)));
+    const Vec3 offset = across(eased);
+    const float now = Length(offset);
+    if (now >= keep || now <= 0) return eased;
+    const Vec3 out = offset * (keep / now);
+    return {hero.x + out.x, eased.y, hero.z + out.z};
 }
 
 bool CameraController::IsOnLongRangeFraming() const {

@@ -116,6 +116,57 @@ TEST_F(CameraControllerTest, InCombatItFramesTheHeroAndHisTarget) {
     EXPECT_EQ(camera->GetCameraState(), CameraState::Exploration);
 }
 
+TEST_F(CameraControllerTest, SwingingRoundToAFoeAtHisBackItGoesRoundHimAndKeepsBothInView) {
+    world.LoadObjects(fmt::format("{}{}{}", HERO_FIELD, HERO, R"(
+        <Object template="managers/game_camera" position="0 3 -6" rotation="20 0 0">
+          <CameraController gangFightCamFollowsPlayerOrientation="true" duelCamDistance="4"/>
+        </Object>
+        <Object name="Bandit" tag="Enemy" layer="Character" position="0.5 0 -3" template="characters/figure_bandit">
+          <NavAgent radius="0.35"/>
+          <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+          <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100"/>
+          <CharacterBaseController considerDistanceToCamera="false"/>
+          <CharacterAudioController/>
+        </Object>)"));
+    world.RunFor(0.5s);
+    camera = CameraController::instance.Get();
+    hero = &ComponentAt<PlayerController>("Hero");
+    const Vec3 heroAt = hero->GetTransform().Position();
+    const Vec3 banditAt = ComponentAt<EnemyComponent>("Bandit").GetTransform().Position();
+
+    // The fight's framing lies on his far side from the calm one, 4 from him across the ground.
+    hero->getPlayerComponent()->SetLockTarget(ComponentAt<EnemyComponent>("Bandit"));
+    float nearest = UNLIMITED;
+    int framesWithoutHim = 0;
+    bool foeSeen = false;
+    int framesFoeLost = 0;
+    static_cast<void>(world.RunUntil(
+        [&] {
+            const Vec3 offset = CameraPosition() - heroAt;
+            nearest = std::min(nearest, Length(Vec3{offset.x, 0, offset.z}));
+            // All of him, from his shins to his head.
+            for (const float height : {0.4f, 1.0f, 1.8f}) {
+                if (!camera->IsVisibleByCamera(heroAt + Vec3{0, height, 0}, 0.95f)) ++framesWithoutHim;
+            }
+            // The foe, who stands below the calm view, comes into it and stays.
+            if (camera->IsVisibleByCamera(banditAt + Vec3{0, 1, 0}, 0.9f)) {
+                foeSeen = true;
+            } else if (foeSeen) {
+                ++framesFoeLost;
+            }
+            return false;
+        },
+        8s));
+    ASSERT_EQ(camera->GetCameraState(), CameraState::GangFight);
+    EXPECT_GT(nearest, 3.9f);
+    EXPECT_EQ(framesWithoutHim, 0);
+    EXPECT_TRUE(foeSeen);
+    EXPECT_EQ(framesFoeLost, 0);
+    const Vec3 offset = CameraPosition() - heroAt;
+    EXPECT_GT(Dot(offset, heroAt - banditAt), 0);
+    EXPECT_NEAR(Length(Vec3{offset.x, 0, offset.z}), 4, 0.3f);
+}
+
 TEST_F(CameraControllerTest, OnlyTheMiddleOfTheViewCountsAsVisible) {
     Load();
     const Camera& eye = *camera->GameCamera();
