@@ -3,13 +3,15 @@
 #include "allocations.h"
 #include "app/app.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_director.h"
 
 namespace {
 
-/// A scene at 1280x720, without and with smoothed edges. Reading the picture back makes the driver finish it.
-void DrawScene(benchmark::State& state, const char* scene) {
+/// A scene at 1280x720, without and with smoothed edges. Reading the picture back makes the driver finish it. A camera
+/// that leaps to and fro between frames has the sun's shadow map drawn anew in each.
+void DrawScene(benchmark::State& state, const char* scene, float leap = 0) {
     Engine engine(KAVRELON_SOURCE_DIR "/content");
     InstallGame(engine);
     Scenes::Load(scene);
@@ -23,6 +25,8 @@ void DrawScene(benchmark::State& state, const char* scene) {
 
     std::size_t allocations = 0;
     for (auto _ : state) {
+        Camera::Main()->GetTransform().Translate({leap, 0, 0});
+        leap = -leap;
         const std::size_t before = AllocationCount();
         render.Draw();
         allocations += AllocationCount() - before;
@@ -43,6 +47,12 @@ void DrawCourtyard(benchmark::State& state) {
     DrawScene(state, "Courtyard");
 }
 BENCHMARK(DrawCourtyard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// The same view, with the sun's shadows drawn anew in every frame.
+void RedrawCourtyardShadows(benchmark::State& state) {
+    DrawScene(state, "Courtyard", 20);
+}
+BENCHMARK(RedrawCourtyardShadows)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void LoadCourtyard(benchmark::State& state) {
     for (auto _ : state) {

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int MAP_SIZE = 2048;
+// Some two centimetres a texel, so that a shadow at the hero's feet keeps a straight edge under a close camera.
+constexpr int MAP_SIZE = 4096;
 // All in metres.
 constexpr float REACH = 44;  // from the middle of the map to its edge
 constexpr float DEPTH = 120;

@@ -172,6 +172,50 @@ TEST_F(DrawingTest, SceneryAndFiguresShadeTheGroundAndTheDistanceIsFog) {
     EXPECT_EQ(ColorAt({-3, -4, 0}), ColorAt({0, -4, 0}));
 }
 
+TEST_F(DrawingTest, AShadowsEdgeIsStraightAslantTheShadowMap) {
+    Load(R"(<Object rotation="90 0 0"><Atmosphere ambient="0.2 0.2 0.2"/><Sun color="1 1 1" intensity="0.6"/></Object>
+            <Object><Model static="true"><Box size="40 1 40" anchor="top"/></Model></Object>
+            <Object name="Roof" position="0 3 0" rotation="0 30 0"><Model static="true"><Box size="3 0.2 3"/></Model></Object>)",
+         "");
+    // Close over the middle of an edge that runs aslant the shadow map's grid, as a camera behind the hero sees the
+    // ground at his feet.
+    const Transform& roof = ObjectAt("Roof").GetTransform();
+    Transform& eye = ObjectAt("Eye").GetTransform();
+    eye.SetPosition(Vec3(roof.Right() * 1.5f) + Vec3(0, 1.2f, 0));
+    eye.SetRotation(Euler(90, 30, 0));
+    world.Get<ScreenState>().width = world.Get<ScreenState>().height = 160;
+    Draw();
+
+    // Each row of pixels crosses the edge once, where it is halfway from shade to sunlit.
+    std::vector<Vec2> crossings;
+    std::vector<float> row(picture.width);
+    for (int y = 0; y < picture.height; y++) {
+        for (int x = 0; x < picture.width; x++) row[x] = picture.ColorAt(x, y).r;
+        const auto [shade, sunlit] = std::ranges::minmax(row);
+        ASSERT_GT(sunlit - shade, 0.5f) << "row " << y;
+        for (float& lit : row) lit = (lit - shade) / (sunlit - shade);
+        for (int x = 1; x < picture.width; x++) {
+            if (row[x - 1] < 0.5f != row[x] < 0.5f)
+                crossings.emplace_back(static_cast<float>(x - 1) + (0.5f - row[x - 1]) / (row[x] - row[x - 1]), y);
+        }
+    }
+    ASSERT_EQ(crossings.size(), static_cast<size_t>(picture.height)) << "one crossing in each row";
+
+    // How far the crossings stray from the straight line that best fits them.
+    Vec2 mean(0);
+    for (const Vec2 crossing : crossings) mean += crossing / static_cast<float>(crossings.size());
+    float covariance = 0, spread = 0;
+    for (const Vec2 crossing : crossings) {
+        covariance += (crossing.x - mean.x) * (crossing.y - mean.y);
+        spread += (crossing.y - mean.y) * (crossing.y - mean.y);
+    }
+    float straying = 0;
+    for (const Vec2 crossing : crossings) {
+        straying = std::max(straying, std::abs(crossing.x - mean.x - covariance / spread * (crossing.y - mean.y)));
+    }
+    EXPECT_LT(straying, 0.8f) << "the edge keeps a straight line, not the steps of the map's texels";
+}
+
 TEST_F(DrawingTest, EveryShaderCompilesAndAFaultyOneIsReportedOnce) {
     world.AddFile("shaders/faulty.glsl", "not a shader");
     std::string objects;
