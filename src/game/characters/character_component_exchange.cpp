@@ -225,9 +225,7 @@ void CharacterComponent::DefineAttackResult(Ref<CharacterComponent> attacker, bo
     if (CombatService::instance) {
         damage = CombatService::instance->DamageOfBlow(*attacker, *this, result, weaponDamage);
     } else {
-        const bool strikesDown =
-            attacker->isOnStrikeDownMode && health < static_cast<float>(attacker->strikeDownModeKiThreshold);
-        damage = strikesDown ? UNLIMITED : weaponDamage;
+        damage = CombatService::StrikesDown(*attacker, *this) ? UNLIMITED : weaponDamage;
     }
     if (health - damage < 0) TryToStartSlowMotionKill(*attacker, isProjectile);
 }

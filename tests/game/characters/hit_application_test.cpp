@@ -223,6 +223,24 @@ TEST_F(HitApplicationTest, AToughBanditOutlivesAStealthKill) {
     EXPECT_FLOAT_EQ(bandit->health, 100 - 101.0f / 2) << "even this blow is divided by toughness";
 }
 
+TEST_F(HitApplicationTest, InStrikeDownModeAnyBlowButTheHerosFinishesTheWeakened) {
+    bandit->isOnStrikeDownMode = true;
+    bandit->strikeDownModeKiThreshold = 30;
+    hero->health = 29;
+    EXPECT_EQ(hits->DefineCombatDamage(bandit, hero, AttackResult::NORMAL, 10), UNLIMITED) << "an arrow";
+    bandit->SetCurrentMeleeWeapon({});
+    EXPECT_EQ(hits->DefineCombatDamage(bandit, hero, AttackResult::NORMAL, 0), UNLIMITED) << "an empty hand";
+    hero->health = 30;
+    EXPECT_FLOAT_EQ(hits->DefineCombatDamage(bandit, hero, AttackResult::NORMAL, 10), 10);
+
+    // The hero's own blow keeps what was decided as it started.
+    hero->isOnStrikeDownMode = true;
+    hero->strikeDownModeKiThreshold = 30;
+    bandit->health = 29;
+    EXPECT_FLOAT_EQ(hits->DefineCombatDamage(hero, bandit, AttackResult::NORMAL, 0), 0);
+    EXPECT_EQ(hits->DefineCombatDamage(hero, bandit, AttackResult::NORMAL, 10), UNLIMITED);
+}
+
 TEST_F(HitApplicationTest, TheStunSkillStunsOnAPlainBlowOnly) {
     bandit->skillStun = 101;
     hero->canAvoidDefenselessMelee = true;

@@ -161,9 +161,11 @@ float CombatAnimationController::DefineCombatDamage(Ref<CharacterComponent> acto
                                                     AttackResult attackResult, float projectileDamage) const {
     const bool isMelee = projectileDamage <= 0;
     if (isMelee && actor->isPlayer) return target->GetPreDefinedDamage(actor);
+    // Before the weapon is weighed: an unarmed finisher has no blade to ask.
+    if (CombatService::StrikesDown(*actor, *target)) return UNLIMITED;
     const float weaponDamage = isMelee ? actor->GetCurrentMeleeWeaponDamage(attackResult) : projectileDamage;
     if (!CombatService::instance) return weaponDamage;
-    return CombatService::instance->DamageOfBlow(*actor, *target, attackResult, weaponDamage);
+    return CombatService::instance->CalculateFinalDamageAppliedAttackResult(actor, target, attackResult, weaponDamage);
 }
 
 void CombatAnimationController::Shake(AttackResult result) {

@@ -106,10 +106,12 @@ float CombatService::CalculateFinalDamageAppliedAttackResult(Ref<Character> atta
     return weaponDamage;
 }
 
+bool CombatService::StrikesDown(const CharacterComponent& attacker, const CharacterComponent& defender) {
+    return attacker.isOnStrikeDownMode && defender.health < static_cast<float>(attacker.strikeDownModeKiThreshold);
+}
+
 float CombatService::DamageOfBlow(CharacterComponent& attacker, CharacterComponent& defender, AttackResult result,
                                   float weaponDamage) const {
-    if (attacker.isOnStrikeDownMode && defender.health < static_cast<float>(attacker.strikeDownModeKiThreshold)) {
-        return UNLIMITED;
-    }
+    if (StrikesDown(attacker, defender)) return UNLIMITED;
     return CalculateFinalDamageAppliedAttackResult(attacker, defender, result, weaponDamage);
 }

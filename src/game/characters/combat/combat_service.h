@@ -17,6 +17,8 @@ public:
     static bool IsStealthKill(Ref<CharacterComponent> target);
     static bool IsRearAttack(Ref<CharacterComponent> actor, Ref<CharacterComponent> target);
     static float ModifyDamageByToughness(float damage, Ref<CharacterComponent> target, AttackResult attackResult);
+    /// The attacker's strike-down power finishes a defender whose health is below its threshold.
+    static bool StrikesDown(const CharacterComponent& attacker, const CharacterComponent& defender);
 
     /// The situation decides first; failing that, a roll of both sides.
     AttackResult DefineAttackResult(Ref<CharacterComponent> attacker, Ref<CharacterComponent> defender,

@@ -94,7 +94,7 @@ Routine Executioner::RoutineExecute() {
     // The broken ground stays where the blow was called; the fade below still reaches it there.
     if (brokenEffect) brokenEffect->GetObject().SetParent({});
     FadeIn(tweenAlphaKiEffect);
-    StartRoutine("StopKiAndBrokenFxRoutine", StopKiFxRoutine({tweenAlphaKiEffect, brokenEffect}));
+    StartRoutine(StopKiAndBrokenFxRoutine());
     ownerCharacter->attackerCriticalRangeSubtract += criticalRangeSubtract.at(index);
     ownerCharacter->attackerCriticalFactorMultiplier *= criticalFactorMultiplier.at(index);
     ShowOnHud(duration.at(index));

@@ -48,6 +48,8 @@ public:
 private:
     void OnDestroy() override;
     Routine RoutineExecute() override;
+    /// Fades the power's own effect and the broken ground out together.
+    Routine StopKiAndBrokenFxRoutine() { return StopKiFxRoutine({tweenAlphaKiEffect, brokenEffect}); }
 };
 
 /// Quickens the owner's swings and steps. It has no effect of its own and no grace time.
