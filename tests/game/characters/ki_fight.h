@@ -21,7 +21,6 @@ protected:
         std::string objects = std::string(FIELD) + fmt::format(HERO, heroExtra);
         for (const auto& [name, x, z] : bandits) objects += fmt::format(BANDIT, name, x, z, "");
         world.LoadObjects(objects + std::string(extra));
-        if (!CombatAnimationController::instance) Make<CombatAnimationController>();
         world.RunFrames(2);
         hero = &ComponentAt<PlayerController>("Hero");
         player = &ComponentAt<PlayerComponent>("Hero");
@@ -44,7 +43,7 @@ protected:
         </Object>
         <Object template="props/environment"/>
         <Object name="Eye" tag="MainCamera" position="-3 3.2 -3.2" rotation="35 40 0"><Camera/></Object>
-        <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
+        <Object name="Managers"><TimeScaleManager/><GameManager monTemplate="@pickups/mon"/></Object>
         <Object template="managers/items"/>
         <Object template="managers/combat_registries"/>)";
 

@@ -214,7 +214,11 @@ TEST_F(SpecialAttacksTest, TheHeroTriesHisMoveOnAnAttackAndThrustsInsteadOfCutti
           <specialAttackCharacterData><Record specialAttackType="THRUST" chance="1" cooldownTime="3"/></specialAttackCharacterData>
         </SpecialAttackController>)");
     Arm();
-    player->SetLockTarget(ComponentAt<EnemyComponent>("Bandit"));
+    // On guard and hale enough to take the thrust and stay for the cut.
+    EnemyComponent& bandit = ComponentAt<EnemyComponent>("Bandit");
+    bandit.canAvoidDefenselessMelee = true;
+    bandit.totalHealth = bandit.health = 1000;
+    player->SetLockTarget(bandit);
     world.RunFrames(2);
     hero->AttackAnimation(AttackDirection::Down, {0, -1});
     ASSERT_TRUE(hero->IsInSpecialAttack());
