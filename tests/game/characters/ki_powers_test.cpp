@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/ki_powers/buff_powers.h"
@@ -40,11 +41,28 @@ protected:
 };
 
 TEST_F(KiPowersTest, OnlyKiAboveTheCostInvokesAndTheCostIsAShareOfTotalKi) {
-    Load({});
+    Load({{"Bandit", 3, 3}}, R"(
+        <Object name="UI" template="ui/registry">
+          <UIManager>
+            <listOfWindowsAsTemplates><Window id="UINotifyWindow" theWindowObject="@ui/windows/notify"/>
+            </listOfWindowsAsTemplates>
+          </UIManager>
+        </Object>
+        <Object name="Services"><NotifyManager/></Object>)");
+    SceneObject& toast = ObjectAt("UI/Notify/Toast");
     player->totalKi = 200;
     player->myKiPowersDictionary[KiPowerId::TigerSlice] = 1;  // 20 % at level 1, so 40
     const int percent = KiPowers::KiPowersManager::instance->GetKiCost(KiPowerId::TigerSlice, 1);
     ASSERT_EQ(percent, 20);
+
+    // An enemy short of Ki is refused in silence; the hero is told.
+    EnemyComponent& bandit = Bandit("Bandit");
+    bandit.myKiPowersDictionary[KiPowerId::TigerSlice] = 1;
+    bandit.ki = 20;
+    bandit.InvokeKiPower(KiPowerId::TigerSlice);
+    world.RunFrames();
+    EXPECT_FALSE(toast.IsActive());
+    EXPECT_FLOAT_EQ(bandit.ki, 20);
 
     player->ki = 40;
     player->InvokeKiPower(KiPowerId::TigerSlice);
@@ -52,6 +70,8 @@ TEST_F(KiPowersTest, OnlyKiAboveTheCostInvokesAndTheCostIsAShareOfTotalKi) {
     EXPECT_FALSE(Running());
     EXPECT_FLOAT_EQ(player->ki, 40);
     EXPECT_FALSE(hero->IsInvokingKiPower());
+    ASSERT_TRUE(toast.IsActive());
+    EXPECT_EQ(ObjectAt("UI/Notify/Toast/Card/Label").GetComponent<Label>()->text, "Not enough Ki!");
 
     player->ki = 40.01f;
     player->InvokeKiPower(KiPowerId::TigerSlice);
