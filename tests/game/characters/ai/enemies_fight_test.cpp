@@ -46,21 +46,27 @@ protected:
 };
 
 TEST_F(EnemiesFightTest, AnEnemyNoticesTheHeroTakesASpotAndWarnsBeforeHisSwing) {
-    Load(Enemy("swordsman", "Swordsman", {0, 0, 7}));
+    Load(Enemy("swordsman", "Swordsman", {0, 0, 7}) + Enemy("heavy", "Heavy", {0, 0, -7}));
     auto& enemy = ComponentAt<EnemyComponent>("Swordsman");
-    auto& body = ComponentAt<CharacterBaseController>("Swordsman");
-
     ASSERT_TRUE(world.RunUntil([&] { return enemy.onReactionTime; }, 2s));
     EXPECT_FALSE(enemy.IsAwareOfAnEnemy());  // a moment under the exclamation mark first
     ASSERT_TRUE(world.RunUntil([&] { return enemy.IsOnFlank(); }, 3s));
     EXPECT_TRUE(enemy.IsAwareOfAnEnemy());
 
-    ASSERT_TRUE(world.RunUntil([&] { return enemy.IsSetToAnAttackState(); }, 10s));
-    const float warned = Time::Now();
-    EXPECT_FALSE(body.IsAttacking());
-    EXPECT_TRUE(enemy.IsWithinRangeOfAttack(PlayerComponent::instance->GetTransform(), 1));
-    ASSERT_TRUE(world.RunUntil([&] { return body.IsAttacking(); }, 3s));
-    EXPECT_GE(Time::Now() - warned, 0.5f - TestWorld::FRAME);
+    // Each kind gives the hero the same half second to read the warning.
+    for (const std::string_view name : {"Swordsman", "Heavy", "Swordsman", "Heavy"}) {
+        SCOPED_TRACE(name);
+        auto& warner = ComponentAt<EnemyComponent>(name);
+        auto& body = ComponentAt<CharacterBaseController>(name);
+        ASSERT_TRUE(world.RunUntil([&] { return !warner.IsSetToAnAttackState(); }, 10s));
+        ASSERT_TRUE(world.RunUntil([&] { return warner.IsSetToAnAttackState(); }, 20s));
+        const float warned = Time::Now();
+        EXPECT_FALSE(body.IsAttacking());
+        EXPECT_TRUE(warner.IsWithinRangeOfAttack(PlayerComponent::instance->GetTransform(), 1));
+        ASSERT_TRUE(world.RunUntil([&] { return body.IsAttacking(); }, 3s));
+        EXPECT_GE(Time::Now() - warned, 0.5f - TestWorld::FRAME);
+        EXPECT_LT(Time::Now() - warned, 0.5f + 2 * TestWorld::FRAME);
+    }
 }
 
 TEST_F(EnemiesFightTest, FiveEnemiesTakeTurnsAndNoneStandsIdleForGood) {
