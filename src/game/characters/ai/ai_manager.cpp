@@ -11,6 +11,7 @@ void AIManager::Describe(Type<AIManager>& type) {
     type.Field("initialTactic", &AIManager::initialTactic);
     type.Field("tacticsStack", &AIManager::tacticsStack);
     type.Operation("SetCurrentCombatTactic", &AIManager::SetCurrentCombatTactic);
+    type.Operation("StartDuel", &AIManager::StartDuel);
     type.Operation("StopDuel", &AIManager::StopDuel);
 }
 

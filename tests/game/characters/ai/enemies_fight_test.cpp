@@ -15,24 +15,24 @@ namespace {
 /// The hero with his ring, and the gang of the content around him under a scheduler of turns.
 class EnemiesFightTest : public WorldTest {
 protected:
+    static constexpr std::string_view TURNS = R"(minTimeBetweenAllAttacks="0.8" maxTimeBetweenAllAttacks="1.6"
+                                                 maxPerMeleeDistance="3" x1SingleAttack="0.7" x2SyncAttacks="0.3")";
     static constexpr std::string_view SCHEDULER = R"(
         <Object name="AI">
           <AIManager initialTactic="DEFAULT">
-            <tacticsStack>
-              <Tactic tacticName="DEFAULT" minTimeBetweenAllAttacks="0.8" maxTimeBetweenAllAttacks="1.6"
-                      maxPerMeleeDistance="3" x1SingleAttack="0.7" x2SyncAttacks="0.3"/>
-            </tacticsStack>
+            <tacticsStack><Tactic tacticName="DEFAULT" {}/></tacticsStack>
           </AIManager>
         </Object>
         <Object template="managers/items"/>)";
 
-    void Load(std::string_view enemies) {
+    void Load(std::string_view enemies, std::string_view tactic = TURNS) {
         // A hero who does not fall, so that the fight goes on.
         std::string hero(HERO);
         hero.replace(hero.find("totalHealth=\"100\" health=\"100\""), 30,
                      R"(totalHealth="100000" health="100000" flankSpotsManager="./FlankRing")");
         hero.replace(hero.rfind("</Object>"), 9, R"(<Object template="characters/flank_ring"/></Object>)");
-        world.LoadObjects(fmt::format("{}{}{}{}", HERO_FIELD, hero, SCHEDULER, enemies));
+        world.LoadObjects(
+            fmt::format("{}{}{}{}", HERO_FIELD, hero, fmt::format(fmt::runtime(SCHEDULER), tactic), enemies));
         world.RunFrames(2);
     }
 
@@ -46,21 +46,27 @@ protected:
 };
 
 TEST_F(EnemiesFightTest, AnEnemyNoticesTheHeroTakesASpotAndWarnsBeforeHisSwing) {
-    Load(Enemy("swordsman", "Swordsman", {0, 0, 7}));
+    Load(Enemy("swordsman", "Swordsman", {0, 0, 7}) + Enemy("heavy", "Heavy", {0, 0, -7}));
     auto& enemy = ComponentAt<EnemyComponent>("Swordsman");
-    auto& body = ComponentAt<CharacterBaseController>("Swordsman");
-
     ASSERT_TRUE(world.RunUntil([&] { return enemy.onReactionTime; }, 2s));
     EXPECT_FALSE(enemy.IsAwareOfAnEnemy());  // a moment under the exclamation mark first
     ASSERT_TRUE(world.RunUntil([&] { return enemy.IsOnFlank(); }, 3s));
     EXPECT_TRUE(enemy.IsAwareOfAnEnemy());
 
-    ASSERT_TRUE(world.RunUntil([&] { return enemy.IsSetToAnAttackState(); }, 10s));
-    const float warned = Time::Now();
-    EXPECT_FALSE(body.IsAttacking());
-    EXPECT_TRUE(enemy.IsWithinRangeOfAttack(PlayerComponent::instance->GetTransform(), 1));
-    ASSERT_TRUE(world.RunUntil([&] { return body.IsAttacking(); }, 3s));
-    EXPECT_GE(Time::Now() - warned, 0.5f - TestWorld::FRAME);
+    // Each kind gives the hero the same half second to read the warning.
+    for (const std::string_view name : {"Swordsman", "Heavy", "Swordsman", "Heavy"}) {
+        SCOPED_TRACE(name);
+        auto& warner = ComponentAt<EnemyComponent>(name);
+        auto& body = ComponentAt<CharacterBaseController>(name);
+        ASSERT_TRUE(world.RunUntil([&] { return !warner.IsSetToAnAttackState(); }, 10s));
+        ASSERT_TRUE(world.RunUntil([&] { return warner.IsSetToAnAttackState(); }, 20s));
+        const float warned = Time::Now();
+        EXPECT_FALSE(body.IsAttacking());
+        EXPECT_TRUE(warner.IsWithinRangeOfAttack(PlayerComponent::instance->GetTransform(), 1));
+        ASSERT_TRUE(world.RunUntil([&] { return body.IsAttacking(); }, 3s));
+        EXPECT_GE(Time::Now() - warned, 0.5f - TestWorld::FRAME);
+        EXPECT_LT(Time::Now() - warned, 0.5f + 2 * TestWorld::FRAME);
+    }
 }
 
 TEST_F(EnemiesFightTest, FiveEnemiesTakeTurnsAndNoneStandsIdleForGood) {
@@ -89,6 +95,30 @@ TEST_F(EnemiesFightTest, FiveEnemiesTakeTurnsAndNoneStandsIdleForGood) {
     for (int i = 0; i < 5; ++i) EXPECT_GE(swings[i], 2) << "Enemy" << i;
     // The turns are shared out: never more than the tactic's slots at once.
     EXPECT_LE(together, 3);
+}
+
+TEST_F(EnemiesFightTest, APairStrikesTogetherAndTheNextBlowWaitsTheIntervalAfterTheLastStart) {
+    Load(Enemy("swordsman", "Left", {-3, 0, 6}) + Enemy("swordsman", "Right", {3, 0, 6}),
+         R"(minTimeBetweenAllAttacks="2" maxTimeBetweenAllAttacks="2" x2SyncAttacks="1")");
+    const EnemyComponent* pair[] = {&ComponentAt<EnemyComponent>("Left"), &ComponentAt<EnemyComponent>("Right")};
+    // A grant is taken back in the frame in which its blow starts, the blow's warning with it.
+    std::vector<std::pair<float, int>> starts;  // when, and how many in that frame
+    bool warned[2] = {};
+    for (int frame = 0; frame < RoundToInt(20 / TestWorld::FRAME); ++frame) {
+        world.RunFrames(1);
+        int now = 0;
+        for (int i = 0; i < 2; ++i) {
+            const bool warning = pair[i]->IsSetToAnAttackState();
+            now += warning && !warned[i];
+            warned[i] = warning;
+        }
+        if (now > 0) starts.emplace_back(Time::Now(), now);
+    }
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_TRUE(std::ranges::any_of(starts, [](const auto& start) { return start.second == 2; }));
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_GT(starts[i].first - starts[i - 1].first, 2 - TestWorld::FRAME) << starts[i].first;
+    }
 }
 
 TEST_F(EnemiesFightTest, AKilledEnemyLeavesTheRingAndFadesAway) {

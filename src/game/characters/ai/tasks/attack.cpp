@@ -7,14 +7,14 @@
 
 namespace AiTasks {
 
-void Attack::Describe(Type<Attack>& type) {
-    type.Field("timeToAttack", &Attack::timeToAttack);
-}
+void Attack::Describe(Type<Attack>& /*type*/) {}
 
 void Attack::OnCreate() {
     BaseAction::OnCreate();
     playerComponent = PlayerComponent::instance;
     if (playerComponent) SetTarget(&playerComponent->GetTransform());
+    // Every enemy gives the hero the same time to read its warning.
+    timeToAttack = TIME_TO_ATTACK;
     currentAttackStep = AttackStep::NONE;
 }
 

@@ -13,10 +13,11 @@ public:
     enum class AttackStep { NONE, PLAN_TO_ATTACK, SET_TO_ATTACK, PLAYING_ATTACK };
 
     static constexpr float PARRY_SIGNAL_PREDICTION_TIME = 0.5f;  // seconds
+    static constexpr float TIME_TO_ATTACK = 0.5f;                // seconds
 
     static void Describe(Type<Attack>& type);
 
-    float timeToAttack = 0.5f;  // seconds between the warning and the swing
+    float timeToAttack = TIME_TO_ATTACK;  // seconds between the warning and the swing, the same for all
 
 private:
     void OnCreate() override;

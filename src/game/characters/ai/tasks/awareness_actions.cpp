@@ -105,8 +105,10 @@ Behaviour::Status LostTarget::OnUpdate() {
         }
     } else if (currentLostTime > timeToNextRotation) {
         timeToNextRotation = currentLostTime + timeBetweenRotations;
-        characterController->SmoothRotation_OneCall(Vec3(Random::Range(-1.0f, 1.0f), 0, Random::Range(-1.0f, 1.0f)),
-                                                    LOOK_AROUND_SPEED);
+        // x is drawn before z: the order of a call's arguments is not fixed.
+        const float x = Random::Range(-1.0f, 1.0f);
+        const float z = Random::Range(-1.0f, 1.0f);
+        characterController->SmoothRotation_OneCall(Vec3(x, 0, z), LOOK_AROUND_SPEED);
         characterController->StopMovement();
     }
     return Behaviour::Status::Running;
