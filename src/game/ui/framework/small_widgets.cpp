@@ -14,6 +14,7 @@
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
 #include "game/input_camera/input/input_manager.h"
+#include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/screen_followers.h"
 
@@ -165,10 +166,12 @@ void UIReachedLevelController::show(std::string_view titleText, std::vector<std:
                                     {this,
                                      [this](const std::string&) {
                                          if (nextDescription < static_cast<int>(pendingDescriptions.size())) {
-                                             // TODO(fight): HudManager::CreateFloatingText(the hero's object, this
-                                             // description, DamegeText, 0, false), once the HUD's floating texts are
-                                             // in.
-                                             Log::Info("{}", pendingDescriptions[nextDescription]);
+                                             if (HudManager::instance && PlayerComponent::instance) {
+                                                 HudManager::instance->CreateFloatingText(
+                                                     PlayerComponent::instance->GetObject(),
+                                                     pendingDescriptions[nextDescription], FloatingTextType::DamegeText,
+                                                     0, false);
+                                             }
                                              ++nextDescription;
                                              return;
                                          }

@@ -5,12 +5,15 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
+#include "engine/ui/widget.h"
+#include "game/characters/ki_powers/ki_powers_manager.h"
 #include "game/items/inventory_fixture.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/small_hud_widgets.h"
+#include "game/ui/framework/small_widgets.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_slidable_button.h"
@@ -204,7 +207,9 @@ TEST_F(HudTest, AShownAgainWindowHearsEachGainOnceAndAClosedOneNone) {
     EXPECT_EQ(popUps[0]->GetComponent<Label>()->text, "+3");
 }
 
-TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowers) {
+TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowersAndATapInvokesOne) {
+    Instantiate(LoadTemplate("managers/combat_registries"));
+    world.RunFrames();
     PlayerSheetManager::KiPowerSlots& slots = PlayerSheetManager::instance->equipedKiPowerIds;
     slots.fill(KiPowers::KiPowerId::None);
     hud->RefreshCombatHud();
@@ -213,6 +218,40 @@ TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowers) {
     slots[2] = KiPowers::KiPowerId::TigerSlice;
     hud->RefreshCombatHud();
     EXPECT_TRUE(window->kiPowersContainer->IsActive());
+    Ui::UISlidableButton& selector = *window->kipowersSlidableButton;
+    for (int option = 0; option < selector.OptionsQuantity(); ++option)
+        EXPECT_EQ(selector.options[option]->IsOn(), option == 2) << option;
+    EXPECT_EQ(selector.options[2]->sprite->spriteName,
+              KiPowers::KiPowersManager::instance->GetActiveSpriteName(KiPowers::KiPowerId::TigerSlice));
+
+    // A tap on the readied power invokes it, at its Ki cost.
+    hero->myKiPowersDictionary[KiPowers::KiPowerId::TigerSlice] = 1;
+    hero->totalKi = 200;
+    hero->ki = 200;
+    selector.ClickSelection2();
+    world.RunFrames(2);
+    EXPECT_LT(hero->ki, 200);
+}
+
+TEST_F(HudTest, AReachedLevelBannerShowsEachDescriptionAsAFloatingTextOverTheHero) {
+    const Ref<SceneObject> banner = SceneObject::Create("Reached", window->GetObject());
+    banner->AddComponent<Widget>();
+    UIReachedLevelController& reached = *banner->AddComponent<UIReachedLevelController>();
+    reached.title = SceneObject::Create("Title", *banner)->AddComponent<Label>();
+    reached.description = SceneObject::Create("Description", *banner)->AddComponent<Label>();
+    world.RunFrames();
+    reached.show("Level 3", std::vector<std::string>{"+10 health", "+5 Ki"});
+    std::vector<std::string> shown;
+    for (int second = 0; second < 3; ++second) {
+        world.RunFor(1s);
+        for (const Ref<SceneObject>& text : Made("FloatingText")) {
+            const std::string said = text->GetComponent<Label>()->text;
+            if (std::ranges::find(shown, said) == shown.end()) shown.push_back(said);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"+10 health", "+5 Ki"}));
+    world.RunFor(0.2s);
+    EXPECT_FALSE(banner);
 }
 
 TEST_F(HudTest, HealthGainedShowsOnceASecondInWholePoints) {
