@@ -11,8 +11,12 @@ void FloatingPointsController::Describe(Type<FloatingPointsController>& type) {
 
 namespace {
 
-void MakeText(const SceneObject& original, Vec3 position, std::string_view text) {
-    const Ref<SceneObject> copy = Instantiate(original, position, Quat(1, 0, 0, 0));
+/// A copy of the template over a world point as the main camera sees it, a little scattered and kept on screen.
+void MakeText(const SceneObject& original, Vec3 worldPoint, std::string_view text, float viewportOffsetHeight) {
+    const Vec3 viewport = Camera::Main()->WorldToViewportPoint(worldPoint);
+    const float x = std::clamp(viewport.x - 0.03f + Random::Range(0.0f, 0.06f), 0.05f, 0.95f);
+    const float y = std::clamp(viewport.y + viewportOffsetHeight + Random::Range(0.1f, 0.2f), 0.05f, 0.9f);
+    const Ref<SceneObject> copy = Instantiate(original, {x, y, 0}, Quat(1, 0, 0, 0));
     if (const Ref<FloatingPointsComponent> points = copy->GetComponent<FloatingPointsComponent>())
         points->IsClone = true;
     if (const Ref<Label> label = copy->GetComponent<Label>()) label->text = text;
@@ -31,20 +35,18 @@ void FloatingPointsController::Display(Ref<SceneObject> targetObject, std::strin
             Log::Error("targetObject was null");
             return;
         }
-        const Vec3 viewport = Camera::Main()->WorldToViewportPoint(targetObject->GetTransform().Position());
-        const float x = std::clamp(viewport.x - 0.03f + Random::Range(0.0f, 0.06f), 0.05f, 0.95f);
-        const float y = std::clamp(viewport.y + viewportOffsetHeight + Random::Range(0.1f, 0.2f), 0.05f, 0.9f);
-        MakeText(*floatPointsTemplate, {x, y, 0}, tex);
+        MakeText(*floatPointsTemplate, targetObject->GetTransform().Position(), tex, viewportOffsetHeight);
     } catch (const std::exception& error) {
         Log::Warning("Error {}", error.what());
     }
 }
 
-void FloatingPointsController::Display(std::string_view tex, float /*viewportOffsetHeight*/) const {
+void FloatingPointsController::Display(std::string_view tex, float viewportOffsetHeight) const {
     if (!floatingPointActive) return;
     try {
-        const Vec3 position{Random::Range(0.0f, 2.0f), Random::Range(0.0f, 2.0f), Random::Range(0.0f, 2.0f)};
-        MakeText(*floatPointsTemplate, position, tex);
+        // Somewhere near the world's origin, seen through the camera like a target.
+        const Vec3 point{Random::Range(0.0f, 2.0f), Random::Range(0.0f, 2.0f), Random::Range(0.0f, 2.0f)};
+        MakeText(*floatPointsTemplate, point, tex, viewportOffsetHeight);
     } catch (const std::exception& error) {
         Log::Warning("Error {}", error.what());
     }

@@ -9,7 +9,7 @@ class FloatingPointsController : public Component {
 public:
     static void Describe(Type<FloatingPointsController>& type);
 
-    /// Over the target, scattered a little; without one, at a random place after an error.
+    /// Over the target, scattered a little; without one, over a random point near the origin, after an error.
     void Display(Ref<SceneObject> targetObject, std::string_view tex, float viewportOffsetHeight) const;
     void Display(std::string_view tex, float viewportOffsetHeight) const;
 

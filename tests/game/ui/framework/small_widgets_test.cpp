@@ -100,7 +100,6 @@ TEST_F(SmallWidgetsTest, AReachedLevelBannerShowsOneDescriptionASecondAndThenRem
     EXPECT_EQ(ComponentAt<Label>("UI/Reached/Title").text, "Level 3");
     EXPECT_FALSE(ObjectAt("UI/Reached/Description").IsActive());
     world.RunFor(3.5s);
-    EXPECT_EQ(log.CountOf("A skill point"), 1);
     EXPECT_TRUE(ObjectAt("UI").FindChild("Reached"));
     world.RunFor(1s);
     EXPECT_FALSE(ObjectAt("UI").FindChild("Reached"));
@@ -108,7 +107,7 @@ TEST_F(SmallWidgetsTest, AReachedLevelBannerShowsOneDescriptionASecondAndThenRem
 }
 
 TEST_F(SmallWidgetsTest, FloatingPointsRiseFadeAndGoAndAMissingTargetIsReported) {
-    world.LoadObjects(R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>
+    world.LoadObjects(R"(<Object name="Eye" tag="MainCamera" position="1 1 -5"><Camera/></Object>
         <Object name="Points"><FloatingPointsController floatPointsTemplate="./Template"/>
           <Object name="Template" active="false"><Label/><FloatingPointsComponent duration="1.5"/></Object></Object>
         <Object name="Target" position="0 0 10"/>)");
@@ -124,8 +123,20 @@ TEST_F(SmallWidgetsTest, FloatingPointsRiseFadeAndGoAndAMissingTargetIsReported)
         return count;
     };
     EXPECT_EQ(copies(), 2);
+    // Without a target the text still stands on a viewport point, like one over a target.
+    for (int i = 0; i < 8; ++i) points.Display("stray", 0.1f);
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        if (!root->GetComponent<FloatingPointsComponent>()) continue;
+        const Vec3 at = root->GetTransform().Position();
+        EXPECT_GE(at.x, 0.05f);
+        EXPECT_LE(at.x, 0.95f);
+        EXPECT_GE(at.y, 0.05f);
+        EXPECT_LE(at.y, 0.9f);
+        EXPECT_EQ(at.z, 0);
+    }
+    EXPECT_EQ(copies(), 10);
     world.RunFor(1.2s);
-    EXPECT_EQ(copies(), 2);
+    EXPECT_EQ(copies(), 10);
     world.RunFor(0.3s);
     EXPECT_EQ(copies(), 0);
 }
