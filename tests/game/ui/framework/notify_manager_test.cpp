@@ -184,6 +184,14 @@ TEST_F(NotifyManagerTest, TheForfeitPopUpFillsOneSlotPerListedIdAndPagesByTheSlo
     EXPECT_FALSE(Area("Forfeit").IsActive());
     Window().ForfeitYesClick();
 
+    // However often an id is listed, it fills one slot, and only filled slots count as pages.
+    data.items = {sword, sword, sword, sword, potion};
+    notify->ShowForfeitPopUp(data);
+    world.RunFrames();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(slot(i).IsActive(), i < 2) << i;
+    EXPECT_FALSE(Area("Forfeit/Frame/Items/Right").GetComponent<Button>()->IsEnabled());
+    notify->CloseForfeitPopUp();
+
     // Nine distinct items and one the dictionary lacks: three pages, the lacking one logged and left out.
     ForfeitDataStruct many{.isEmpty = false};
     for (int i = 0; i < 9; ++i) {
