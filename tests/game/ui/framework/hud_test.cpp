@@ -12,6 +12,7 @@
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/hud_pop_ups.h"
+#include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/small_widgets.h"
 #include "game/ui/framework/ui_hud_window.h"
@@ -369,11 +370,12 @@ protected:
             <Object template="places/garden"/>
             <Object name="UI" template="ui/registry">
               <UIManager>
-                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
+                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/>
+                  <Window id="UINotifyWindow" theWindowObject="@ui/windows/notify"/></listOfWindowsAsTemplates>
               </UIManager>
             </Object>
             <Object template="ui/hud/controls"/>
-            <Object name="HUD"><HudManager/></Object>
+            <Object name="HUD"><HudManager/><NotifyManager/></Object>
             <Object name="Left" template="characters/figure_swordsman" position="1 0 4.5" rotation="0 160 0"/>
             <Object name="Right" template="characters/figure_spearman" position="5.5 0 4" rotation="0 220 0"/>)");
         HudManager& hud = *HudManager::instance;
@@ -383,6 +385,11 @@ protected:
             window.kipowersSlidableButton->SetupOption(slot,
                                                        std::array{"icon_sword", "icon_guard", "icon_dodge"}[slot]);
             window.kipowersSlidableButton->TurnOnOption(slot);
+        }
+        window.ActiveReadyItems(true);
+        for (int slot = 0; slot < 2; ++slot) {
+            window.fixedReadyItemsButton->SetupOption(slot, std::array{"icon_hand", "icon_check"}[slot]);
+            window.fixedReadyItemsButton->TurnOnOption(slot);
         }
         window.SetActiveExitCombatButton(true);
         window.SetActiveChangeWeaponButton(true);
@@ -399,6 +406,7 @@ protected:
                                HudManager::FloatingTextType::Parry, 0, false);
         hud.CreateCombateSprite(right, HudManager::CombatSpriteType::Critical);
         window.CreateKipowerUiActiveEffect("icon_guard", 10);
+        NotifyManager::instance->ShowSimplePushNotification("Not enough Ki!", SimpleNotificationStartPosition::Right);
         world.RunFor(0.45s);
         window.ShowMoneyEarned(40);
         world.RunFor(0.2s);

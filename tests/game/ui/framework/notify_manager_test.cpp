@@ -249,7 +249,6 @@ TEST_F(NotifyManagerTest, EveryAreaFitsTheScreenFromFourByThreeToTwentyOneByNine
         const Rect two = Area(b).GetComponent<Widget>()->ScreenRect();
         return one.max.x <= two.min.x || two.max.x <= one.min.x || one.max.y <= two.min.y || two.max.y <= one.min.y;
     };
-    const char* tour = std::getenv("KAVRELON_TOUR");
     for (const auto [width, height] : {std::pair{960, 720}, {1280, 720}, {1680, 720}, {2560, 1080}}) {
         SCOPED_TRACE(width);
         world.Get<ScreenState>().width = width;
@@ -261,8 +260,6 @@ TEST_F(NotifyManagerTest, EveryAreaFitsTheScreenFromFourByThreeToTwentyOneByNine
         EXPECT_TRUE(within("Toast/Card", screen));
         EXPECT_TRUE(within("Top", screen));
         EXPECT_TRUE(apart("Toast/Card", "Top"));
-        if (tour) world.RequestScreenshot(fmt::format("{}/notify-toast-{}x{}.png", tour, width, height));
-        world.RunFrames();
         ASSERT_TRUE(world.RunUntil([] { return !Area("Toast").IsActive(); }));
 
         notify->ShowForfeitPopUp(many);
@@ -273,8 +270,6 @@ TEST_F(NotifyManagerTest, EveryAreaFitsTheScreenFromFourByThreeToTwentyOneByNine
             EXPECT_TRUE(within(part, screen)) << part;
         EXPECT_TRUE(apart("Forfeit/Frame/Yes", "Forfeit/Frame/No"));
         EXPECT_TRUE(apart("Forfeit/Frame/Items/Left", "Forfeit/Frame/Items/View/Slots/Slot0"));
-        if (tour) world.RequestScreenshot(fmt::format("{}/notify-forfeit-{}x{}.png", tour, width, height));
-        world.RunFrames();
         notify->CloseForfeitPopUp();
 
         notify->ShowCustomNotification("The gate is barred from the inside. Find another way into the camp.", true,
@@ -282,8 +277,6 @@ TEST_F(NotifyManagerTest, EveryAreaFitsTheScreenFromFourByThreeToTwentyOneByNine
         world.RunFrames();
         EXPECT_TRUE(within("Custom/Frame", screen));
         EXPECT_TRUE(apart("Custom/Frame/Well", "Custom/Frame/Text"));
-        if (tour) world.RequestScreenshot(fmt::format("{}/notify-custom-{}x{}.png", tour, width, height));
-        world.RunFrames();
         ComponentAt<Ui::UINotifyWindow>("UI/Notify").CustomOkClick();
 
         notify->ShowCenterNotification("You don't have enough coins", true, "Shop");
@@ -291,11 +284,87 @@ TEST_F(NotifyManagerTest, EveryAreaFitsTheScreenFromFourByThreeToTwentyOneByNine
         world.RunFor(0.7s);
         EXPECT_TRUE(within("Center/Frame", screen));
         EXPECT_TRUE(within("Toast/Card", screen));
-        if (tour) world.RequestScreenshot(fmt::format("{}/notify-centre-{}x{}.png", tour, width, height));
-        world.RunFrames();
         Window().CenterOkClick();
         ASSERT_TRUE(world.RunUntil([] { return !Area("Toast").IsActive(); }));
     }
+}
+
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of every notice over a level at 4:3 and 21:9.
+/// Each width is a test of its own, since the picture's surface takes the screen's size once.
+class NotifyPictures : public WorldTest {
+protected:
+    void Take(std::string_view name, int width, int height) {
+        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
+        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        world.LoadObjects(R"(
+            <Object template="places/garden"/>
+            <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>
+            <Object name="UI" template="ui/registry">
+              <UIManager>
+                <listOfWindowsAsTemplates><Window id="UINotifyWindow" theWindowObject="@ui/windows/notify"/>
+                </listOfWindowsAsTemplates>
+              </UIManager>
+            </Object>
+            <Object name="Services"><NotifyManager/></Object>)");
+        world.RunFrames();
+        NotifyManager& notify = *NotifyManager::instance;
+        Ui::UINotifyWindow& window = ComponentAt<Ui::UINotifyWindow>("UI/Notify");
+        const auto shoot = [&](std::string_view what) {
+            world.RequestScreenshot(fmt::format("{}/Notify-{}-{}.png", folder, name, what));
+            world.RunFrames();
+        };
+
+        notify.ShowSimplePushNotification("Checkpoint reached", Side::Left);
+        notify.ShowTopNotification("No matching lock found in your reach", 30);
+        world.RunFor(0.7s);
+        shoot("toast");
+        ASSERT_TRUE(world.RunUntil([] { return !ObjectAt("UI/Notify/Toast").IsActive(); }));
+        notify.CloseTopNotification();
+
+        ForfeitDataStruct forfeit{.isEmpty = false, .xp = 340, .mon = 1250};
+        for (int i = 0; i < 6; ++i) {
+            const std::string id = fmt::format("Field ration {}", i + 1);
+            forfeit.itemsDictionary[id] = i + 1;
+            const Ref<SceneObject> object = SceneObject::Create(id);
+            ItemData& data = *object->AddComponent<ItemData>();
+            data.id = data.name = id;
+            data.price = 40;
+            data.stackable = i % 2 == 0;
+            data.quantity = 1;
+            forfeit.items.push_back(object->AddComponent<Item>());
+        }
+        notify.ShowForfeitPopUp(forfeit);
+        world.RunFrames(2);
+        shoot("forfeit");
+        notify.CloseForfeitPopUp();
+
+        notify.ShowCustomNotification("The gate is barred from the inside. Find another way into the camp.", true,
+                                      "Barred", {});
+        world.RunFrames();
+        shoot("custom");
+        window.CustomOkClick();
+
+        notify.ShowCenterNotification("You don't have enough coins", true, "Shop");
+        notify.ShowSimplePushNotification("Not enough Ki!", Side::Right);
+        world.RunFor(0.7s);
+        shoot("centre");
+        window.CenterOkClick();
+
+        notify.ShowRateNotification();
+        world.RunFrames();
+        shoot("rate");
+        window.RateNoClick();
+    }
+};
+
+TEST_F(NotifyPictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(NotifyPictures, Widest) {
+    Take("21x9", 1680, 720);
 }
 
 }  // namespace
