@@ -18,15 +18,19 @@ using Side = SimpleNotificationStartPosition;
 /// A scene with a window registry that lists the notification window, and the service.
 class NotifyManagerTest : public WorldTest {
 protected:
-    void SetUp() override {
-        world.LoadObjects(R"(
+    void SetUp() override { Load(); }
+
+    /// The registry and the service, over a place when one is named.
+    void Load(std::string_view place = {}) {
+        world.LoadObjects(fmt::format(R"({}
             <Object name="UI" template="ui/registry">
               <UIManager>
                 <listOfWindowsAsTemplates><Window id="UINotifyWindow" theWindowObject="@ui/windows/notify"/>
                 </listOfWindowsAsTemplates>
               </UIManager>
             </Object>
-            <Object name="Services"><NotifyManager/></Object>)");
+            <Object name="Services"><NotifyManager/></Object>)",
+                                      place));
         world.RunFrames();
         notify = NotifyManager::instance.Get();
         ASSERT_TRUE(notify);
@@ -291,71 +295,57 @@ TEST_F(NotifyManagerTest, EveryAreaFitsTheScreenFromFourByThreeToTwentyOneByNine
 
 /// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of every notice over a level at 4:3 and 21:9.
 /// Each width is a test of its own, since the picture's surface takes the screen's size once.
-class NotifyPictures : public WorldTest {
+class NotifyPictures : public NotifyManagerTest {
 protected:
+    void SetUp() override {}
+
     void Take(std::string_view name, int width, int height) {
         const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
         if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
         world.Get<ScreenState>().width = width;
         world.Get<ScreenState>().height = height;
-        world.LoadObjects(R"(
-            <Object template="places/garden"/>
-            <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>
-            <Object name="UI" template="ui/registry">
-              <UIManager>
-                <listOfWindowsAsTemplates><Window id="UINotifyWindow" theWindowObject="@ui/windows/notify"/>
-                </listOfWindowsAsTemplates>
-              </UIManager>
-            </Object>
-            <Object name="Services"><NotifyManager/></Object>)");
-        world.RunFrames();
-        NotifyManager& notify = *NotifyManager::instance;
-        Ui::UINotifyWindow& window = ComponentAt<Ui::UINotifyWindow>("UI/Notify");
+        Load(R"(<Object template="places/garden"/>
+            <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>)");
+        if (HasFatalFailure()) return;
         const auto shoot = [&](std::string_view what) {
             world.RequestScreenshot(fmt::format("{}/Notify-{}-{}.png", folder, name, what));
             world.RunFrames();
         };
 
-        notify.ShowSimplePushNotification("Checkpoint reached", Side::Left);
-        notify.ShowTopNotification("No matching lock found in your reach", 30);
+        notify->ShowSimplePushNotification("Checkpoint reached", Side::Left);
+        notify->ShowTopNotification("No matching lock found in your reach", 30);
         world.RunFor(0.7s);
         shoot("toast");
         ASSERT_TRUE(world.RunUntil([] { return !ObjectAt("UI/Notify/Toast").IsActive(); }));
-        notify.CloseTopNotification();
+        notify->CloseTopNotification();
 
         ForfeitDataStruct forfeit{.isEmpty = false, .xp = 340, .mon = 1250};
         for (int i = 0; i < 6; ++i) {
             const std::string id = fmt::format("Field ration {}", i + 1);
             forfeit.itemsDictionary[id] = i + 1;
-            const Ref<SceneObject> object = SceneObject::Create(id);
-            ItemData& data = *object->AddComponent<ItemData>();
-            data.id = data.name = id;
-            data.price = 40;
-            data.stackable = i % 2 == 0;
-            data.quantity = 1;
-            forfeit.items.push_back(object->AddComponent<Item>());
+            forfeit.items.push_back(MakeItem(id, 40, i % 2 == 0));
         }
-        notify.ShowForfeitPopUp(forfeit);
+        notify->ShowForfeitPopUp(forfeit);
         world.RunFrames(2);
         shoot("forfeit");
-        notify.CloseForfeitPopUp();
+        notify->CloseForfeitPopUp();
 
-        notify.ShowCustomNotification("The gate is barred from the inside. Find another way into the camp.", true,
-                                      "Barred", {});
+        notify->ShowCustomNotification("The gate is barred from the inside. Find another way into the camp.", true,
+                                       "Barred", {});
         world.RunFrames();
         shoot("custom");
-        window.CustomOkClick();
+        Window().CustomOkClick();
 
-        notify.ShowCenterNotification("You don't have enough coins", true, "Shop");
-        notify.ShowSimplePushNotification("Not enough Ki!", Side::Right);
+        notify->ShowCenterNotification("You don't have enough coins", true, "Shop");
+        notify->ShowSimplePushNotification("Not enough Ki!", Side::Right);
         world.RunFor(0.7s);
         shoot("centre");
-        window.CenterOkClick();
+        Window().CenterOkClick();
 
-        notify.ShowRateNotification();
+        notify->ShowRateNotification();
         world.RunFrames();
         shoot("rate");
-        window.RateNoClick();
+        Window().RateNoClick();
     }
 };
 
