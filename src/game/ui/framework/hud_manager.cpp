@@ -7,6 +7,7 @@
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 
@@ -119,6 +120,16 @@ void HudManager::OnEnable() {
     PopulateMissionChallengeData();
     UpdateReadItems();
     RefreshCombatHud();
+    // A level reads its save once every object has started, after this first fill: then the HUD catches up with
+    // the money, charms, ready items and readied Ki powers that the save brought, as after a shop.
+    if (PersistenceManager::instance)
+        PersistenceManager::instance->OnStateDataLoadFinish.Add(this, &HudManager::OnStateDataLoadFinish);
+}
+
+void HudManager::OnStateDataLoadFinish() {
+    UpdatePlayerMoney();
+    UpdatePlayerCharm();
+    UpdateReadItems();
 }
 
 // Vendor buttons.

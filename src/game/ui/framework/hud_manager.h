@@ -162,6 +162,7 @@ private:
     void OnPlayerCombatModeChange(bool combatOn);
     void OnLevelUp(int level);
     void OnPlayerPackItem(Ref<Item> item);
+    void OnStateDataLoadFinish();
 
     // The resources panel: money, charms and the level's stars.
     bool WalkingCondition() const;

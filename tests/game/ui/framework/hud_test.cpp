@@ -9,6 +9,7 @@
 #include "game/characters/ki_powers/ki_powers_manager.h"
 #include "game/items/inventory_fixture.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/hud_pop_ups.h"
@@ -232,6 +233,23 @@ TEST_F(HudTest, TheKiSelectorShowsTheReadiedPowersAndATapInvokesOne) {
     selector.ClickSelection2();
     world.RunFrames(2);
     EXPECT_LT(hero->ki, 200);
+}
+
+TEST_F(HudTest, TheHudCatchesUpWithTheSaveThatALevelReadsAfterItsFirstFill) {
+    Instantiate(LoadTemplate("managers/combat_registries"));
+    world.RunFrames();
+    PlayerSheetManager::KiPowerSlots& slots = PlayerSheetManager::instance->equipedKiPowerIds;
+    slots.fill(KiPowers::KiPowerId::None);
+    slots[0] = KiPowers::KiPowerId::WarShout;
+    PersistenceManager::instance->SaveStateData();
+    slots.fill(KiPowers::KiPowerId::None);
+    hud->RefreshCombatHud();
+    ASSERT_FALSE(window->kiPowersContainer->IsActive());
+
+    PersistenceManager::instance->LoadStateData();
+    EXPECT_EQ(slots[0], KiPowers::KiPowerId::WarShout);
+    EXPECT_TRUE(window->kiPowersContainer->IsActive());
+    EXPECT_TRUE(window->kipowersSlidableButton->options[0]->IsOn());
 }
 
 TEST_F(HudTest, AReachedLevelBannerShowsEachDescriptionAsAFloatingTextOverTheHero) {
