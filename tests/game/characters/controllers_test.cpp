@@ -18,6 +18,7 @@
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "support/fighters_field.h"
 #include "support/world_test.h"
 
 namespace {
@@ -26,42 +27,28 @@ std::string Text(Vec3 v) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
 }
 
-/// A field seen from behind and above, as the game camera sees it, with a terrace to jump up to.
-constexpr std::string_view FIELD = R"(
-    <Object name="Ground" layer="Ground" tag="Ground">
-      <NavSurface walkableLayers="Ground"/><BoxCollider size="40 1 40" center="0 -0.5 0"/>
-    </Object>
+/// A terrace to jump up to.
+constexpr std::string_view TERRACE = R"(
     <Object name="Tower" layer="Ground" position="0 1 13"><BoxCollider size="8 2 6"/></Object>
     <Object name="Jumps"><JumpManager/>
       <Object name="Link"><NavLink start="./Start" end="./End"/>
         <Object name="Start" position="0 0 8"/><Object name="End" position="0 2 12"/>
       </Object>
-    </Object>
-    <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>
-    <Object name="Managers"><TimeScaleManager/><GameManager/></Object>)";
+    </Object>)";
+
+/// A field seen from behind and above, as the game camera sees it, with a terrace to jump up to.
+const std::string FIELD = fmt::format("{}{}{}{}", FLAT_GROUND, TERRACE, FIELD_EYE, R"(
+    <Object name="Managers"><TimeScaleManager/><GameManager/></Object>)");
 
 /// The hero's parts as the game puts them together: the tap collider stands in the way of a dodge's ray.
-constexpr std::string_view HERO = R"(
-    <Object name="Hero" tag="Player" layer="Player" template="characters/figure_hero">
-      <NavAgent radius="0.35"/>
-      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <PlayerComponent totalHealth="100" health="100" totalKi="100" ki="100" waist="./Body/Hips/Waist"
-                       leftHand="./Body/Hips/Chest/LeftArm/LeftForearm/LeftHand"
-                       rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"/>
-      <PlayerController normalMoveSpeed="4" combatMoveSpeed="2" considerDistanceToCamera="false"/>
-      <CharacterAudioController/>
-      <Object name="Tap" layer="ClickableInvisible"><SphereCollider radius="2.5" center="0 1 0"/></Object>
-    </Object>)";
+const std::string HERO = HeroFigure(
+    R"(totalHealth="100" health="100" totalKi="100" ki="100" waist="./Body/Hips/Waist"
+       leftHand="./Body/Hips/Chest/LeftArm/LeftForearm/LeftHand"
+       rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand")",
+    {}, R"(
+      <Object name="Tap" layer="ClickableInvisible"><SphereCollider radius="2.5" center="0 1 0"/></Object>)");
 
-constexpr std::string_view BANDIT = R"(
-    <Object name="Bandit" tag="Enemy" layer="Character" position="0 0 4" rotation="0 180 0"
-            template="characters/figure_bandit">
-      <NavAgent radius="0.35"/>
-      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"/>
-      <CharacterBaseController considerDistanceToCamera="false"/>
-      <CharacterAudioController/>
-    </Object>)";
+const std::string BANDIT = BanditFigure();
 
 class ControllersTest : public WorldTest {
 protected:

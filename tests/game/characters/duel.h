@@ -16,22 +16,21 @@ protected:
           <ProjectilesManager projectilesHolder=".">
             <projectilesRegister><Projectile id="Arrow" templateObject="@items/projectile_arrow"/></projectilesRegister>
           </ProjectilesManager>
-        </Object>
-        <Object name="Sentry" tag="Enemy" layer="Character" position="6 0 8" rotation="0 180 0"
-                template="characters/figure_bandit">
-          <NavAgent radius="0.35"/>
-          <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-          <EnemyComponent totalHealth="100" health="100" canPerformDefensiveMoves="false"/>
-          <CharacterBaseController considerDistanceToCamera="false"/>
-          <CharacterAudioController/>
         </Object>)";
+
+    /// A sentry who never defends himself.
+    static std::string Sentry() {
+        return BanditFigure({.name = "Sentry",
+                             .position = "6 0 8",
+                             .enemy = R"(totalHealth="100" health="100" canPerformDefensiveMoves="false")"});
+    }
 
     void SetUp() override {
         // A kill drops coins.
         world.AddFile("templates/test/mon.xml", R"(<Object name="Mon" tag="Item"/>)");
         std::string field(HERO_FIELD);
         field.replace(field.find("<GameManager/>"), 14, R"(<GameManager monTemplate="@test/mon"/>)");
-        world.LoadObjects(fmt::format("{}{}{}{}{}", field, HERO, BANDIT, RULES, GAME_CAMERA));
+        world.LoadObjects(fmt::format("{}{}{}{}{}{}", field, HERO, BANDIT, RULES, Sentry(), GAME_CAMERA));
         rules = ComponentAt<CombatService>("Rules");
         hits = ComponentAt<CombatAnimationController>("Rules");
         hero = ComponentAt<PlayerComponent>("Hero");

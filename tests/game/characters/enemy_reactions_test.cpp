@@ -4,40 +4,25 @@
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
 #include "game/items/skills_manager.h"
+#include "support/fighters_field.h"
 #include "support/world_test.h"
 
 namespace {
 
 /// The hero and two bandits with their bodies, on open ground.
-constexpr std::string_view FIELD = R"(
-    <Object name="Ground" layer="Ground" tag="Ground">
-      <NavSurface walkableLayers="Ground"/><BoxCollider size="40 1 40" center="0 -0.5 0"/>
-    </Object>
-    <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>
-    <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
-    <Object name="Hero" tag="Player" layer="Player" template="characters/figure_hero">
-      <NavAgent radius="0.35"/>
-      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <PlayerComponent/>
-      <PlayerController normalMoveSpeed="4" combatMoveSpeed="2" considerDistanceToCamera="false"/>
-      <CharacterAudioController/>
-    </Object>)";
+const std::string FIELD = fmt::format("{}{}{}{}", FLAT_GROUND, FIELD_EYE, R"(
+    <Object name="Managers"><TimeScaleManager/><GameManager/></Object>)",
+                                      HeroFigure(""));
 
-constexpr std::string_view BANDIT = R"(
-    <Object name="{}" tag="Enemy" layer="Character" position="{}" rotation="0 180 0"
-            template="characters/figure_bandit">
-      <NavAgent radius="0.35"/>
-      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <EnemyComponent addPlayerAsHostile="true" canDodgeOverParry="false"/>
-      <CharacterBaseController considerDistanceToCamera="false"/>
-      <CharacterAudioController/>
-    </Object>)";
+std::string Bandit(std::string_view name, std::string_view position) {
+    return BanditFigure(
+        {.name = name, .position = position, .enemy = R"(addPlayerAsHostile="true" canDodgeOverParry="false")"});
+}
 
 class EnemyReactionsTest : public WorldTest {
 protected:
     void SetUp() override {
-        world.LoadObjects(fmt::format("{}{}{}", FIELD, fmt::format(BANDIT, "Bandit", "0 0 2"),
-                                      fmt::format(BANDIT, "Other", "1.5 0 2")));
+        world.LoadObjects(fmt::format("{}{}{}", FIELD, Bandit("Bandit", "0 0 2"), Bandit("Other", "1.5 0 2")));
         hero = ComponentAt<PlayerComponent>("Hero");
         bandit = ComponentAt<EnemyComponent>("Bandit");
         other = ComponentAt<EnemyComponent>("Other");

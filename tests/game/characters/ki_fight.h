@@ -9,6 +9,7 @@
 #include "game/characters/player_component.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
+#include "support/fighters_field.h"
 #include "support/world_test.h"
 
 /// The hero with a katana and bandits on a field, in a scene with the registries of Ki powers and special moves and
@@ -18,8 +19,8 @@ protected:
     /// Each bandit is "name x z"; they face the hero, who stands at the origin facing +z.
     void Load(std::initializer_list<std::tuple<std::string_view, float, float>> bandits, std::string_view extra = {},
               std::string_view heroExtra = {}) {
-        std::string objects = std::string(FIELD) + fmt::format(HERO, heroExtra);
-        for (const auto& [name, x, z] : bandits) objects += fmt::format(BANDIT, name, x, z, "");
+        std::string objects = std::string(FIELD) + Hero(heroExtra);
+        for (const auto& [name, x, z] : bandits) objects += Fighter(name, x, z);
         world.LoadObjects(objects + std::string(extra));
         world.RunFrames(2);
         hero = &ComponentAt<PlayerController>("Hero");
@@ -48,30 +49,28 @@ protected:
         <Object template="managers/combat_registries"/>)";
 
     /// With further components.
-    static constexpr std::string_view HERO = R"(
-        <Object name="Hero" tag="Player" layer="Player" template="characters/figure_hero">
-          <NavAgent radius="0.35"/>
-          <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-          <PlayerComponent totalHealth="100" health="100" totalKi="100" ki="100" waist="./Body/Hips/Waist"
-                           rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"/>
-          <PlayerController normalMoveSpeed="4" combatMoveSpeed="2" considerDistanceToCamera="false"
-                            specialAttacksAndKiPowersHolder="./Powers"/>
-          <CharacterAudioController/>{0}
-          <Object name="Powers"/>
-        </Object>)";
+    static std::string Hero(std::string_view extra) {
+        return HeroFigure(R"(totalHealth="100" health="100" totalKi="100" ki="100" waist="./Body/Hips/Waist"
+                             rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand")",
+                          R"( specialAttacksAndKiPowersHolder="./Powers")",
+                          fmt::format(R"({}
+          <Object name="Powers"/>)",
+                                      extra));
+    }
 
-    /// Name, x, z and further components.
-    static constexpr std::string_view BANDIT = R"(
-        <Object name="{0}" tag="Enemy" layer="Character" position="{1} 0 {2}" rotation="0 180 0"
-                template="characters/figure_bandit">
-          <NavAgent radius="0.35"/>
-          <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-          <EnemyComponent totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"
-                          rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand"/>
-          <CharacterBaseController considerDistanceToCamera="false" specialAttacksAndKiPowersHolder="./Moves"/>
-          <CharacterAudioController/>{3}
-          <Object name="Moves"/>
-        </Object>)";
+    /// A bandit at x, z with further components.
+    static std::string Fighter(std::string_view name, float x, float z, std::string_view extra = {}) {
+        const std::string position = fmt::format("{} 0 {}", x, z);
+        const std::string children = fmt::format(R"({}
+          <Object name="Moves"/>)",
+                                                 extra);
+        return BanditFigure({.name = name,
+                             .position = position,
+                             .enemy = R"(totalHealth="100" health="100" totalKi="100" ki="100" addPlayerAsHostile="true"
+                                         rightHand="./Body/Hips/Chest/RightArm/RightForearm/RightHand")",
+                             .controller = R"( specialAttacksAndKiPowersHolder="./Moves")",
+                             .children = children});
+    }
 
     PlayerController* hero = nullptr;
     PlayerComponent* player = nullptr;

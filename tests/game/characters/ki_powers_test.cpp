@@ -12,6 +12,7 @@
 #include "game/characters/ki_powers/ki_powers_manager.h"
 #include "game/characters/ki_powers/strike_powers.h"
 #include "ki_fight.h"
+#include "support/notify_registry.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ protected:
 };
 
 TEST_F(KiPowersTest, OnlyKiAboveTheCostInvokesAndTheCostIsAShareOfTotalKi) {
-    Load({{"Bandit", 3, 3}}, R"(
-        <Object name="UI" template="ui/registry">
-          <UIManager>
-            <listOfWindowsAsTemplates><Window id="UINotifyWindow" theWindowObject="@ui/windows/notify"/>
-            </listOfWindowsAsTemplates>
-          </UIManager>
-        </Object>
-        <Object name="Services"><NotifyManager/></Object>)");
+    Load({{"Bandit", 3, 3}}, NOTIFY_REGISTRY);
     SceneObject& toast = ObjectAt("UI/Notify/Toast");
     player->totalKi = 200;
     player->myKiPowersDictionary[KiPowerId::TigerSlice] = 1;  // 20 % at level 1, so 40

@@ -29,7 +29,7 @@ protected:
     void LoadHeavy(int startAt = 0, bool testAll = true, float thrustReach = 10, std::string_view extra = {},
                    SpecialAttackType first = SpecialAttackType::SPIN) {
         const std::string moveList = fmt::format(MOVES, startAt, testAll, EnumName(first), thrustReach);
-        Load({}, fmt::format(BANDIT, "Heavy", 0, 3, moveList) + std::string(extra));
+        Load({}, Fighter("Heavy", 0, 3, moveList) + std::string(extra));
         heavy = &ComponentAt<EnemyComponent>("Heavy");
         moves = &ComponentAt<SpecialAttackController>("Heavy");
         heavyController = &ComponentAt<CharacterBaseController>("Heavy");

@@ -10,14 +10,12 @@
 #include "game/core/spawn_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "support/fighters_field.h"
 #include "support/world_test.h"
 
 namespace {
 
-constexpr std::string_view LEVEL = R"(
-    <Object name="Ground" layer="Ground" tag="Ground">
-      <NavSurface walkableLayers="Ground"/><BoxCollider size="40 1 40" center="0 -0.5 0"/>
-    </Object>
+const std::string LEVEL = std::string(FLAT_GROUND) + R"(
     <Object name="Managers" template="managers/persistence">
       <TimeScaleManager/><SpawnManager/><GameManager monTemplate="@test/mon"/>
     </Object>

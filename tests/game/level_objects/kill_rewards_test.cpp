@@ -9,25 +9,19 @@
 #include "game/input_camera/hero_field.h"
 #include "game/level_objects/pickups/flying_pickups.h"
 #include "game/level_objects/spawners/spawner_component.h"
+#include "support/fighters_field.h"
 #include "support/world_test.h"
 
 namespace {
 
-constexpr std::string_view LEVEL = R"(
-    <Object template="managers/level"/>
-    <Object name="Ground" layer="Ground" tag="Ground">
-      <NavSurface walkableLayers="Ground"/><BoxCollider size="40 1 40" center="0 -0.5 0"/>
-    </Object>)";
+const std::string LEVEL = fmt::format(R"(
+    <Object template="managers/level"/>{})",
+                                      FLAT_GROUND);
 
-constexpr std::string_view RICH_BANDIT = R"(
-    <Object name="Bandit" tag="Enemy" layer="Character" position="0 0 2.5" rotation="0 180 0"
-            template="characters/figure_bandit">
-      <NavAgent radius="0.35"/>
-      <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-      <EnemyComponent totalHealth="100" health="100" minKiDropAmout="25" maxKiDropAmout="26" minMonDropAmount="2"
-                      maxMonDropAmount="2"/>
-      <CharacterBaseController considerDistanceToCamera="false"/><CharacterAudioController/>
-    </Object>)";
+const std::string RICH_BANDIT = BanditFigure(
+    {.position = "0 0 2.5",
+     .enemy = R"(totalHealth="100" health="100" minKiDropAmout="25" maxKiDropAmout="26" minMonDropAmount="2"
+                 maxMonDropAmount="2")"});
 
 class KillRewardsTest : public WorldTest {
 protected:

@@ -9,6 +9,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
+#include "support/notify_registry.h"
 #include "support/world_test.h"
 
 namespace {
@@ -22,15 +23,7 @@ protected:
 
     /// The registry and the service, over a place when one is named.
     void Load(std::string_view place = {}) {
-        world.LoadObjects(fmt::format(R"({}
-            <Object name="UI" template="ui/registry">
-              <UIManager>
-                <listOfWindowsAsTemplates><Window id="UINotifyWindow" theWindowObject="@ui/windows/notify"/>
-                </listOfWindowsAsTemplates>
-              </UIManager>
-            </Object>
-            <Object name="Services"><NotifyManager/></Object>)",
-                                      place));
+        world.LoadObjects(fmt::format("{}{}", place, NOTIFY_REGISTRY));
         world.RunFrames();
         notify = NotifyManager::instance.Get();
         ASSERT_TRUE(notify);
