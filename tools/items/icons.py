@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/.
+"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and those
+that can be readied once more into the HUD's atlas content/ui/atlases/items/ with its empty slot.
 
     tools/items/icons.py    (run from anywhere; it reads content/resources/xml/Items.xml)
 
@@ -191,20 +192,30 @@ DRAWINGS = {
 }
 
 
-def svg(body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">\n'
+def svg(body, size=128):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="{size}" height="{size}">\n'
             f'<circle cx="64" cy="64" r="60" fill="{PAPER}" stroke="{INK}" stroke-width="3"/>\n{body}\n</svg>\n')
+
+
+ATLAS_SIZE = 96  # layout pixels, as a selector's option shows it
+# An empty ready slot: a faint ring.
+EMPTY_SLOT = f'<circle cx="64" cy="64" r="30" fill="none" stroke="{INK}" stroke-width="4" stroke-dasharray="8 8" opacity="0.4"/>'
 
 
 def main():
     catalogue = ET.parse(ROOT / "content/resources/xml/Items.xml").getroot()
     folder = ROOT / "content/resources/Items"
+    atlas = ROOT / "content/ui/atlases/items"
+    atlas.mkdir(parents=True, exist_ok=True)
+    (atlas / "GUI_inventory_none.svg").write_text(svg(EMPTY_SLOT, ATLAS_SIZE))
     for row in catalogue.iter("Item"):
         sprite = row.findtext("SpriteIconName")
         draw, colour = DRAWINGS[sprite]
         path = folder / row.findtext("Type") / f"{sprite}.svg"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(svg(draw(colour)))
+        if row.findtext("SlotType") == "Ready":
+            (atlas / f"{sprite}.svg").write_text(svg(draw(colour), ATLAS_SIZE))
 
 
 if __name__ == "__main__":
