@@ -45,8 +45,11 @@ protected:
     }
 
     /// Taps the road well ahead of him, past his own figure, again and again until the condition holds.
-    void WalkUpTheRoadUntil(std::string_view what, const std::function<bool()>& condition, Vec3 way = {0, 0, 1}) {
+    void WalkUpTheRoadUntil(std::string_view what, const std::function<bool()>& condition) {
         for (int step = 0; step < 30 && !condition(); ++step) {
+            // Up the road, or as near it as the camera looks.
+            const Vec3 look = Camera::Main()->GetTransform().Forward();
+            const Vec3 way = Normalized(Normalized(Vec3(look.x, 0, look.z)) + Vec3(0, 0, 1));
             input->Tap(PlaceOf(HeroAt() + way * 12.0f));
             if (world->RunUntil(condition, 2s)) return;
         }
@@ -72,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(FightPlaythrough, ThePatrolNoticesHimTakesItsSpotsWarnsAndHisSwipesLand) {
+TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuardsUntilHisKiFails) {
     Enter();
     Screenshot("set out");
 
@@ -97,13 +100,19 @@ TEST_F(FightPlaythrough, ThePatrolNoticesHimTakesItsSpotsWarnsAndHisSwipesLand) 
     WaitUntil("he warns", [&] { return foe->IsSetToAnAttackState(); }, 15s);
     EXPECT_FALSE(Body(foe).IsAttacking());
     Screenshot("warning");
+    // As the blade comes, the dodge key takes him out of its way.
+    const float healthBeforeDodge = Sheet().health;
     WaitUntil("he swings", [&] { return Body(foe).IsAttacking(); }, 3s);
-    WaitUntil("his swing is over", [&] { return !Body(foe).IsAttacking(); }, 3s);
+    input->Press(Key::Space);
+    WaitUntil("the hero dodges", [] { return Hero().IsDodging(); }, 1s);
+    WaitUntil("the bandit's swing is over", [&] { return !Body(foe).IsAttacking(); }, 3s);
+    EXPECT_EQ(Sheet().health, healthBeforeDodge);
 
     // The hero's cuts: the blade leaves a trail, the camera shakes, the numbers rise, and the hits are counted.
     const float healthBefore = foe->health;
     bool trailed = false;
     bool shook = false;
+    int strikes = 0;
     std::vector<std::string> numbers;
     const Ref<CameraShaker> shaker = Camera::Main()->GetComponent<CameraShaker>();
     for (int swing = 0; swing < 10 && (numbers.empty() || !shook); ++swing) {
@@ -114,6 +123,7 @@ TEST_F(FightPlaythrough, ThePatrolNoticesHimTakesItsSpotsWarnsAndHisSwipesLand) 
                     trailed |= trail->Sections().size() > 2;
                 }
                 shook |= shaker->IsShaking();
+                strikes = std::max(strikes, Sheet().GetStrikeCounterValue());
                 if (numbers.empty()) numbers = NumbersShown();
                 return false;
             },
@@ -124,6 +134,75 @@ TEST_F(FightPlaythrough, ThePatrolNoticesHimTakesItsSpotsWarnsAndHisSwipesLand) 
     EXPECT_TRUE(trailed);
     EXPECT_TRUE(shook);
     EXPECT_FALSE(numbers.empty());
+    EXPECT_GE(strikes, 1);
+    if (!foe->IsDead()) {
+        for (int swing = 0; swing < 10 && !foe->IsDead(); ++swing) {
+            SwipeAcross();
+            Wait(0.8s);
+        }
+    }
+    EXPECT_TRUE(foe->IsDead());
+
+    // The other one: the hero taps the sign over him as he warns, and parries the blow.
+    const auto nextWarning = [&] {
+        WaitUntil(
+            "the next blow is warned",
+            [&] {
+                for (const Ref<EnemyComponent>& enemy : Enemies()) {
+                    if (enemy->IsSetToAnAttackState()) foe = enemy;
+                }
+                return foe && !foe->IsDead() && foe->IsSetToAnAttackState();
+            },
+            30s);
+    };
+    WalkUpTheRoadUntil("the spearman knows him", [] {
+        return std::ranges::any_of(Enemies(),
+                                   [](const Ref<EnemyComponent>& enemy) { return enemy->IsAwareOfAnEnemy(); });
+    });
+    WaitUntil("he comes near", [&] { return Distance(Nearest()->GetTransform().Position(), HeroAt()) < 8; }, 10s);
+    input->Press(Key::Q);
+    nextWarning();
+    const float kiBeforeParry = Sheet().ki;
+    Tap("ParryIcon");
+    EXPECT_TRUE(Sheet().CanParry(Ref<SceneObject>(foe->GetObject())));
+    WaitUntil("he swings", [&] { return Body(foe).IsAttacking(); }, 3s);
+    WaitUntil("his swing is over", [&] { return !Body(foe).IsAttacking(); }, 3s);
+    EXPECT_EQ(Sheet().health, Sheet().totalHealth);
+    EXPECT_LT(Sheet().ki, kiBeforeParry);
+
+    // The next: he waits for the sign to turn, taps it then, and the spearman reels.
+    nextWarning();
+    WaitUntil("the sign turns", [&] { return foe->CanReceivePerfectParry(); }, 3s);
+    Tap("ParryIcon");
+    WaitUntil("the spearman reels", [&] { return Body(foe).IsStunned(); }, 3s);
+    Screenshot("perfect parry");
+    EXPECT_EQ(Sheet().health, Sheet().totalHealth);
+
+    // A finger held on him guards: each blow on his guard costs him Ki and no health, until a blow finds him spent.
+    const Vec2 onHim = HeroOnScreen();
+    input->FingerDown(0, onHim);
+    WaitUntil("he guards", [] { return Hero().IsDefending(); }, 2s);
+    int blocked = 0;
+    float ki = Sheet().ki;
+    WaitUntil(
+        "a blow breaks his guard",
+        [&] {
+            blocked += Sheet().ki < ki - 5;
+            ki = Sheet().ki;
+            return Sheet().health < Sheet().totalHealth;
+        },
+        60s);
+    EXPECT_GE(blocked, 3);
+    EXPECT_LT(Sheet().ki, 5);
+    Screenshot("guard broken");
+    input->FingerUp(0, onHim);
+
+    // And he cuts the spearman down.
+    for (int swing = 0; swing < 12 && !foe->IsDead(); ++swing) {
+        SwipeAcross();
+        Wait(0.8s);
+    }
+    EXPECT_TRUE(foe->IsDead());
 }
 
 }  // namespace
