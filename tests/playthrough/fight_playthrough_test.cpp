@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_shaker.h"
 #include "engine/ui/label.h"
@@ -47,10 +48,13 @@ protected:
     /// Taps the road well ahead of him, past his own figure, again and again until the condition holds.
     void WalkUpTheRoadUntil(std::string_view what, const std::function<bool()>& condition) {
         for (int step = 0; step < 30 && !condition(); ++step) {
-            // Up the road, or as near it as the camera looks.
+            // Up the road, or as near it as the camera shows.
             const Vec3 look = Camera::Main()->GetTransform().Forward();
-            const Vec3 way = Normalized(Normalized(Vec3(look.x, 0, look.z)) + Vec3(0, 0, 1));
-            input->Tap(PlaceOf(HeroAt() + way * 12.0f));
+            const Vec3 ahead = Normalized(Vec3(look.x, 0, look.z));
+            Vec3 target = HeroAt() + Normalized(ahead + Vec3(0, 0, 1)) * 12.0f;
+            const Vec3 shown = Camera::Main()->WorldToScreenPoint(target);
+            if (shown.z <= 0 || !Rect{{}, Screen::Size()}.Contains(Vec2(shown))) target = HeroAt() + ahead * 12.0f;
+            input->Tap(PlaceOf(target));
             if (world->RunUntil(condition, 2s)) return;
         }
         WaitUntil(what, condition, 1s);
