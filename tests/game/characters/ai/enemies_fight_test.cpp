@@ -23,7 +23,8 @@ protected:
             <tacticsStack><Tactic tacticName="DEFAULT" {}/></tacticsStack>
           </AIManager>
         </Object>
-        <Object template="managers/items"/>)";
+        <Object template="managers/items"/>
+        <Object template="managers/combat_registries"/>)";
 
     void Load(std::string_view enemies, std::string_view tactic = TURNS) {
         // A hero who does not fall, so that the fight goes on.
