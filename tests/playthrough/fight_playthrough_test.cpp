@@ -16,7 +16,7 @@ namespace {
 class FightPlaythrough : public Playthrough {
 protected:
     void Enter() {
-        Launch("--scene Level_001 --seed 2027");
+        Launch("--scene Level_001 --seed 7");
         WaitForScene("Level_001");
         Wait(1s);
     }
@@ -165,6 +165,8 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     });
     WaitUntil("he comes near", [&] { return Distance(Nearest()->GetTransform().Position(), HeroAt()) < 8; }, 10s);
     input->Press(Key::Q);
+    WaitUntil(
+        "he locks on and draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
     nextWarning();
     const float kiBeforeParry = Sheet().ki;
     Tap("ParryIcon");
