@@ -227,7 +227,9 @@ TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFrom
     const int monBefore = Sheet().GetMon();
     bool orbs = false;
     bool mon = false;
+    int strikes = 0;
     const auto watch = [&] {
+        strikes = std::max(strikes, Sheet().GetStrikeCounterValue());
         orbs |= !Scenes::FindAll<KiOrbComponent>().empty();
         mon |= !Scenes::FindAll<MonComponent>().empty();
         return false;
@@ -238,6 +240,8 @@ TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFrom
         (void)world->RunUntil(watch, 0.8s);
     }
     ASSERT_TRUE(fallen());
+    // His cuts ran on unanswered: the HUD counted them.
+    EXPECT_GE(strikes, 2);
 
     // What he leaves flies to the hero: Ki orbs and mon.
     WaitUntil("the mon reaches him", [&] { return watch() || Sheet().GetMon() > monBefore; }, 10s);
