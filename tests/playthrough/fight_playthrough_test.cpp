@@ -1,11 +1,15 @@
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_shaker.h"
 #include "engine/ui/label.h"
+#include "engine/ui/touch_box.h"
 #include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
+#include "game/core/kavrel_collision.h"
+#include "game/core/tags.h"
 #include "game/input_camera/effects/kavrel_trail.h"
 #include "game/level_objects/pickups/flying_pickups.h"
 #include "playthrough/playthrough.h"
@@ -52,12 +56,47 @@ protected:
             const Vec3 look = Camera::Main()->GetTransform().Forward();
             const Vec3 ahead = Normalized(Vec3(look.x, 0, look.z));
             Vec3 target = HeroAt() + Normalized(ahead + Vec3(0, 0, 1)) * 12.0f;
-            const Vec3 shown = Camera::Main()->WorldToScreenPoint(target);
-            if (shown.z <= 0 || !Rect{{}, Screen::Size()}.Contains(Vec2(shown))) target = HeroAt() + ahead * 12.0f;
+            if (!Shown(target)) target = HeroAt() + ahead * 12.0f;
             input->Tap(PlaceOf(target));
             if (world->RunUntil(condition, 2s)) return;
         }
         WaitUntil(what, condition, 1s);
+    }
+
+    /// Taps the ground on the way to a character, short of him, again and again until the condition holds.
+    void WalkTowardsUntil(const SceneObject& character, std::string_view what, const std::function<bool()>& condition) {
+        for (int step = 0; step < 30 && !condition(); ++step) {
+            // As far on his way as the camera shows, or else up the road as it looks.
+            const Vec3 toHim = Flat(character.GetTransform().Position() - HeroAt());
+            const Vec3 look = Camera::Main()->GetTransform().Forward();
+            Vec3 target = HeroAt() + Normalized(Vec3(look.x, 0, look.z)) * 12.0f;
+            for (float way = std::min(Length(toHim) - 3, 12.0f); way > 2; way /= 2) {
+                if (Shown(HeroAt() + Normalized(toHim) * way)) {
+                    target = HeroAt() + Normalized(toHim) * way;
+                    break;
+                }
+            }
+            input->Tap(PlaceOf(target));
+            if (world->RunUntil(condition, 2s)) return;
+        }
+        WaitUntil(what, condition, 1s);
+    }
+
+    static bool Shown(Vec3 point) {
+        const Vec3 shown = Camera::Main()->WorldToScreenPoint(point);
+        return shown.z > 0 && Rect{{}, Screen::Size()}.Contains(Vec2(shown));
+    }
+
+    /// A place on his figure that a finger holds him by: one that no foe's tap sphere and no HUD covers.
+    static std::optional<Vec2> HoldOnHim() {
+        for (const float height : {0.9f, 1.3f, 0.5f, 1.6f, 0.2f}) {
+            const Vec3 place = Camera::Main()->WorldToScreenPoint(HeroAt() + Vec3(0, height, 0));
+            if (place.z <= 0 || TouchBox::TopmostAt(place)) continue;
+            const std::optional<CastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Vec2(place)),
+                                                                UNLIMITED, KavrelCollision::ClickableInvisibleLayer);
+            if (hit && HasTag(hit->GetObject(), Tags::Player)) return Vec2(place);
+        }
+        return std::nullopt;
     }
 
     /// A swipe across him, from his left to his right.
@@ -119,7 +158,7 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     int strikes = 0;
     std::vector<std::string> numbers;
     const Ref<CameraShaker> shaker = Camera::Main()->GetComponent<CameraShaker>();
-    for (int swing = 0; swing < 10 && (numbers.empty() || !shook); ++swing) {
+    for (int swing = 0; swing < 20 && (numbers.empty() || !shook); ++swing) {
         SwipeAcross();
         (void)world->RunUntil(
             [&] {
@@ -140,7 +179,7 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     EXPECT_FALSE(numbers.empty());
     EXPECT_GE(strikes, 1);
     if (!foe->IsDead()) {
-        for (int swing = 0; swing < 10 && !foe->IsDead(); ++swing) {
+        for (int swing = 0; swing < 20 && !foe->IsDead(); ++swing) {
             SwipeAcross();
             Wait(0.8s);
         }
@@ -149,30 +188,27 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
 
     // The other one: the hero taps the sign over him as he warns, and parries the blow.
     const auto nextWarning = [&] {
-        WaitUntil(
-            "the next blow is warned",
-            [&] {
-                for (const Ref<EnemyComponent>& enemy : Enemies()) {
-                    if (enemy->IsSetToAnAttackState()) foe = enemy;
-                }
-                return foe && !foe->IsDead() && foe->IsSetToAnAttackState();
-            },
-            30s);
+        WaitUntil("the next blow is warned", [&] { return !foe->IsDead() && foe->IsSetToAnAttackState(); }, 30s);
     };
-    WalkUpTheRoadUntil("the spearman knows him", [] {
-        return std::ranges::any_of(Enemies(),
-                                   [](const Ref<EnemyComponent>& enemy) { return enemy->IsAwareOfAnEnemy(); });
-    });
-    WaitUntil("he comes near", [&] { return Distance(Nearest()->GetTransform().Position(), HeroAt()) < 8; }, 10s);
+    // The spearman keeps to his end of the road: the hero goes to him, for past him lies the camp, whose archers
+    // would have him from afar.
+    foe = Nearest();
+    ASSERT_TRUE(foe);
+    WalkTowardsUntil(foe->GetObject(), "the spearman knows him", [&] { return foe->IsAwareOfAnEnemy(); });
+    WaitUntil("he comes near", [&] { return Distance(foe->GetTransform().Position(), HeroAt()) < 8; }, 10s);
     input->Press(Key::Q);
     WaitUntil(
         "he locks on and draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
-    nextWarning();
-    const float kiBeforeParry = Sheet().ki;
-    Tap("ParryIcon");
-    EXPECT_TRUE(Sheet().CanParry(Ref<SceneObject>(foe->GetObject())));
-    WaitUntil("he swings", [&] { return Body(foe).IsAttacking(); }, 3s);
-    WaitUntil("his swing is over", [&] { return !Body(foe).IsAttacking(); }, 3s);
+    // A blow that falls short of him costs nothing: he parries the next one, until one reaches him.
+    float kiBeforeParry = Sheet().ki;
+    for (int blow = 0; blow < 3 && Sheet().ki >= kiBeforeParry; ++blow) {
+        nextWarning();
+        kiBeforeParry = Sheet().ki;
+        Tap("ParryIcon");
+        EXPECT_TRUE(Sheet().CanParry(Ref<SceneObject>(foe->GetObject())));
+        WaitUntil("he swings", [&] { return Body(foe).IsAttacking(); }, 3s);
+        WaitUntil("his swing is over", [&] { return !Body(foe).IsAttacking(); }, 3s);
+    }
     EXPECT_EQ(Sheet().health, Sheet().totalHealth);
     EXPECT_LT(Sheet().ki, kiBeforeParry);
 
@@ -184,25 +220,33 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     Screenshot("perfect parry");
     EXPECT_EQ(Sheet().health, Sheet().totalHealth);
 
-    // A finger held on him guards until the next blow falls.
-    WaitUntil(
-        "the spearman is back at his spot",
-        [&] {
-            return !Body(foe).IsStunned() && foe->IsOnFlank() && Distance(foe->GetTransform().Position(), HeroAt()) > 2;
-        },
-        10s);
+    // A finger held on him guards until the next blow falls; he raises it while the spearman still reels, before
+    // the spearman can strike again, and the blow costs him Ki and no health.
     const Vec2 onHim = HeroOnScreen();
     input->FingerDown(0, onHim);
     WaitUntil("he guards", [] { return Hero().IsDefending(); }, 2s);
     const float kiOnGuard = Sheet().ki;
     const float healthOnGuard = Sheet().health;
+    // The finger stays on him as the camera and the spearman move: one that slides off his figure, or onto the
+    // spearman in front of him, lets go.
+    Vec2 finger = onHim;
     WaitUntil(
-        "a blow falls on his guard", [&] { return Sheet().ki < kiOnGuard - 5 || Sheet().health < healthOnGuard; }, 30s);
+        "a blow falls on his guard",
+        [&] {
+            if (const std::optional<Vec2> hold = HoldOnHim()) {
+                finger = *hold;
+                input->FingerMove(0, finger);
+            }
+            return Sheet().ki < kiOnGuard - 5 || Sheet().health < healthOnGuard;
+        },
+        30s);
     Screenshot("guard");
-    input->FingerUp(0, onHim);
+    EXPECT_EQ(Sheet().health, healthOnGuard);
+    EXPECT_TRUE(Hero().IsDefending());
+    input->FingerUp(0, finger);
 
     // And he cuts the spearman down.
-    for (int swing = 0; swing < 12 && !foe->IsDead(); ++swing) {
+    for (int swing = 0; swing < 20 && !foe->IsDead(); ++swing) {
         SwipeAcross();
         Wait(0.8s);
     }
