@@ -1,11 +1,13 @@
 #include "game/core/core_types.h"
 
 #include "game/core/core_behaviour.h"
+#include "game/core/forfeit_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/indestructible_root.h"
 #include "game/core/intro_story_board.h"
 #include "game/core/loading_scene_manager.h"
 #include "game/core/loading_window_manager.h"
+#include "game/core/map_point_domain.h"
 #include "game/core/menu_scene_manager.h"
 #include "game/core/restart_from_checkpoint_setup.h"
 #include "game/core/spawn_manager.h"
@@ -13,6 +15,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/core/utils/small_utils.h"
 #include "game/core/version_controller.h"
+#include "game/core/world_map_manager.h"
 
 void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<CoreBehaviour, TimeScaleManager, VersionController>();

@@ -6,6 +6,8 @@
 #include "game/level_objects/pickups/ki_orbs_controller.h"
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/smart_objects/check_point.h"
+#include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core.h"
+#include "game/core/forfeit_data.h"
+
+/// Works out what leaving the level now would throw away, and asks the player over the forfeit pop-up whether to go.
+/// The caller decides what either answer does; every caller reloads the save on yes.
+class ForfeitManager : public Component, public Singleton<ForfeitManager> {
+public:
+    using ForfeitDataStruct = ::ForfeitDataStruct;
+
+    static void Describe(Type<ForfeitManager>& type);
+
+    /// What was gained since the last save, from the live game against the stored save. Losses count as nothing.
+    ForfeitDataStruct GenerateForfeitData() const;
+    /// Holds one pause until `CloseForfeitWindow`.
+    void ShowForfeitWindow(const ForfeitDataStruct& forfeitData);
+    void CloseForfeitWindow();
+    void OnForfeitPopUpResponseRecive(bool confirmed);
+
+    Event<bool> OnForfeitPopUpResponse;  // yes is true
+
+private:
+    void OnCreate() override;
+};
