@@ -6,6 +6,7 @@
 #include "game/core/indestructible_root.h"
 #include "game/core/menu_scene_manager.h"
 #include "game/core/spawn_manager.h"
+#include "game/core/statistics_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/items/inventory_initializer.h"
@@ -25,8 +26,9 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<IndestructibleRootCreator>(Hook::Create);
     // Any manager may open a window or hold the pause as soon as it is created.
     order.Early<Ui::UIManager, TimeScaleManager>(Hook::Create);
-    // Managers come before characters, whose creation and start may ask them for timers, levels and spawn entries.
-    order.Early<GameManager, SpawnManager, ProgressionManager>(Hook::Create);
+    // Managers come before characters, whose creation and start may ask them for timers, levels, spawn entries and
+    // the level's statistics.
+    order.Early<GameManager, StatisticsManager, SpawnManager, ProgressionManager>(Hook::Create);
     // A character applies its skills as it is created, and the catalogue gives their values.
     order.Early<SkillsManager>(Hook::Create);
 

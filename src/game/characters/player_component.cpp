@@ -7,6 +7,7 @@
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/progression_manager.h"
+#include "game/core/statistics_manager.h"
 #include "game/core/tags.h"
 #include "game/core/time_scale_manager.h"
 #include "game/ui/framework/hud_manager.h"
@@ -163,8 +164,12 @@ void PlayerComponent::IsBeingAttackedNow(Ref<CharacterComponent> attacker, bool 
 
 void PlayerComponent::RegisterAttackHit() {
     CharacterComponent::RegisterAttackHit();
-    // TODO(levels): when the current level try's StrikeCounter statistic counts fewer than strikeCounterValue,
-    // GainXp(StatisticsManager::TriggerStatistic(StrikeCounter)).
+    // The attempt keeps the longest chain of strikes, up to the baseline's.
+    const Ref<StatisticsManager> statistics = StatisticsManager::instance;
+    if (statistics && statistics->newStatisticTry &&
+        statistics->newStatisticTry->strikeCounterStatistic.count < strikeCounterValue) {
+        GainXp(statistics->TriggerStatistic(StatisticTriggerType::StrikeCounter));
+    }
 }
 
 bool PlayerComponent::HasLostConsiderableHealthForSlowMotionKill() const {

@@ -12,6 +12,7 @@
 #include "game/core/restart_from_checkpoint_setup.h"
 #include "game/core/spawn_manager.h"
 #include "game/core/splash_screen_manager.h"
+#include "game/core/statistics_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/core/utils/small_utils.h"
 #include "game/core/version_controller.h"
@@ -22,4 +23,5 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<IndestructibleRoot, IndestructibleRootCreator, LoadingSceneManager>();
     types.Add<LoadingWindowManager, SplashScreenManager, MenuSceneManager, IntroStoryBoard>();
     types.Add<GameManager, SpawnManager, PlayerSpawnerComponent, RestartFromCheckpointSetup, EngineEventInvoker>();
+    types.Add<StatisticsManager>();
 }

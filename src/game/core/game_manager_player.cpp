@@ -9,6 +9,7 @@
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
 #include "game/core/restart_from_checkpoint_setup.h"
+#include "game/core/statistics_manager.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/pickups/ki_orbs_controller.h"
 #include "game/persistence/persistence_state_data.h"
@@ -73,8 +74,11 @@ void GameManager::RewardKill(Ref<AbstractCharacterController> actor, const Abstr
     if (const Ref<KiOrbsController> orbs = KiOrbsController::instance)
         orbs->CreateOrbs(dropPoint, enemy->GetKiDropAmount());
     CreateMons(dropPoint, enemy->GetMonDropAmount());
-    // TODO(levels): the statistics trigger Boss, for a boss, or else Enemy gives the experience; the player gains it
-    // when it is above 0.
+    if (const Ref<StatisticsManager> statistics = StatisticsManager::instance) {
+        const float xp =
+            statistics->TriggerStatistic(enemy->isBoss ? StatisticTriggerType::Boss : StatisticTriggerType::Enemy);
+        if (xp > 0 && HasPlayer()) Player().GainXp(xp);
+    }
 }
 
 Routine GameManager::RestartAfterFade() {

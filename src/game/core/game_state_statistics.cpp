@@ -1,6 +1,7 @@
 #include "game/core/game_state_statistics.h"
 
 #include "engine/core.h"
+#include "game/core/statistics_manager.h"
 
 namespace {
 
@@ -88,4 +89,15 @@ GameStateStatistics GameStateStatistics::CloneGameStateStatistics() const {
         clone.*counter.member = {.count = source.count, .xpUnit = source.xpUnit};
     }
     return clone;
+}
+
+float GameStateStatistics::TotalGameStateXpGainOnNewTry(const GameStateStatistics& basis,
+                                                        const GameStateStatistics& newTry) {
+    int total = 0;
+    for (const CounterField& counter : COUNTERS) {
+        const StatisticData& target = basis.*counter.member;
+        if (target.count > 0) total += StatisticData::TotalGainedXpOnNewTry(target, newTry.*counter.member);
+    }
+    const Ref<StatisticsManager> manager = StatisticsManager::instance;
+    return manager ? manager->CalculateLevelXp(static_cast<float>(total)) : static_cast<float>(total);
 }

@@ -58,7 +58,9 @@ struct GameStateStatistics {
     const StatisticData* Counter(StatisticTriggerType type) const;
     /// Copies the level, its difficulty, `total` and each counter's `count` and `xpUnit`, and nothing else.
     GameStateStatistics CloneGameStateStatistics() const;
-    // TODO(levels): TotalGameStateXpGainOnNewTry, which passes its sum through StatisticsManager::CalculateLevelXp.
+    /// The attempt's experience over the counters that the baseline sets, reduced as the statistics manager reduces
+    /// that of its current attempt.
+    static float TotalGameStateXpGainOnNewTry(const GameStateStatistics& basis, const GameStateStatistics& newTry);
 
     GameState::STATE gameState{};
     int gameLevel = 1;  // difficulty

@@ -87,8 +87,8 @@ void HudManager::ShowHudWindow() {
             kiUpdateRoutine = StartRoutine(HealthGainRoutine());
         }
     }
-    // TODO(levels): show the timed-reward button only where StatisticsManager holds no basis statistics for the
-    // scene's state and the state is not Zud_Dojo; every scene counts as scored until then.
+    // TODO(services): once the button opens the timed-reward window, show it where StatisticsManager holds no basis
+    // statistics for GameState::state and the state is not Zud_Dojo; until then it would lead nowhere.
     if (uiHudWindow) uiHudWindow->SetTimedRewardButtonActive(false);
 }
 

@@ -2,6 +2,7 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
+#include "game/core/statistics_manager.h"
 #include "game/input_camera/effects/particles_controller.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
@@ -74,9 +75,15 @@ Routine HudManager::ResourcesPanelRoutine() {
 }
 
 void HudManager::PopulateMissionChallengeData() const {
-    // TODO(levels): light the stars that the world map's point for this state holds or that this try reaches
-    // (StatisticsManager), and hide them where the state has no basis statistics.
-    if (uiHudWindow) uiHudWindow->DeactivateMissionChallengesInfo();
+    if (!uiHudWindow) return;
+    const Ref<StatisticsManager> statistics = StatisticsManager::instance;
+    if (!statistics || !statistics->HasGameStateStatistics(Service<GameState>().state)) {
+        uiHudWindow->DeactivateMissionChallengesInfo();
+        return;
+    }
+    // TODO(levels): a star that the world map's point for this state already holds is lit as well.
+    uiHudWindow->UpdatedReachedStars(statistics->FirstStarReached(), statistics->SecondStarReached(),
+                                     statistics->ThirdStarReached());
 }
 
 // Money.
