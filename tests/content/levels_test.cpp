@@ -11,6 +11,6 @@ TEST_P(LevelsTest, HoldsEachManagerOnce) {
     EXPECT_FALSE(log.Has("has multiple instances")) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, LevelsTest, testing::Values("Level_A_ZudCastle", "Level_001"));
+INSTANTIATE_TEST_SUITE_P(Each, LevelsTest, testing::Values("Level_A_ZudCastle", "Level_001", "Zud_Dojo"));
 
 }  // namespace

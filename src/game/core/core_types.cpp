@@ -1,5 +1,6 @@
 #include "game/core/core_types.h"
 
+#include "game/core/arena_mode_controller.h"
 #include "game/core/core_behaviour.h"
 #include "game/core/forfeit_manager.h"
 #include "game/core/game_manager.h"
@@ -24,4 +25,5 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<LoadingWindowManager, SplashScreenManager, MenuSceneManager, IntroStoryBoard>();
     types.Add<GameManager, SpawnManager, PlayerSpawnerComponent, RestartFromCheckpointSetup, EngineEventInvoker>();
     types.Add<StatisticsManager>();
+    types.Add<ArenaModeController>();
 }
