@@ -38,8 +38,10 @@ protected:
             withWindow ? R"(<Window id="UIArenaMenuWindow" theWindowObject="@ui/windows/arena_menu"/>)" : "", arena));
         world.RunFrames(1);
         arena_ = Scenes::Find<ArenaModeController>();
-        window = Scenes::Find<Ui::UIArenaMenuWindow>(Search::IncludeInactive);
     }
+
+    /// Made when it is first opened.
+    static Ref<Ui::UIArenaMenuWindow> Window() { return Scenes::Find<Ui::UIArenaMenuWindow>(Search::IncludeInactive); }
 
     /// Waits out the pause before the next wave, and checks that it takes the whole pause.
     void WaitForNextWave() {
@@ -63,33 +65,32 @@ protected:
 
     static void Kill(CharacterComponent& victim) { victim.DealDamage(victim.health + 1, {}, false); }
 
-    bool NoticeShows(int wave) const {
-        return window->waveNotifyContainer->IsActive() && window->currentWaveLabel->text == std::to_string(wave);
+    static bool NoticeShows(int wave) {
+        return Window()->waveNotifyContainer->IsActive() && Window()->currentWaveLabel->text == std::to_string(wave);
     }
 
-    std::vector<std::string> Tally() const {
-        if (!window->finishMenuContainer->IsActive()) return {};
-        return {window->wavesCompletedLabel->text, window->enemiesKilledLabel->text, window->scoreLabel->text};
+    static std::vector<std::string> Tally() {
+        if (!Window()->finishMenuContainer->IsActive()) return {};
+        return {Window()->wavesCompletedLabel->text, Window()->enemiesKilledLabel->text, Window()->scoreLabel->text};
     }
 
     Ref<ArenaModeController> arena_;
-    Ref<Ui::UIArenaMenuWindow> window;
 };
 
 TEST_F(ArenaModeTest, BothSetsFollowTheStartButtonWithPausesNoticesAndAScoreThatGrowsWithTheWave) {
     Open(R"(wavesToExecute="BOTH")");
-    ASSERT_TRUE(window->GetObject().IsActive());
-    EXPECT_TRUE(window->startMenuContainer->IsActive());
+    ASSERT_TRUE(Window()->GetObject().IsActive());
+    EXPECT_TRUE(Window()->startMenuContainer->IsActive());
     // Restart is not bound yet, and a press while interaction is off is lost.
-    window->ButtonRestartOnClick();
-    window->DisableInteraction();
-    window->ButtonStartOnClick();
+    Window()->ButtonRestartOnClick();
+    Window()->DisableInteraction();
+    Window()->ButtonStartOnClick();
     world.RunFor(6s);
     EXPECT_EQ(arena_->currentWaveIndex, -1);
-    EXPECT_TRUE(window->startMenuContainer->IsActive());
-    window->EnableInteraction();
-    window->ButtonStartOnClick();
-    EXPECT_FALSE(window->startMenuContainer->IsActive());
+    EXPECT_TRUE(Window()->startMenuContainer->IsActive());
+    Window()->EnableInteraction();
+    Window()->ButtonStartOnClick();
+    EXPECT_FALSE(Window()->startMenuContainer->IsActive());
 
     WaitForNextWave();
     EXPECT_TRUE(NoticeShows(1));
@@ -98,7 +99,7 @@ TEST_F(ArenaModeTest, BothSetsFollowTheStartButtonWithPausesNoticesAndAScoreThat
     world.RunFor(2.3s);
     EXPECT_TRUE(NoticeShows(1));
     world.RunFor(0.3s);
-    EXPECT_FALSE(window->waveNotifyContainer->IsActive());
+    EXPECT_FALSE(Window()->waveNotifyContainer->IsActive());
     Time::SetScale(1);
     EXPECT_EQ(static_cast<int>(Scenes::FindAll<EnemyComponent>().size()), 2);
     EXPECT_TRUE(Scenes::FindAll<EnemyComponent>()[0]->isAlwaysAwareOfPlayer);
@@ -125,7 +126,7 @@ TEST_F(ArenaModeTest, BothSetsFollowTheStartButtonWithPausesNoticesAndAScoreThat
     world.RunFor(0.2s);
     EXPECT_EQ(Tally(), (std::vector<std::string>{"0", "6", "1100"}));
 
-    window->ButtonRestartOnClick();
+    Window()->ButtonRestartOnClick();
     world.RunFrames(2);
     EXPECT_NE(Scenes::Find<ArenaModeController>(), arena_);
     EXPECT_EQ(Scenes::Find<ArenaModeController>()->playerScore, 0);
@@ -133,16 +134,16 @@ TEST_F(ArenaModeTest, BothSetsFollowTheStartButtonWithPausesNoticesAndAScoreThat
 
 TEST_F(ArenaModeTest, DuelsAloneEndWithTheirOwnWordAndTheMenuButtonLeadsToTheMenu) {
     Open(R"(wavesToExecute="DUEL" timeBetweenWaves="1")");
-    window->ButtonStartOnClick();
+    Window()->ButtonStartOnClick();
     world.RunFor(1.1s);
     BeatWave();
     EXPECT_EQ(log.CountOf("[ArenaModeController] All Duels finished!"), 1);
     world.RunFor(1.6s);
     EXPECT_EQ(Tally(), (std::vector<std::string>{"0", "1", "100"}));
 
-    window->ButtonMenuOnClick();
-    EXPECT_FALSE(window->finishMenuContainer->IsActive());
-    EXPECT_FALSE(window->GetObject().IsActive());
+    Window()->ButtonMenuOnClick();
+    EXPECT_FALSE(Window()->finishMenuContainer->IsActive());
+    EXPECT_FALSE(Window()->GetObject().IsActive());
     world.RunFrames(2);
     EXPECT_EQ(Scenes::CurrentName(), "Menu");
 }
@@ -156,7 +157,7 @@ TEST_F(ArenaModeTest, TheHerosFallShowsTheTallyOfTheRunningWaveAndNoWaveFollows)
     for (const Case& fall :
          std::vector<Case>{{"in wave 2", 1, {"1", "3", "400"}}, {"in the pause", -1, {"0", "2", "200"}}}) {
         Open();
-        window->ButtonStartOnClick();
+        Window()->ButtonStartOnClick();
         WaitForNextWave();
         BeatWave();
         if (fall.killsInWave2 >= 0) {
@@ -166,22 +167,24 @@ TEST_F(ArenaModeTest, TheHerosFallShowsTheTallyOfTheRunningWaveAndNoWaveFollows)
             world.RunFor(2s);
         }
         Kill(*PlayerComponent::instance);
+        // Nobody is left to have struck him.
+        log.TakeErrors("enemyTargeting given is null");
         world.RunFor(1.6s);
         EXPECT_EQ(Tally(), fall.tally) << fall.name;
         const int wave = arena_->currentWaveIndex;
         world.RunFor(10s);
         EXPECT_EQ(arena_->currentWaveIndex, wave) << fall.name;
-        EXPECT_FALSE(window->waveNotifyContainer->IsActive()) << fall.name;
+        EXPECT_FALSE(Window()->waveNotifyContainer->IsActive()) << fall.name;
     }
 }
 
 TEST_F(ArenaModeTest, WithoutTheStartMenuTheWindowOpensForTheNoticeAndWithoutAWindowTheArenaStillRuns) {
     // The start menu off: the first notice opens the window, without its start panel.
     Open(R"(startWithUIMenu="false" wavesToExecute="DUEL")");
-    EXPECT_FALSE(window->GetObject().IsActive());
+    EXPECT_FALSE(Window());
     WaitForNextWave();
-    EXPECT_TRUE(window->GetObject().IsActive());
-    EXPECT_FALSE(window->startMenuContainer->IsActive());
+    EXPECT_TRUE(Window()->GetObject().IsActive());
+    EXPECT_FALSE(Window()->startMenuContainer->IsActive());
     EXPECT_TRUE(NoticeShows(1));
     BeatWave();
     world.RunFor(1.6s);
