@@ -235,6 +235,37 @@ TEST_F(SpecialAttacksTest, TheHeroTriesHisMoveOnAnAttackAndThrustsInsteadOfCutti
         << animator.CurrentStatePath(0);
 }
 
+TEST_F(SpecialAttacksTest, AMoveHeldBackByParriesUntilItsTimeIsUpIsNotPlayedAfterThem) {
+    Load({{"Bandit", 0, 1.8f}}, {}, R"(
+        <SpecialAttackController>
+          <specialAttackCharacterData><Record specialAttackType="THRUST" chance="1" cooldownTime="30"/></specialAttackCharacterData>
+        </SpecialAttackController>)");
+    Arm();
+    EnemyComponent& bandit = ComponentAt<EnemyComponent>("Bandit");
+    bandit.totalHealth = bandit.health = 1000;
+    player->SetLockTarget(bandit);
+    world.RunFrames(2);
+    Animator& animator = ComponentAt<Animator>("Hero");
+    bool thrust = false;
+    const auto watch = [&] {
+        thrust |= animator.CurrentStatePath(0).ends_with("Thrust");
+        return false;
+    };
+    // He asks for his move while he parries, and parries again and again until its time is up.
+    hero->PlayParryAnimation();
+    world.RunFrames(2);
+    hero->AttackAnimation(AttackDirection::Down, {0, -1});
+    ASSERT_TRUE(hero->IsInSpecialAttack());
+    for (int parry = 0; parry < 20 && hero->IsInSpecialAttack(); ++parry) {
+        hero->PlayParryAnimation();
+        (void)world.RunUntil(watch, 0.1s);
+    }
+    ASSERT_FALSE(hero->IsInSpecialAttack());
+    // Then the parries end, and the thrust is not played: its hits would find no move (an error).
+    (void)world.RunUntil(watch, 2s);
+    EXPECT_FALSE(thrust);
+}
+
 TEST_F(SpecialAttacksTest, AQueuedMoveThatCannotBeParriedIsAnnouncedSo) {
     LoadHeavy(1);  // the smash first
     ArmHeavy();

@@ -161,6 +161,8 @@ public:
     void AttackAnimationWithPreviousSetDirection() { AttackAnimation(previousSetAttackDirection); }
     std::optional<AttackDirection> PickRandomAvailableAttackDirectionForCurrentWeapon() const;
     void PlaySpecialAttackAnimation(int animationParam);
+    /// A special attack's animation asked for and not yet begun is not played any more: its move is over.
+    void ForgetSpecialAttackAnimation();
     /// Opens the parry window, if the attack has one.
     void OnPlanToAttack();
     static bool WillBeParryable(Ref<AbstractCharacterController> attackerCharacterController);

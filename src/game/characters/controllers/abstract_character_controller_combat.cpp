@@ -91,6 +91,10 @@ void AbstractCharacterController::PlaySpecialAttackAnimation(int animationParam)
     animator->SetInteger(AnimHashes::SpecialAttackCode, animationParam);
 }
 
+void AbstractCharacterController::ForgetSpecialAttackAnimation() {
+    animator->ResetTrigger(AnimHashes::SpecialAttack);
+}
+
 void AbstractCharacterController::OnPlanToAttack() {
     if (!characterComponent) return;
     characterComponent->ChangeAttackState(WillBeParryable(this)

@@ -127,7 +127,12 @@ void SpecialAttackController::StartSpecialAttack(SpecialAttackType id) {
 Routine SpecialAttackController::RoutineDestroySpecialAttack(Ref<SpecialAttackBase> instance, float duration) {
     co_await Seconds(duration);
     if (!instance) co_return;
-    if (specialAttackInExecution == instance) specialAttackInExecution = nullptr;
+    if (specialAttackInExecution == instance) {
+        specialAttackInExecution = nullptr;
+        // An animation held back all this time, behind a parry or a dodge, would strike later with no move behind
+        // its hits.
+        if (characterController) characterController->ForgetSpecialAttackAnimation();
+    }
     Destroy(instance->GetObject());
 }
 
