@@ -12,6 +12,7 @@
 #include "game/core/tags.h"
 #include "game/input_camera/effects/kavrel_trail.h"
 #include "game/level_objects/pickups/flying_pickups.h"
+#include "game/ui/framework/hud_icons.h"
 #include "playthrough/playthrough.h"
 
 namespace {
@@ -20,7 +21,9 @@ namespace {
 class FightPlaythrough : public Playthrough {
 protected:
     void Enter() {
-        Launch("--scene Level_001 --seed 7");
+        // Another seed plays the same road with the foes' other choices: KAVRELON_FIGHT_SEED=13.
+        const char* seed = std::getenv("KAVRELON_FIGHT_SEED");
+        Launch(fmt::format("--scene Level_001 --seed {}", seed ? seed : "7"));
         WaitForScene("Level_001");
         Wait(1s);
     }
@@ -47,6 +50,29 @@ protected:
     }
     static CharacterBaseController& Body(const Ref<EnemyComponent>& enemy) {
         return *enemy->GetComponent<CharacterBaseController>();
+    }
+    /// Dead, or already faded away.
+    static bool Fallen(const Ref<EnemyComponent>& enemy) { return !enemy || enemy->IsDead(); }
+
+    enum class By { Touch, Keys };
+    /// One turn of a fight, as a player plays it: a blow the foe warns of is parried (by its sign, or the guard key),
+    /// and his swing waited out; else the hero cuts (across himself, or by the attack key), and the cut has a moment
+    /// to land. The watch sees every frame.
+    void Exchange(const Ref<EnemyComponent>& foe, By by, const std::function<void()>& watch = [] {}) {
+        if (Fallen(foe)) return;
+        const bool warned = foe->IsSetToAnAttackState();
+        // A sign that is already gone leaves him to wait the blow out.
+        if (warned && by == By::Touch && !Scenes::FindAll<UIParryIcon>().empty()) Tap("ParryIcon");
+        if (warned && by == By::Keys) input->Press(Key::LeftAlt);
+        if (!warned && by == By::Touch) SwipeAcross();
+        if (!warned && by == By::Keys) input->Press(Key::E);
+        (void)world->RunUntil(
+            [&] {
+                watch();
+                // A cut's moment ends early when he warns, so that the parry comes in time.
+                return Fallen(foe) || warned != (foe->IsSetToAnAttackState() || Body(foe).IsAttacking());
+            },
+            warned ? 3s : 0.8s);
     }
 
     /// Taps the road well ahead of him, past his own figure, again and again until the condition holds.
@@ -158,19 +184,16 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     int strikes = 0;
     std::vector<std::string> numbers;
     const Ref<CameraShaker> shaker = Camera::Main()->GetComponent<CameraShaker>();
-    for (int swing = 0; swing < 20 && (numbers.empty() || !shook); ++swing) {
-        SwipeAcross();
-        (void)world->RunUntil(
-            [&] {
-                for (const Ref<KavrelTrail>& trail : Scenes::FindAll<KavrelTrail>()) {
-                    trailed |= trail->Sections().size() > 2;
-                }
-                shook |= shaker->IsShaking();
-                strikes = std::max(strikes, Sheet().GetStrikeCounterValue());
-                if (numbers.empty()) numbers = NumbersShown();
-                return false;
-            },
-            1s);
+    // He watches for the bandit's next blow as he cuts; the numbers that count are those of his own cut.
+    for (int turn = 0; turn < 40 && (foe->health >= healthBefore || numbers.empty() || !shook); ++turn) {
+        Exchange(foe, By::Touch, [&] {
+            for (const Ref<KavrelTrail>& trail : Scenes::FindAll<KavrelTrail>()) {
+                trailed |= trail->Sections().size() > 2;
+            }
+            shook |= shaker->IsShaking();
+            strikes = std::max(strikes, Sheet().GetStrikeCounterValue());
+            if (numbers.empty() && foe->health < healthBefore) numbers = NumbersShown();
+        });
     }
     Screenshot("cut");
     EXPECT_LT(foe->health, healthBefore);
@@ -178,13 +201,8 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     EXPECT_TRUE(shook);
     EXPECT_FALSE(numbers.empty());
     EXPECT_GE(strikes, 1);
-    if (!foe->IsDead()) {
-        for (int swing = 0; swing < 20 && !foe->IsDead(); ++swing) {
-            SwipeAcross();
-            Wait(0.8s);
-        }
-    }
-    EXPECT_TRUE(foe->IsDead());
+    for (int turn = 0; turn < 60 && !Fallen(foe); ++turn) Exchange(foe, By::Touch);
+    EXPECT_TRUE(Fallen(foe));
 
     // The other one: the hero taps the sign over him as he warns, and parries the blow.
     const auto nextWarning = [&] {
@@ -200,6 +218,7 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     WaitUntil(
         "he locks on and draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
     // A blow that falls short of him costs nothing: he parries the next one, until one reaches him.
+    const float healthBeforeParries = Sheet().health;
     float kiBeforeParry = Sheet().ki;
     for (int blow = 0; blow < 3 && Sheet().ki >= kiBeforeParry; ++blow) {
         nextWarning();
@@ -209,7 +228,7 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
         WaitUntil("he swings", [&] { return Body(foe).IsAttacking(); }, 3s);
         WaitUntil("his swing is over", [&] { return !Body(foe).IsAttacking(); }, 3s);
     }
-    EXPECT_EQ(Sheet().health, Sheet().totalHealth);
+    EXPECT_GE(Sheet().health, healthBeforeParries);
     EXPECT_LT(Sheet().ki, kiBeforeParry);
 
     // The next: he waits for the sign to turn, taps it then, and the spearman reels.
@@ -218,7 +237,7 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     Tap("ParryIcon");
     WaitUntil("the spearman reels", [&] { return Body(foe).IsStunned(); }, 3s);
     Screenshot("perfect parry");
-    EXPECT_EQ(Sheet().health, Sheet().totalHealth);
+    EXPECT_GE(Sheet().health, healthBeforeParries);
 
     // A finger held on him guards until the next blow falls; he raises it while the spearman still reels, before
     // the spearman can strike again, and the blow costs him Ki and no health.
@@ -246,11 +265,8 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     input->FingerUp(0, finger);
 
     // And he cuts the spearman down.
-    for (int swing = 0; swing < 20 && !foe->IsDead(); ++swing) {
-        SwipeAcross();
-        Wait(0.8s);
-    }
-    EXPECT_TRUE(foe->IsDead());
+    for (int turn = 0; turn < 60 && !Fallen(foe); ++turn) Exchange(foe, By::Touch);
+    EXPECT_TRUE(Fallen(foe));
 }
 
 TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFromHisReadySlot) {
@@ -266,8 +282,15 @@ TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFrom
     input->Press(Key::Q);
     WaitUntil("he draws", [&] { return Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
 
-    // He lets the first blow land, and then cuts with the attack key until the bandit falls.
+    // He lets the first blow land, and a rice ball from his ready slots heals him: back over half his health, he
+    // has no special moves, and every cut of his is a plain one that the HUD counts.
     WaitUntil("the bandit's blow lands", [&] { return Sheet().health < Sheet().totalHealth; }, 20s);
+    const float hurt = Sheet().health;
+    Tap("ReadyItems/Slot1/Option");
+    WaitUntil("he heals", [&] { return Sheet().health > hurt; }, 5s);
+    Screenshot("healed");
+
+    // He cuts with the attack key until the bandit falls, and parries by the guard key the blows he warns of.
     const int monBefore = Sheet().GetMon();
     bool orbs = false;
     bool mon = false;
@@ -278,12 +301,8 @@ TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFrom
         mon |= !Scenes::FindAll<MonComponent>().empty();
         return false;
     };
-    const auto fallen = [&] { return !foe || foe->IsDead(); };
-    for (int swing = 0; swing < 12 && !fallen(); ++swing) {
-        input->Press(Key::E);
-        (void)world->RunUntil(watch, 0.8s);
-    }
-    ASSERT_TRUE(fallen());
+    for (int turn = 0; turn < 60 && !Fallen(foe); ++turn) Exchange(foe, By::Keys, watch);
+    ASSERT_TRUE(Fallen(foe));
     // His cuts ran on unanswered: the HUD counted them.
     EXPECT_GE(strikes, 2);
 
@@ -292,12 +311,6 @@ TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFrom
     Screenshot("orbs and mon");
     EXPECT_TRUE(orbs);
     EXPECT_TRUE(mon);
-
-    // A rice ball from his ready slots heals him.
-    const float hurt = Sheet().health;
-    Tap("ReadyItems/Slot1/Option");
-    WaitUntil("he heals", [&] { return Sheet().health > hurt; }, 5s);
-    Screenshot("healed");
 }
 
 }  // namespace
