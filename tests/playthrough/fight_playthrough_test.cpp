@@ -142,6 +142,60 @@ protected:
         }
         return numbers;
     }
+    /// The count on one of the HUD's ready slots: "Slot0" holds the arrows.
+    static std::string ReadyCount(std::string_view slot) {
+        for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+            const Ref<SceneObject> option = label->GetObject().Parent();
+            const Ref<SceneObject> place = option ? option->Parent() : nullptr;
+            const Ref<SceneObject> selector = place ? place->Parent() : nullptr;
+            if (label->GetObject().name == "Count" && selector && place->name == slot &&
+                selector->name == "ReadyItems") {
+                return label->text;
+            }
+        }
+        throw std::runtime_error(fmt::format("no count on the ready slot {}", slot));
+    }
+
+    /// Taps him by the chest, where his tap sphere is.
+    void TapOn(const Ref<EnemyComponent>& enemy) {
+        input->Tap(PlaceOf(enemy->GetTransform().Position() + Vec3(0, 1, 0)));
+    }
+
+    /// Taps the ground a little behind him, again and again until the condition holds. In combat the hero walks a
+    /// step at a tap.
+    void StepUpBehindUntil(const Ref<EnemyComponent>& enemy, std::string_view what,
+                           const std::function<bool()>& condition) {
+        for (int step = 0; step < 30 && !condition(); ++step) {
+            const Transform& his = enemy->GetTransform();
+            input->Tap(PlaceOf(his.Position() - his.Forward() * 0.6f));
+            if (world->RunUntil(condition, 1s)) return;
+        }
+        WaitUntil(what, condition, 1s);
+    }
+
+    /// Presses a finger on him, which raises the bow, pulls it back away from the enemy until the bow is drawn and
+    /// the aim is on him, and lets go.
+    void Shoot(const Ref<EnemyComponent>& enemy) {
+        const std::optional<Vec2> onHim = HoldOnHim();
+        if (!onHim) throw std::runtime_error("no place on the hero to press");
+        input->FingerDown(0, *onHim);
+        WaitUntil("he raises the bow", [] { return Hero().IsSetToPrepareLongRangeWeapon(); }, 1s);
+        Vec2 finger = *onHim;
+        WaitUntil(
+            "the bow is drawn on him",
+            [&] {
+                // Back from his hand, on its height, the way from the enemy: the string is pulled as far.
+                const Vec3 hand = Sheet().rightHand->GetTransform().Position();
+                const Vec3 away = Normalized(Flat(HeroAt() - enemy->GetTransform().Position()));
+                const Vec2 pull = PlaceOf(hand + away * 2.5f);
+                finger = glm::mix(finger, pull, 0.25f);
+                input->FingerMove(0, finger);
+                return Hero().IsLongRangeWeaponReady() && Hero().IsLongRangeTargetOnSightAnEnemy();
+            },
+            3s);
+        input->FingerUp(0, finger);
+        world->RunFrames();
+    }
 };
 
 TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
@@ -311,6 +365,56 @@ TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFrom
     Screenshot("orbs and mon");
     EXPECT_TRUE(orbs);
     EXPECT_TRUE(mon);
+}
+
+TEST_F(FightPlaythrough, UnseenHeCutsTheSwordsmanDownFromBehindAndShootsTheSpearman) {
+    Enter();
+    // The swordsman keeps his post at the foot of the lookout, his back to the way the hero comes.
+    WalkUpTheRoadUntil("the patrol is out", [] { return !Enemies().empty(); });
+    const Ref<EnemyComponent> sentry = Nearest();
+    const auto near = [&](float distance) {
+        return [&sentry, distance] { return Distance(sentry->GetTransform().Position(), HeroAt()) < distance; };
+    };
+    WalkTowardsUntil(sentry->GetObject(), "he is close behind the sentry", near(6));
+    EXPECT_FALSE(sentry->IsAwareOfAnEnemy());
+    Screenshot("behind the sentry");
+
+    // He turns on him and draws where he stands, and in his fighting stance he steps up without a sound.
+    input->Press(Key::Q);
+    WaitUntil("he draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
+    StepUpBehindUntil(sentry, "he is at sword's reach", near(2.1f));
+    EXPECT_FALSE(sentry->IsAwareOfAnEnemy());
+    EXPECT_FALSE(sentry->onReactionTime);
+
+    // One cut, and the sentry falls before he knows of him: all his health and one more, over his toughness.
+    const float healthBefore = sentry->health;
+    SwipeAcross();
+    WaitUntil("the sentry falls", [&] { return sentry->IsDead(); }, 2s);
+    EXPECT_FLOAT_EQ(sentry->health, healthBefore - (healthBefore + 1) / sentry->toughness);
+    Screenshot("stealth kill");
+
+    // On up the road the spearman sees him and comes; the hero, out of his stance, draws his bow on him.
+    WaitUntil("he leaves his stance", [] { return !Sheet().HasLockTarget(); }, 3s);
+    const Ref<EnemyComponent> spearman = Nearest();
+    ASSERT_TRUE(spearman);
+    WalkTowardsUntil(spearman->GetObject(), "the spearman notices him",
+                     [&] { return spearman->onReactionTime || spearman->IsAwareOfAnEnemy(); });
+    const float distanceShot = Distance(spearman->GetTransform().Position(), HeroAt());
+    const int quiver = std::stoi(ReadyCount("Slot0"));
+    int arrows = 0;
+    while (arrows < 5 && !spearman->IsDead()) {
+        Shoot(spearman);
+        ++arrows;
+        Wait(0.15s);
+        Screenshot("loosed");
+        (void)world->RunUntil([&] { return spearman->IsDead(); }, 1.5s);
+    }
+    Screenshot("shot down");
+    EXPECT_TRUE(spearman->IsDead());
+    EXPECT_GT(distanceShot, 8);
+    EXPECT_EQ(Sheet().health, Sheet().totalHealth);
+    // His ready slot counts the arrows he has left.
+    EXPECT_EQ(ReadyCount("Slot0"), std::to_string(quiver - arrows));
 }
 
 }  // namespace

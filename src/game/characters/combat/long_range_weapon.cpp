@@ -6,6 +6,7 @@
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
+#include "game/ui/framework/hud_manager.h"
 
 void LongRangeWeapon::OnPreparation() {
     if (longRangeProjectile) return;
@@ -56,6 +57,8 @@ void LongRangeWeapon::Shoot(Vec3 initialPosition, Vec3 direction) {
     if (item->dependenceData) {
         if (!HasAmmunition()) return;
         dependenceItem->Use();
+        // The hero's arrows stand in his ready slots, whose count would otherwise show the quiver as it was.
+        if (wielder && wielder->isPlayer && HudManager::instance) HudManager::instance->UpdateReadItems();
     }
     if (data.useQuantity) --item->itemData->quantity;
     Launch(initialPosition, direction);
