@@ -417,4 +417,60 @@ TEST_F(FightPlaythrough, UnseenHeCutsTheSwordsmanDownFromBehindAndShootsTheSpear
     EXPECT_EQ(ReadyCount("Slot0"), std::to_string(quiver - arrows));
 }
 
+TEST_F(FightPlaythrough, HeTapsTheSwordsmanToFaceHimAndGuardsUntilHisKiGivesOut) {
+    Enter();
+    Ref<EnemyComponent> foe;
+    WalkUpTheRoadUntil("the patrol notices him", [&] {
+        for (const Ref<EnemyComponent>& enemy : Enemies()) {
+            if (enemy->onReactionTime || enemy->IsAwareOfAnEnemy()) foe = enemy;
+        }
+        return static_cast<bool>(foe);
+    });
+
+    // He stands, and as the swordsman comes near he taps him: he turns on him and draws.
+    WaitUntil(
+        "the swordsman comes near", [&] { return Distance(foe->GetTransform().Position(), HeroAt()) < 3.5f; }, 10s);
+    EXPECT_FALSE(Sheet().HasLockTarget());
+    TapOn(foe);
+    WaitUntil("he locks on", [&] { return Sheet().HasLockTargetOf(foe); }, 1s);
+    WaitUntil("he draws", [] { return Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
+    Screenshot("locked on");
+
+    // A finger held on him keeps his guard up, blow after blow, each one costing him Ki and no health.
+    const Vec2 onHim = HeroOnScreen();
+    input->FingerDown(0, onHim);
+    WaitUntil("he guards", [] { return Hero().IsDefending(); }, 2s);
+    const float healthOnGuard = Sheet().health;
+    int blocked = 0;
+    float kiBefore = Sheet().ki;
+    float cost = UNLIMITED;  // of the cheapest blow he took on it
+    Vec2 finger = onHim;
+    WaitUntil(
+        "his guard gives way",
+        [&] {
+            // The finger follows him as the camera and the swordsman move.
+            if (const std::optional<Vec2> hold = HoldOnHim()) {
+                finger = *hold;
+                input->FingerMove(0, finger);
+            }
+            if (Sheet().health < healthOnGuard) return true;
+            if (Sheet().ki < kiBefore - 1) {
+                ++blocked;
+                cost = std::min(cost, kiBefore - Sheet().ki);
+            }
+            kiBefore = Sheet().ki;
+            return false;
+        },
+        60s);
+    EXPECT_GE(blocked, 3);
+    EXPECT_LT(kiBefore, cost);
+
+    // The blow that his Ki cannot take comes through whole: it takes what Ki is left, and his guard is down.
+    WaitUntil("he is told", [] { return Shows("Defense Failed!"); }, 1s);
+    Screenshot("guard broken");
+    EXPECT_LT(Sheet().ki, 5);
+    Wait(0.3s);
+    EXPECT_FALSE(Hero().IsDefending());
+}
+
 }  // namespace
