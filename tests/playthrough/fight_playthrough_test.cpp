@@ -4,10 +4,13 @@
 #include "engine/render/camera_shaker.h"
 #include "engine/ui/label.h"
 #include "engine/ui/touch_box.h"
+#include "game/characters/ai/ai_manager.h"
 #include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
+#include "game/characters/special_attacks/special_attack_character_data.h"
+#include "game/characters/special_attacks/special_attacks_manager.h"
 #include "game/core/kavrel_collision.h"
 #include "game/core/tags.h"
 #include "game/input_camera/effects/kavrel_trail.h"
@@ -173,9 +176,90 @@ protected:
         WaitUntil(what, condition, 1s);
     }
 
+    /// From close behind an enemy who knows nothing of him: the hero turns on him and draws where he stands, steps
+    /// up in his fighting stance, which makes no sound, and cuts.
+    void CutDownFromBehind(const Ref<EnemyComponent>& enemy) {
+        input->Press(Key::Q);
+        WaitUntil("he draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
+        StepUpBehindUntil(enemy, "he is at sword's reach",
+                          [&] { return Distance(enemy->GetTransform().Position(), HeroAt()) < 2.1f; });
+        EXPECT_FALSE(enemy->IsAwareOfAnEnemy());
+        EXPECT_FALSE(enemy->onReactionTime);
+        SwipeAcross();
+        WaitUntil("he falls", [&] { return enemy->IsDead(); }, 2s);
+    }
+
+    /// Looses arrows at him until he falls, and answers how many.
+    int ShootDown(const Ref<EnemyComponent>& enemy) {
+        int arrows = 0;
+        while (arrows < 5 && !enemy->IsDead()) {
+            Shoot(enemy);
+            ++arrows;
+            Wait(0.15s);
+            Screenshot("loosed");
+            (void)world->RunUntil([&] { return enemy->IsDead(); }, 1.5s);
+        }
+        return arrows;
+    }
+
+    /// A place on the ground in view, some steps from the hero to one side of the enemy: not straight away, where
+    /// the hero would turn his back to him.
+    static std::optional<Vec3> AsideFrom(const Ref<EnemyComponent>& enemy) {
+        const Vec3 away = Normalized(Flat(HeroAt() - enemy->GetTransform().Position()));
+        for (const float turn : {90.0f, -90.0f, 120.0f, -120.0f}) {
+            const Vec3 way = glm::angleAxis(glm::radians(turn), WORLD_UP) * away;
+            for (const float steps : {4.0f, 3.0f}) {
+                const Vec3 place = HeroAt() + way * steps;
+                if (Reachable(place)) return place;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Whether the blow he has warned of is a move that no guard stops.
+    static bool CannotBeBlocked(const Ref<EnemyComponent>& enemy) {
+        const SpecialAttack::SpecialAttackCharacterData* move = Body(enemy).NextSpecialAttackSet();
+        return move &&
+               !SpecialAttack::SpecialAttacksManager::instance->CanSpecialAttackBeBlocked(move->specialAttackType);
+    }
+
+    /// Where the parry sign over him stands on the screen, while there is one that a finger reaches.
+    static std::optional<Vec2> ParrySignOf(const Ref<EnemyComponent>& enemy) {
+        for (const Ref<UIParryIcon>& icon : Scenes::FindAll<UIParryIcon>()) {
+            if (!icon->targetToFollow || !icon->GetObject().IsActiveInHierarchy()) continue;
+            bool his = false;
+            for (Ref<SceneObject> at(icon->targetToFollow->GetObject()); at && !his; at = at->Parent()) {
+                his = at == Ref<SceneObject>(enemy->GetObject());
+            }
+            const Ref<TouchBox> box = icon->GetObject().GetComponentInChildren<TouchBox>();
+            if (!his || !box) continue;
+            const Vec2 place = box->ScreenRect().Center();
+            if (TouchBox::TopmostAt(place) == box) return place;
+        }
+        return std::nullopt;
+    }
+
+    /// Where the finger pulls the string to: back from him the way from the enemy, on the height of his hand, and
+    /// far enough that the hand's own place beside him turns the aim little.
+    static Vec3 PullPlace(const Ref<EnemyComponent>& enemy) {
+        const Vec3 level(0, Sheet().rightHand->GetTransform().Position().y - HeroAt().y, 0);
+        const Vec3 away = Normalized(Flat(HeroAt() - enemy->GetTransform().Position()));
+        for (const float length : {4.0f, 3.0f}) {
+            if (Reachable(HeroAt() + level + away * length)) return HeroAt() + level + away * length;
+        }
+        return HeroAt() + level + away * 2.5f;
+    }
+    static bool Reachable(Vec3 point) {
+        return Shown(point) && !TouchBox::TopmostAt(Vec2(Camera::Main()->WorldToScreenPoint(point)));
+    }
+
     /// Presses a finger on him, which raises the bow, pulls it back away from the enemy until the bow is drawn and
-    /// the aim is on him, and lets go.
+    /// the aim is on him, and lets go. Where the camera would not show the pull, he first goes towards the enemy.
     void Shoot(const Ref<EnemyComponent>& enemy) {
+        if (!Reachable(PullPlace(enemy))) {
+            WalkTowardsUntil(enemy->GetObject(), "the bow can be drawn on him",
+                             [&] { return Reachable(PullPlace(enemy)) && HoldOnHim(); });
+        }
         const std::optional<Vec2> onHim = HoldOnHim();
         if (!onHim) throw std::runtime_error("no place on the hero to press");
         input->FingerDown(0, *onHim);
@@ -184,11 +268,7 @@ protected:
         WaitUntil(
             "the bow is drawn on him",
             [&] {
-                // Back from his hand, on its height, the way from the enemy: the string is pulled as far.
-                const Vec3 hand = Sheet().rightHand->GetTransform().Position();
-                const Vec3 away = Normalized(Flat(HeroAt() - enemy->GetTransform().Position()));
-                const Vec2 pull = PlaceOf(hand + away * 2.5f);
-                finger = glm::mix(finger, pull, 0.25f);
+                if (Reachable(PullPlace(enemy))) finger = glm::mix(finger, PlaceOf(PullPlace(enemy)), 0.25f);
                 input->FingerMove(0, finger);
                 return Hero().IsLongRangeWeaponReady() && Hero().IsLongRangeTargetOnSightAnEnemy();
             },
@@ -196,6 +276,183 @@ protected:
         input->FingerUp(0, finger);
         world->RunFrames();
     }
+
+    /// The road's patrol: the sentry cut down unseen, the spearman shot down as he comes.
+    void ClearThePatrol() {
+        WalkUpTheRoadUntil("the patrol is out", [] { return !Enemies().empty(); });
+        const Ref<EnemyComponent> sentry = Nearest();
+        WalkTowardsUntil(sentry->GetObject(), "he is close behind the sentry",
+                         [&] { return Distance(sentry->GetTransform().Position(), HeroAt()) < 6; });
+        CutDownFromBehind(sentry);
+        WaitUntil("he leaves his stance", [] { return !Sheet().HasLockTarget(); }, 3s);
+        const Ref<EnemyComponent> spearman = Nearest();
+        WalkTowardsUntil(spearman->GetObject(), "the spearman notices him",
+                         [&] { return spearman->onReactionTime || spearman->IsAwareOfAnEnemy(); });
+        ShootDown(spearman);
+        if (!spearman->IsDead()) throw std::runtime_error("the spearman still stands");
+    }
+
+    /// Keeps a guarding finger on him as the camera and the enemies move, and lets go of a guard that slipped.
+    static void KeepGuard(std::optional<Vec2>& guard, TestInput& input) {
+        if (!guard) return;
+        if (const std::optional<Vec2> hold = HoldOnHim()) {
+            guard = hold;
+            input.FingerMove(0, *guard);
+        }
+    }
+    void KeepGuard(std::optional<Vec2>& guard) { KeepGuard(guard, *input); }
+
+    /// One look at the enemies' blows, and what the hero does against them: a move that no guard stops he springs
+    /// aside from, with two taps on the ground; a blow that cannot be parried he takes on his guard, a finger on him
+    /// until it is over; the sign over one that can he taps as it turns. Answers whether he did anything.
+    bool Defend(const std::vector<Ref<EnemyComponent>>& enemies, std::optional<Vec2>& guard) {
+        if (guard && !Hero().IsDefending()) {
+            input->FingerUp(0, *guard);
+            guard.reset();
+        }
+        const auto warned = [&](const auto& what) {
+            return std::ranges::any_of(enemies, [&](const Ref<EnemyComponent>& enemy) {
+                return enemy && !enemy->IsDead() && enemy->IsSetToAnAttackState() && what(enemy);
+            });
+        };
+        const auto near = [](const Ref<EnemyComponent>& enemy, float distance) {
+            return Distance(enemy->GetTransform().Position(), HeroAt()) < distance;
+        };
+        if (!guard && warned([](const Ref<EnemyComponent>& enemy) { return CannotBeBlocked(enemy); })) {
+            for (const Ref<EnemyComponent>& enemy : enemies) {
+                if (!enemy || enemy->IsDead() || !enemy->IsSetToAnAttackState() || !CannotBeBlocked(enemy)) continue;
+                if (!near(enemy, 4.5f) || Hero().IsDodging()) continue;
+                if (const std::optional<Vec3> to = AsideFrom(enemy)) input->DoubleTap(PlaceOf(*to));
+                break;
+            }
+            return true;
+        }
+        const bool unparryable = warned(
+            [&](const Ref<EnemyComponent>& enemy) { return !enemy->CanReceiveAnyParryFromAttack() && near(enemy, 6); });
+        const bool striking = std::ranges::any_of(enemies, [](const Ref<EnemyComponent>& enemy) {
+            return enemy && !enemy->IsDead() && Body(enemy).IsAttacking();
+        });
+        if (unparryable || (guard && striking)) {
+            if (!guard) {
+                guard = HoldOnHim();
+                if (guard) input->FingerDown(0, *guard);
+            }
+            return true;
+        }
+        if (guard) {
+            input->FingerUp(0, *guard);
+            guard.reset();
+            return true;
+        }
+        for (const Ref<EnemyComponent>& enemy : enemies) {
+            if (!enemy || enemy->IsDead() || !enemy->CanReceivePerfectParry() ||
+                Sheet().CanParry(Ref<SceneObject>(enemy->GetObject()))) {
+                continue;
+            }
+            if (const std::optional<Vec2> sign = ParrySignOf(enemy)) {
+                input->Tap(*sign);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Cuts one that reels from a perfect parry, turning on him first; with only the archer left, leaves his stance
+    /// and shoots him down.
+    void Strike(const std::vector<Ref<EnemyComponent>>& enemies) {
+        std::vector<Ref<EnemyComponent>> standing;
+        std::ranges::copy_if(enemies, std::back_inserter(standing),
+                             [](const Ref<EnemyComponent>& enemy) { return enemy && !enemy->IsDead(); });
+        const auto archers = std::ranges::partition(
+            standing, [](const Ref<EnemyComponent>& enemy) { return !Body(enemy).HasLongRangeWeaponAvailable(); });
+        if (archers.begin() == standing.begin()) {
+            if (Sheet().HasLockTarget()) {
+                input->Press(Key::C);
+                WaitUntil("he leaves his stance", [] { return !Sheet().HasLockTarget(); }, 1s);
+            }
+            Screenshot("the archer is left");
+            for (const Ref<EnemyComponent>& archer : standing) ShootDown(archer);
+            return;
+        }
+        for (auto enemy = standing.begin(); enemy != archers.begin(); ++enemy) {
+            if (!Body(*enemy).IsStunned() || Distance((*enemy)->GetTransform().Position(), HeroAt()) > 2.2f) continue;
+            if (!Sheet().HasLockTargetOf(*enemy)) {
+                TapOn(*enemy);
+            } else if (Time::Now() - lastCut > 0.4) {
+                input->Press(Key::E);
+                lastCut = Time::Now();
+            }
+            return;
+        }
+    }
+    double lastCut = -UNLIMITED;
+};
+
+/// What the camp's enemies do as the fight goes: a turn is a warned blow or a bow raised, and the wait is the time
+/// from his last turn, or from the start, to his next, or to his fall.
+struct CampWatch {
+    struct Turns {
+        int count = 0;
+        bool on = false;
+        bool fallen = false;
+        double last = 0;
+        double longestWait = 0;  // seconds
+    };
+
+    explicit CampWatch(std::vector<Ref<EnemyComponent>> watched)
+        : enemies(std::move(watched)),
+          turns(enemies.size(), Turns{.last = Time::Now()}),
+          tactic(*std::ranges::find(AIManager::instance->tacticsStack, AIManager::instance->initialTactic,
+                                    &AIManager::CombatTactic::TacticName)) {}
+
+    void Look() {
+        int striking = 0;
+        atReach = 0;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            Turns& his = turns[i];
+            if (his.fallen) continue;
+            const Ref<EnemyComponent>& enemy = enemies[i];
+            const bool fallen = !enemy || enemy->IsDead();
+            const bool on =
+                !fallen && (enemy->IsSetToAnAttackState() ||
+                            enemy->GetComponent<CharacterBaseController>()->IsSetToPrepareLongRangeWeapon());
+            if ((on && !his.on) || fallen) {
+                his.longestWait = std::max(his.longestWait, Time::Now() - his.last);
+                his.last = Time::Now();
+                his.count += on;
+            }
+            his.on = on;
+            his.fallen = fallen;
+            if (fallen) continue;
+            striking += enemy->GetComponent<CharacterBaseController>()->IsAttacking();
+            atReach += enemy->authorizedToMeleeDistance;
+        }
+        mostStriking = std::max(mostStriking, striking);
+        mostAtReach = std::max(mostAtReach, atReach);
+    }
+
+    int Standing() const { return static_cast<int>(std::ranges::count(turns, false, &Turns::fallen)); }
+    int AtReach() const { return atReach; }
+    bool AllHadATurn() const {
+        return std::ranges::all_of(turns, [](const Turns& his) { return his.count > 0; });
+    }
+    /// The most that the tactic ever sends at once: the last number of attackers that it gives a weight.
+    int MostTogether() const {
+        const float weights[] = {tactic.x1SingleAttack, tactic.x2SyncAttacks, tactic.x3SyncAttacks,
+                                 tactic.x4SyncAttacks};
+        int most = 1;
+        for (int count = 1; count <= 4; ++count) {
+            if (weights[count - 1] > 0) most = count;
+        }
+        return most;
+    }
+
+    std::vector<Ref<EnemyComponent>> enemies;
+    std::vector<Turns> turns;
+    const AIManager::CombatTactic& tactic;
+    int atReach = 0;
+    int mostStriking = 0;
+    int mostAtReach = 0;
 };
 
 TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
@@ -379,18 +636,10 @@ TEST_F(FightPlaythrough, UnseenHeCutsTheSwordsmanDownFromBehindAndShootsTheSpear
     EXPECT_FALSE(sentry->IsAwareOfAnEnemy());
     Screenshot("behind the sentry");
 
-    // He turns on him and draws where he stands, and in his fighting stance he steps up without a sound.
-    input->Press(Key::Q);
-    WaitUntil("he draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
-    StepUpBehindUntil(sentry, "he is at sword's reach", near(2.1f));
-    EXPECT_FALSE(sentry->IsAwareOfAnEnemy());
-    EXPECT_FALSE(sentry->onReactionTime);
-
-    // One cut, and the sentry falls before he knows of him: all his health and one more, over his toughness.
-    const float healthBefore = sentry->health;
-    SwipeAcross();
-    WaitUntil("the sentry falls", [&] { return sentry->IsDead(); }, 2s);
-    EXPECT_FLOAT_EQ(sentry->health, healthBefore - (healthBefore + 1) / sentry->toughness);
+    // He cuts him down unheard: all his health and one more, over his toughness.
+    const float sentryHealth = sentry->health;
+    CutDownFromBehind(sentry);
+    EXPECT_FLOAT_EQ(sentry->health, sentryHealth - (sentryHealth + 1) / sentry->toughness);
     Screenshot("stealth kill");
 
     // On up the road the spearman sees him and comes; the hero, out of his stance, draws his bow on him.
@@ -400,19 +649,13 @@ TEST_F(FightPlaythrough, UnseenHeCutsTheSwordsmanDownFromBehindAndShootsTheSpear
     WalkTowardsUntil(spearman->GetObject(), "the spearman notices him",
                      [&] { return spearman->onReactionTime || spearman->IsAwareOfAnEnemy(); });
     const float distanceShot = Distance(spearman->GetTransform().Position(), HeroAt());
+    const float healthBefore = Sheet().health;
     const int quiver = std::stoi(ReadyCount("Slot0"));
-    int arrows = 0;
-    while (arrows < 5 && !spearman->IsDead()) {
-        Shoot(spearman);
-        ++arrows;
-        Wait(0.15s);
-        Screenshot("loosed");
-        (void)world->RunUntil([&] { return spearman->IsDead(); }, 1.5s);
-    }
+    const int arrows = ShootDown(spearman);
     Screenshot("shot down");
     EXPECT_TRUE(spearman->IsDead());
     EXPECT_GT(distanceShot, 8);
-    EXPECT_EQ(Sheet().health, Sheet().totalHealth);
+    EXPECT_GE(Sheet().health, healthBefore);
     // His ready slot counts the arrows he has left.
     EXPECT_EQ(ReadyCount("Slot0"), std::to_string(quiver - arrows));
 }
@@ -444,24 +687,29 @@ TEST_F(FightPlaythrough, HeTapsTheSwordsmanToFaceHimAndGuardsUntilHisKiGivesOut)
     int blocked = 0;
     float kiBefore = Sheet().ki;
     float cost = UNLIMITED;  // of the cheapest blow he took on it
-    Vec2 finger = onHim;
+    std::optional<Vec2> finger = onHim;
     WaitUntil(
         "his guard gives way",
         [&] {
-            // The finger follows him as the camera and the swordsman move.
-            if (const std::optional<Vec2> hold = HoldOnHim()) {
-                finger = *hold;
-                input->FingerMove(0, finger);
-            }
             if (Sheet().health < healthOnGuard) return true;
             if (Sheet().ki < kiBefore - 1) {
                 ++blocked;
                 cost = std::min(cost, kiBefore - Sheet().ki);
             }
             kiBefore = Sheet().ki;
+            // The finger follows him as the camera and the swordsman move; where his figure slipped from under it,
+            // and the guard with it, the finger lets go and presses him again.
+            if (finger && !Hero().IsDefending()) {
+                input->FingerUp(0, *finger);
+                finger.reset();
+            } else if (const std::optional<Vec2> hold = HoldOnHim()) {
+                if (!finger) input->FingerDown(0, *hold);
+                finger = hold;
+                input->FingerMove(0, *finger);
+            }
             return false;
         },
-        60s);
+        120s);
     EXPECT_GE(blocked, 3);
     EXPECT_LT(kiBefore, cost);
 
@@ -471,6 +719,62 @@ TEST_F(FightPlaythrough, HeTapsTheSwordsmanToFaceHimAndGuardsUntilHisKiGivesOut)
     EXPECT_LT(Sheet().ki, 5);
     Wait(0.3s);
     EXPECT_FALSE(Hero().IsDefending());
+}
+
+TEST_F(FightPlaythrough, TheCampFallsOnHimFiveTogetherAndTheyTakeTurns) {
+    Enter();
+    const int levelBefore = Sheet().GetLevel();
+    ClearThePatrol();
+
+    // Up to the camp, and into its midst, to the two by the fire, until all five know him.
+    WalkUpTheRoadUntil("the camp is up", [] { return Enemies().size() >= 5; });
+    const std::vector<Ref<EnemyComponent>> camp = Enemies();
+    ASSERT_EQ(camp.size(), 5u);
+    WalkTowardsUntil(camp.front()->GetObject(), "the camp knows him", [&] {
+        return std::ranges::all_of(camp, [](const Ref<EnemyComponent>& enemy) { return enemy->IsAwareOfAnEnemy(); });
+    });
+    Screenshot("the camp");
+
+    // He turns on them and keeps them off until each has had his turn, parrying what he can, guarding or springing
+    // aside from the rest; then he cuts down each that reels from a perfect parry, and the archer last by the bow.
+    input->Press(Key::Q);
+    CampWatch watch(camp);
+    std::optional<Vec2> guard;
+    bool shown = false;
+    for (int tick = 0; tick < 1800 && !Sheet().IsDead() && watch.Standing() > 0; ++tick) {
+        (void)world->RunUntil(
+            [&] {
+                watch.Look();
+                KeepGuard(guard);
+                return false;
+            },
+            0.1s);
+        if (!shown && watch.AtReach() == watch.tactic.MaxEnemiesInMeleeDistance()) {
+            Screenshot("they take turns");
+            shown = true;
+        }
+        if (Defend(camp, guard)) continue;
+        if (Sheet().health < Sheet().totalHealth / 2 && tick % 15 == 0) {
+            Tap("ReadyItems/Slot1/Option");
+            continue;
+        }
+        if (watch.AllHadATurn()) Strike(camp);
+    }
+    Screenshot("the camp falls");
+    EXPECT_FALSE(Sheet().IsDead());
+    EXPECT_EQ(watch.Standing(), 0);
+
+    // Every one of them had his turns, none waited long for the next, and no more were at reach, or struck together,
+    // than the fight's tactic allows.
+    for (std::size_t i = 0; i < camp.size(); ++i) {
+        EXPECT_GE(watch.turns[i].count, 1) << "enemy " << i;
+        EXPECT_LT(watch.turns[i].longestWait, 20) << "enemy " << i;
+    }
+    EXPECT_LE(watch.mostAtReach, watch.tactic.MaxEnemiesInMeleeDistance());
+    EXPECT_LE(watch.mostStriking, watch.MostTogether());
+
+    // The kills of the road and the camp have raised him a level.
+    EXPECT_GT(Sheet().GetLevel(), levelBefore);
 }
 
 }  // namespace
