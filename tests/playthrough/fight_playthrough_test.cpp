@@ -249,6 +249,7 @@ protected:
         }
         return HeroAt() + level + away * 2.5f;
     }
+    /// Whether a finger can touch the place: in view, and under no widget.
     static bool Reachable(Vec3 point) {
         return Shown(point) && !TouchBox::TopmostAt(Vec2(Camera::Main()->WorldToScreenPoint(point)));
     }
@@ -292,19 +293,19 @@ protected:
         if (!spearman->IsDead()) throw std::runtime_error("the spearman still stands");
     }
 
-    /// Keeps a guarding finger on him as the camera and the enemies move, and lets go of a guard that slipped.
-    static void KeepGuard(std::optional<Vec2>& guard, TestInput& input) {
+    /// Keeps a guarding finger on him as the camera and the enemies move.
+    void KeepGuard(std::optional<Vec2>& guard) {
         if (!guard) return;
         if (const std::optional<Vec2> hold = HoldOnHim()) {
             guard = hold;
-            input.FingerMove(0, *guard);
+            input->FingerMove(0, *guard);
         }
     }
-    void KeepGuard(std::optional<Vec2>& guard) { KeepGuard(guard, *input); }
 
     /// One look at the enemies' blows, and what the hero does against them: a move that no guard stops he springs
     /// aside from, with two taps on the ground; a blow that cannot be parried he takes on his guard, a finger on him
-    /// until it is over; the sign over one that can he taps as it turns. Answers whether he did anything.
+    /// until it is over, and presses again where it slipped; the sign over one that can he taps as it turns. Answers
+    /// whether he did anything.
     bool Defend(const std::vector<Ref<EnemyComponent>>& enemies, std::optional<Vec2>& guard) {
         if (guard && !Hero().IsDefending()) {
             input->FingerUp(0, *guard);
@@ -726,13 +727,17 @@ TEST_F(FightPlaythrough, TheCampFallsOnHimFiveTogetherAndTheyTakeTurns) {
     const int levelBefore = Sheet().GetLevel();
     ClearThePatrol();
 
-    // Up to the camp, and into its midst, to the two by the fire, until all five know him.
+    // Up the road to the camp until it sees him, and on to each of the five who does not know him yet.
     WalkUpTheRoadUntil("the camp is up", [] { return Enemies().size() >= 5; });
     const std::vector<Ref<EnemyComponent>> camp = Enemies();
     ASSERT_EQ(camp.size(), 5u);
-    WalkTowardsUntil(camp.front()->GetObject(), "the camp knows him", [&] {
-        return std::ranges::all_of(camp, [](const Ref<EnemyComponent>& enemy) { return enemy->IsAwareOfAnEnemy(); });
-    });
+    const auto aware = [](const Ref<EnemyComponent>& enemy) { return enemy->IsAwareOfAnEnemy(); };
+    WalkUpTheRoadUntil("the camp sees him", [&] { return std::ranges::any_of(camp, aware); });
+    for (int tries = 0; tries < 5 && !std::ranges::all_of(camp, aware); ++tries) {
+        const Ref<EnemyComponent> next = *std::ranges::find_if_not(camp, aware);
+        WalkTowardsUntil(next->GetObject(), "he is seen", [&] { return aware(next); });
+    }
+    ASSERT_TRUE(std::ranges::all_of(camp, aware));
     Screenshot("the camp");
 
     // He turns on them and keeps them off until each has had his turn, parrying what he can, guarding or springing
