@@ -12,6 +12,7 @@
 #include "game/items/inventory_initializer.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/items/skills_manager.h"
+#include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
@@ -38,6 +39,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<PlayerSheetManager>(Hook::Create);
     // It opens the HUD and fills it from the hero, his equipment and the sheet's ready powers as it is created.
     order.Late<HudManager>(Hook::Create);
+    // It asks the HUD for its icon as it is created.
+    order.Late<SmartObjects::SmartObject>(Hook::Create);
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);

@@ -9,6 +9,8 @@
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/smart_objects/smart_object.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/ui/framework/health_circle_component.h"
 
 namespace {
@@ -67,7 +69,7 @@ const std::vector<Ref<CharacterComponent>>& CharacterComponent::allCharacterComp
 
 void CharacterComponent::InitializeOnAwake() {
     Character::InitializeOnAwake();
-    // TODO(levels): smartObjectsInteractor = the SmartObjects::SmartObjectsInteractor beside it.
+    smartObjectsInteractor = GetComponent<SmartObjects::SmartObjectsInteractor>();
     isInCinematicMode = false;
     hostileCharacters.clear();
     preDefinedAttackedResult.clear();
@@ -270,11 +272,11 @@ bool CharacterComponent::ThereIsFreeWalkSpaceTo(Vec3 targetPosition, LayerMask l
 // Interaction.
 
 Ref<SmartObjects::SmartObject> CharacterComponent::GetSmartObjectIfInteracting() const {
-    // TODO(levels): the interactor's lastSmartObjectInteracted, while that object isInteracting.
-    return {};
+    if (!smartObjectsInteractor) return {};
+    const Ref<SmartObjects::SmartObject> last = smartObjectsInteractor->LastSmartObjectInteracted();
+    return last && last->IsInteracting() ? last : Ref<SmartObjects::SmartObject>();
 }
 
-bool CharacterComponent::IsCloseToLastInteraction(float /*sqrDistanceToConsiderClose*/) const {
-    // TODO(levels): SmartObjectsInteractor::IsCloseToLastInteraction(sqrDistanceToConsiderClose).
-    return false;
+bool CharacterComponent::IsCloseToLastInteraction(float sqrDistanceToConsiderClose) const {
+    return smartObjectsInteractor && smartObjectsInteractor->IsCloseToLastInteraction(sqrDistanceToConsiderClose);
 }

@@ -12,6 +12,8 @@
 #include "game/core/statistics_manager.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/pickups/ki_orbs_controller.h"
+#include "game/level_objects/smart_objects/check_point.h"
+#include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/persistence/persistence_state_data.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -96,10 +98,15 @@ Routine GameManager::ShowDefeatWindowAfter(float delay) {
     // TODO(levels): show the defeat window.
 }
 
-void GameManager::RestartFromCheckPoint([[maybe_unused]] bool playAnimation) {
+void GameManager::RestartFromCheckPoint(bool playAnimation) {
     ResumeNormalTime();
-    // TODO(levels): with a current checkpoint in the registry, ReviveAt(its revive point, playAnimation).
-    Log::Info("[AbstractSceneManagerActionMode] There is no current checkpoint to continue.");
+    const Ref<CheckPointsManager> checkPoints = CheckPointsManager::instance;
+    const Ref<SmartObjects::CheckPoint> current = checkPoints ? checkPoints->GetCurrentCheckPoint() : nullptr;
+    if (current && current->GetReviveTransformReference() && HasPlayer()) {
+        ReviveAt(*current->GetReviveTransformReference(), playAnimation);
+    } else {
+        Log::Info("[AbstractSceneManagerActionMode] There is no current checkpoint to continue.");
+    }
     if (HudManager::instance) HudManager::instance->SetActivePlayerSheetButton(true);
     if (const Ref<Ui::UIManager> ui = Ui::UIManager::instance) {
         ui->SetFadeOutColorAndAlpha(Color::BLACK, 1);

@@ -8,6 +8,8 @@
 #include "game/level_objects/routes/patrol_route.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
+#include "game/level_objects/smart_objects/smart_object.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
 
@@ -17,4 +19,6 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<PatrolPoint, PatrolRoute, KoiMovement, ObjectDisplacer>();
     types.Add<SpawnerComponent, SpawnableEntity, CharacterSpawnerInativeRuleComponent, EnemyModifierOnObjectSpawned,
               AssignRouteOnObjectSpawned>();
+    types.Add<SmartObjects::SmartObject, SmartObjects::SmartObjectsInteractor, SmartObjects::CheckPoint,
+              CheckPointsManager>();
 }

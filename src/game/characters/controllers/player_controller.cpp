@@ -17,6 +17,7 @@
 #include "game/input_camera/input/tap_receiver.h"
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/ui/framework/hud_manager.h"
 
 namespace {
@@ -92,8 +93,7 @@ void PlayerController::PollButtons() {
 }
 
 Ref<SmartObjects::SmartObjectsInteractor> PlayerController::objectsInteractor() const {
-    // TODO(levels): the sibling smart-object interactor.
-    return {};
+    return GetComponent<SmartObjects::SmartObjectsInteractor>();
 }
 
 bool PlayerController::canControlCharacter() const {

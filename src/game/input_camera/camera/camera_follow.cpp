@@ -5,6 +5,7 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
 #include "game/input_camera/camera/camera_controller.h"
+#include "game/level_objects/smart_objects/smart_object.h"
 
 namespace {
 
@@ -133,8 +134,9 @@ Vec3 CameraController::LookPoint() const {
         point = lockTarget ? (hero + lockTarget->GetTransform().Position()) * 0.5f : hero;
     } else if (cameraState == CameraState::GangFight) {
         point = hero;
+    } else if (const Ref<SmartObjects::SmartObject> busyWith = playerComponent->GetSmartObjectIfInteracting()) {
+        point = busyWith->GetCameraLookAtPoint();
     } else {
-        // TODO(levels): the camera look-at point of the smart object that he is busy with comes first.
         point =
             playerComponent->normalCamLookAtReference ? playerComponent->normalCamLookAtReference->Position() : hero;
     }

@@ -4,9 +4,11 @@
 #include "game/characters/character_component.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/core/tags.h"
+#include "game/level_objects/smart_objects/smart_object.h"
 
 void TapReceiver::Describe(Type<TapReceiver>& type) {
     type.Field("characterComponent", &TapReceiver::characterComponent);
+    type.Field("smartObject", &TapReceiver::smartObject);
 }
 
 void TapReceiver::OnCreate() {
@@ -27,8 +29,17 @@ void TapReceiver::OnCreate() {
             characterComponent->characterController->OnRessurect.Add(this, &TapReceiver::OnCharacterRessurect);
         }
     }
-    // TODO(levels): without a smart object and unless tagged "Enemy", take the one on this object, or else warn
-    // "[InputReceiver] smartObject field is null on " + the parent's name and take the parent's.
+    if (!smartObject && !HasTag(GetObject(), Tags::Enemy)) {
+        smartObject = GetComponent<SmartObjects::SmartObject>();
+        if (smartObject) return;
+        if (const Ref<SceneObject> parent = GetObject().Parent()) {
+            Log::Warning("[InputReceiver] smartObject field is null on {} and there will be no SmartObject.",
+                         parent->name);
+            smartObject = parent->GetComponent<SmartObjects::SmartObject>();
+        } else {
+            Log::Error("[InputReceiver] smartObject field is null on {} and there will be no SmartObject.", GetName());
+        }
+    }
 }
 
 void TapReceiver::OnEnable() {

@@ -5,6 +5,10 @@
 class CharacterComponent;
 class Collider;
 
+namespace SmartObjects {
+class SmartObject;
+}
+
 /// The collider that a finger hits to reach a character or a smart object. It is off while its character is dead.
 class TapReceiver : public Component {
 public:
@@ -16,7 +20,7 @@ public:
     void OnCharacterRessurect();
 
     Ref<CharacterComponent> characterComponent;  // an enemy's, taken from the parent when the scene gives none
-    // TODO(levels): `smartObject`, the smart object it stands for, taken from itself or the parent.
+    Ref<SmartObjects::SmartObject> smartObject;  // a friend's or a thing's, taken from itself or the parent
     Ref<Collider> tapCollider;
 
 private:

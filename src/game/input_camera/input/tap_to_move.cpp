@@ -12,6 +12,8 @@
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/items/items_collector.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/level_objects/smart_objects/smart_object.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/ui/framework/hud_manager.h"
 
 void TouchMoveListener::VerifySingleTapToWalkOrInteract(const Gesture& gesture) {
@@ -137,22 +139,21 @@ Ref<TapReceiver> TouchMoveListener::DeduceCharacterTapped(const Gesture& gesture
     return candidate;
 }
 
-Ref<SmartObjects::SmartObject> TouchMoveListener::ValidateSmartObjectToHappenOnTap(
-    Ref<TapReceiver> /*receiver*/) const {
-    // TODO(levels): the receiver's smart object, when it has one and SmartObject::IsInteractionEnabled().
-    return {};
+Ref<SmartObjects::SmartObject> TouchMoveListener::ValidateSmartObjectToHappenOnTap(Ref<TapReceiver> receiver) const {
+    if (!receiver || !receiver->smartObject || !receiver->smartObject->IsInteractionEnabled()) return {};
+    return receiver->smartObject;
 }
 
 void TouchMoveListener::ExecuteMoveOnTap(Vec3 toPosition, Ref<DumbCollectableItemComponent> item,
                                          Ref<SmartObjects::SmartObject> smartObject) {
     if (!playerController) return;
     if (itemsCollector) itemsCollector->SetDumbItemToCollect(item);
-    if (smartObject) {
-        // TODO(levels): SmartObjectsInteractor::SetSmartObjectToInteract(smartObject), then AutoMove to its approach
-        // transform with its needOrientationOnApproaching flag.
+    if (smartObject && smartObjectsInteractor) {
+        smartObjectsInteractor->SetSmartObjectToInteract(smartObject);
+        playerController->AutoMove(smartObject->GetApproachTransform(), smartObject->NeedOrientationOnApproaching());
         return;
     }
-    // TODO(levels): SmartObjectsInteractor::CleanSmartObjectToInteract() when there is an interactor.
+    if (smartObjectsInteractor) smartObjectsInteractor->CleanSmartObjectToInteract();
     if (!playerController->CanMove() || playerController->JoystickMode()) return;
     playerController->AutoMove(toPosition);
     if (tapTargetIndicator) {

@@ -4,6 +4,7 @@
 #include "game/characters/player_component.h"
 #include "game/core/tags.h"
 #include "game/input_camera/input/tap_receiver.h"
+#include "game/level_objects/smart_objects/smart_object.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void SpawnerComponent::MakeAlwaysAwareOfPlayer(SceneObject& spawned) const {
     if (const Ref<TapReceiver> receiver = spawned.GetComponentInChildren<TapReceiver>(Search::IncludeInactive)) {
         receiver->GetObject().tag = std::string(EnumName(Tags::Enemy));
         receiver->characterComponent = enemy;
-        // TODO(levels): clear the receiver's smart object.
+        receiver->smartObject = {};
     }
 }
 
