@@ -142,7 +142,7 @@ TEST_F(SmartObjectTest, OneUseOnlySwitchesItOffAtTheEndAndItCannotBeFoundAgain) 
     EXPECT_FALSE(Lamp().IsInteractionEnabled());
     EXPECT_TRUE(IsNear(Lamp().GetCameraLookAtPoint(), {0, 1.3f, 0}));
 
-    Lamp().SetInteractionIconSprite("pray");
+    Lamp().SetInteractionIconSprite("shrine");
     EXPECT_TRUE(log.Has("[SmartObject] Can't set icon sprite because it's not used on this smart object."));
 }
 
@@ -256,9 +256,9 @@ TEST_F(CheckPointTest, ADefeatBringsHimBackAtTheLastShrineReached) {
     player->health = 10;
     GameManager::instance->RestartFromCheckPoint(false);
     world.RunFrames();
-    // The later shrine's doors face +x, and its revive point lies 2.8 before them, facing away from it.
-    EXPECT_TRUE(IsNear(hero->GetTransform().Position(), {-9.2f, 0, 4}, 0.1f));
-    EXPECT_GT(Dot(hero->GetTransform().Forward(), {1, 0, 0}), 0.99f);
+    // The later shrine's doors face +x, and its revive point lies before them and to the side, facing +z.
+    EXPECT_TRUE(IsNear(hero->GetTransform().Position(), {-9.4f, 0, 6.6f}, 0.1f));
+    EXPECT_GT(Dot(hero->GetTransform().Forward(), {0, 0, 1}), 0.99f);
     EXPECT_FLOAT_EQ(player->health, 100);
 }
 
