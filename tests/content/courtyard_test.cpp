@@ -99,8 +99,8 @@ TEST_F(CourtyardTest, EveryOpenPlaceCanBeWalkedToAndTheWallsHoldHimIn) {
         EXPECT_LT(Distance(path->corners.back(), point), 0.6f) << what;
     }
     for (const char* spot :
-         {"SpawnPoints/Spawn1", "SpawnPoints/Spawn2", "Checkpoint/Revive", "StallSpots/Stall0", "StallSpots/Stall1",
-          "StallSpots/Stall2", "StallSpots/Stall3", "StallSpots/Chest", "MapExit"}) {
+         {"SpawnPoints/Spawn1", "SpawnPoints/Spawn2", "Shrine/Revive", "Shrine/Approach", "StallSpots/Stall0",
+          "StallSpots/Stall1", "StallSpots/Stall2", "StallSpots/Stall3", "StallSpots/Chest", "MapExit"}) {
         const std::optional<Vec3> ground = Navigation::Sample(Spot(spot), 0.3f);
         EXPECT_TRUE(ground) << spot << " stands off the mesh";
         if (ground) EXPECT_TRUE(Navigation::FindPath(gate, *ground).value().isComplete) << spot;
