@@ -6,6 +6,7 @@
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/ui/framework/hud_icons.h"
@@ -53,10 +54,12 @@ TEST_F(ShrinePlaythrough, HePraysAtTheRoadsShrineAndComesBackThereAfterADefeat) 
     EXPECT_FALSE(IconShown());
     WaitUntil("the prayer ends", [] { return GameManager::GetGameplayState() == GameplayState::NORMAL; }, 6s);
     Screenshot("lit");
+    EXPECT_EQ(CameraController::instance->GetCameraState(), CameraController::CameraState::Interaction);
 
     // Further on, a defeat brings him back beside the shrine, facing on up the road.
     Hero().navMeshAgent->Warp({-5, 0, -30});
     Wait(0.5s);
+    EXPECT_EQ(CameraController::instance->GetCameraState(), CameraController::CameraState::Exploration);
     GameManager::instance->RestartFromCheckPoint(false);
     Wait(2s);
     EXPECT_LT(Distance(HeroAt(), {-7.9f, 0, -41.4f}), 0.5f);
