@@ -203,6 +203,7 @@ TEST_F(TouchMoveListenerTest, ATapOnAHardPartLocksOnItsOwnerNotOnTheOneBehind) {
           <BoxCollider size="1.5 1.5 0.2"/><TapReceiver characterComponent="/Ronin"/>
         </Object>)"));
     log.TakeErrors("CharacterComponent field is null on Bandit");
+    log.TakeErrors("smartObject field is null on Shield");  // a lone part stands for no smart object
     // The shield stands in front of the bandit's own tap collider, and belongs to the other one.
     input.Tap(ScreenPoint({2, 1, 5}));
     world.RunFor(0.5s);
