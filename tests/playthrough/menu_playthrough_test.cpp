@@ -40,14 +40,14 @@ TEST_F(MenuPlaythrough, FromLaunchThroughTheOpeningToTheCastleAndBackByContinue)
     WaitForScene("Level_A_ZudCastle", 30s);
     Wait(1s);
     Screenshot("castle");
-    EXPECT_EQ(Trace(), "1000 1001 1 X 2 4 5 1005 7 8 9 10 11 12 13 14 2005 ");
+    EXPECT_EQ(Trace(), "1000 1001 1 X 2 4 5 1005 6 7 8 9 10 11 12 13 14 2005 ");
 
     Relaunch();
     WaitForText("Continue");
     EXPECT_FALSE(Shows("New Game"));
     TapText("Continue");
     WaitForScene("Level_A_ZudCastle");
-    EXPECT_TRUE(Trace().ends_with(" 4 5 2005 7 8 9 20 21 2005 ")) << Trace();
+    EXPECT_TRUE(Trace().ends_with(" 4 5 2005 6 7 8 9 20 21 2005 ")) << Trace();
 }
 
 TEST_F(MenuPlaythrough, TheOpeningCanBeSkipped) {

@@ -10,7 +10,7 @@ from pathlib import Path
 
 import logo
 from buildings import banner, boat, bridge, cottage, keep, lantern, palisade, torii, watchtower
-from canvas import GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, Picture, box, brush, dot, mix
+from canvas import GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, Picture, box, brush, dot, mix, polyline, spline
 from figures import (OZAREN, RENZO, YOUNG_OZAREN, YOUNG_RENZO, bandit, mane, mask, mask_half, on_guard, sleeper,
                      standing)
 from nature import (bamboo, bough, cliff, crane, disc, falling_leaves, flames, geese, grass, hill, mist, peak, pine,
@@ -358,6 +358,85 @@ def dawn_valley(p):
     place(p, standing, 890, 644, 0.92, RENZO, flip=True)
     place(p, bough, 2030, 40, 0.8, BLOOM, True, flip=True)
     specks(p, 70, 4, "#FBDDDD")
+
+
+# The world map: the valley of Kavrelon drawn as a pilgrim's chart, larger than any screen, so that it pans. The points
+# of content/ui/windows/world_map.xml stand where MAP_PLACES puts them, measured from the picture's top left.
+MAP_SIZE = (2400, 1400)
+MAP_PLACES = {"castle": (700, 820), "aioi": (1150, 960), "tatsu": (1450, 520), "shiso": (1900, 780),
+              "dream": (2060, 300)}
+
+
+def road(p, points, colour=VERMILION):
+    """A dotted way between two places, drawn as the brush would leave it."""
+    line = spline(points, 12)
+    p.line("".join(f"M{x:.0f},{y:.0f}l0.1,0" for (x, y) in line[::2]), colour, 9, 0.85)
+
+
+@picture("world_map", MAP_SIZE)
+def world_map(p):
+    width, height = MAP_SIZE
+    p.fill(box(0, 0, width, height), p.fade(0, height, "#EFE2C6", PAPER, "#E6D3AE"))
+    # The sea along the south and west, and a lake under the pass.
+    with p.at(0, 0):
+        p.fill("M0,1080C220,1060 360,1180 560,1230S900,1290 1100,1400H0Z", p.fade(1060, 1400, "#4F7393", INDIGO))
+        p.fill("M0,0H180C150,200 260,360 170,560S60,860 0,900Z", p.fade(0, 900, "#4F7393", INDIGO))
+        p.line("".join(f"M{x},{y}q14,-8 28,0t28,0" for x, y in
+                       ((60, 1200), (200, 1300), (380, 1330), (120, 1120), (520, 1350), (70, 300), (40, 620),
+                        (90, 140), (60, 460))), PAPER, 2.2, 0.6)
+    p.fill(dot(1220, 690, 150, 60), p.fade(630, 750, "#7FA0B4", "#4F7393"), INK, 2)
+    # The river from the pass down to the sea, with the bridge of the fields.
+    river = [(1300, 700), (1180, 760), (1010, 860), (900, 1000), (760, 1110), (620, 1220), (520, 1300)]
+    p.line(polyline(spline(river, 10)), "#4F7393", 26)
+    p.line(polyline(spline(river, 10)), "#7FA0B4", 10, 0.9)
+    # Mountains of the north, snow on the high ones, and low green hills elsewhere.
+    for x, y, scale in ((1010, 400, 0.32), (1290, 330, 0.42), (1600, 380, 0.36), (1780, 520, 0.26), (760, 430, 0.24),
+                        (1480, 200, 0.3), (540, 360, 0.22), (2250, 640, 0.22), (1150, 250, 0.26), (1860, 230, 0.22)):
+        place(p, peak, x, y, scale, "#5C7898", "#C9C2A6")
+    for x, y, scale in ((460, 700, 1.2), (1000, 600, 1), (1620, 880, 1.3), (2100, 960, 1.1), (330, 1000, 0.9),
+                        (1420, 1180, 1), (1780, 1150, 0.8), (2250, 1120, 0.9), (860, 1180, 0.8)):
+        with p.at(x, y, scale):
+            p.fill("M-90,0C-60,-40 -20,-58 0,-58S60,-40 90,0Z", p.fade(-58, 0, "#7E9563", "#C2C08A"), INK, 1.6)
+    mists(p, PAPER, (1120, 450, 420), (1700, 420, 360), (600, 470, 300), opacity=0.8)
+    # Forests: pines along the hills.
+    for x, y, scale in ((420, 760, 0.2), (480, 900, 0.16), (560, 660, 0.18), (900, 640, 0.15), (1640, 900, 0.2),
+                        (1750, 1000, 0.16), (2140, 1000, 0.22), (2260, 860, 0.18), (1020, 1140, 0.16),
+                        (1320, 1120, 0.2), (300, 980, 0.18), (2300, 1180, 0.2), (820, 700, 0.14)):
+        place(p, pine, x, y, scale, flip=x > 1200)
+    # Aioi's rice fields, in rows of gold and green.
+    for i, colour in enumerate(("#C9B35E", "#9FA858", "#D2AE55", MOSS, "#C9B35E")):
+        p.fill(brush([(1020, 1000 + i * 34, 13), (1180, 990 + i * 34, 15), (1330, 1004 + i * 34, 13)], 3), colour,
+               opacity=0.9)
+    for x, y in ((1060, 940), (1250, 930), (1330, 980)):
+        place(p, cottage, x, y, 0.5)
+    place(p, bridge, 950, 925, 0.22)
+    # Zud Castle on its mound, and the Hollow Dream's red water and crooked gates far in the north-east.
+    with p.at(700, 820):
+        p.fill("M-190,10C-140,-40 -80,-60 0,-62S140,-40 190,10Z", p.fade(-62, 10, "#2F5240", "#A9B377"), INK, 2)
+    place(p, keep, 700, 770, 0.3, window="#7A4A1E")
+    p.fill(dot(2060, 300, 260, 150), p.fade(150, 450, "#3A1F2A", "#8E2A20"), INK, 2.4)
+    p.glow(2060, 300, 240, "#C8402B", 0.5)
+    for x, y, scale, turn in ((1960, 340, 0.26, -8), (2150, 330, 0.22, 10), (2060, 250, 0.3, 0)):
+        place(p, torii, x, y, scale, "#8E2A20", INK, turn=turn)
+    mists(p, "#D9B9B0", (2060, 190, 300), (2110, 410, 260), opacity=0.35)
+    # Shiso Fort behind its stakes, and Tatsu Pass with its watchtower.
+    with p.at(1900, 800):
+        palisade(p, -110, 110, 60, "#5A4634")
+    place(p, watchtower, 1900, 760, 0.28, "#5A4634")
+    place(p, watchtower, 1450, 540, 0.24, "#5A4634")
+    # The road of the story.
+    places = MAP_PLACES
+    road(p, [places["castle"], (900, 900), places["aioi"]])
+    road(p, [places["aioi"], (1330, 800), places["tatsu"]])
+    road(p, [places["tatsu"], (1700, 640), places["shiso"]])
+    road(p, [places["shiso"], (2020, 560), places["dream"]], "#8E2A20")
+    # A compass rose in the south-east, and a frame.
+    with p.at(2200, 1230):
+        p.fill("M0,-90L16,-16 90,0 16,16 0,90 -16,16 -90,0 -16,-16Z", GOLD, INK, 2)
+        p.fill("M0,-90L16,-16 0,0ZM90,0L16,16 0,0ZM0,90L-16,16 0,0ZM-90,0L-16,-16 0,0Z", INK, opacity=0.7)
+        p.fill(dot(0, 0, 12), VERMILION, INK, 2)
+    p.line(box(14, 14, width - 28, height - 28), INK, 6)
+    p.line(box(30, 30, width - 60, height - 60), GOLD, 2.5)
 
 
 @picture("Cutscenes/wall", (1840, 920))

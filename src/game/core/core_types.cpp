@@ -26,4 +26,5 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<GameManager, SpawnManager, PlayerSpawnerComponent, RestartFromCheckpointSetup, EngineEventInvoker>();
     types.Add<StatisticsManager>();
     types.Add<ArenaModeController>();
+    types.Add<WorldMapManager, MapPointDomain>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/dialog_line_struct.h"
+#include "game/core/world_map_dialog_line_struct.h"
 #include "game/core/map_point_progress.h"
 
 /// A place on the world map that the player can travel to: the designer's links and texts, and the player's progress
@@ -23,7 +23,7 @@ public:
     std::string subtitle;
     std::string description;
     int indexForLinearSearch = 0;            // its place along the map, for distances
-    std::vector<DialogLineStruct> dialogue;  // played before the journey there
+    std::vector<WorldMapDialogLineStruct> dialogue;  // played before the journey there
 
 private:
     OrderedMap<GameState::STATE, Ref<MapPointDomain>> links;

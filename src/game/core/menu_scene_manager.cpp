@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/version_controller.h"
+#include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -93,9 +94,7 @@ void MenuSceneManager::GodNewGame() {
     PersistenceManager::instance->useGodStateData = true;
     PersistenceManager::DeleteStateData();
     PersistenceManager::instance->LoadStateData();
-    // TODO(levels): WorldMapManager::LoadWorldMapScene() takes over these two lines.
-    GameState::changeState(GameState::STATE::WorldMap);
-    Scenes::Load("WorldMap");
+    WorldMapManager::LoadWorldMapScene();
 }
 
 void MenuSceneManager::Arena() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/dialog_line_struct.h"
+#include "game/core/world_map_dialog_line_struct.h"
 #include "game/core/game_state.h"
 
 class MapPointDomain;
@@ -19,7 +19,7 @@ class UIWorldMapWindow;
 /// stars earn. Every scene that saves has one with the full set of points; on the world map it also drives the windows.
 class WorldMapManager : public Component, public Singleton<WorldMapManager> {
 public:
-    using DialogLineStruct = ::DialogLineStruct;
+    using DialogLineStruct = ::WorldMapDialogLineStruct;
 
     static constexpr std::string_view WORLDMAP_SCENE_NAME = "WorldMap";
     static constexpr int WORLDMAP_SCENE_ID = 3;

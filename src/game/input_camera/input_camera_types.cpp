@@ -23,6 +23,7 @@
 #include "game/input_camera/input/input_touch_collider_controller.h"
 #include "game/input_camera/input/one_joystick_move_listener.h"
 #include "game/input_camera/input/tap_receiver.h"
+#include "game/input_camera/input/map_pinch.h"
 #include "game/input_camera/input/tap_target_indicator.h"
 #include "game/input_camera/input/touch_move_listener.h"
 
@@ -34,4 +35,5 @@ void RegisterInputCameraTypes(TypeRegistry& types) {
               RotateObject, KavrelTrail, DriveTrailFX>();
     types.Add<InputManager, OneJoystickMoveListener, ActionButtonListener, InputTouchColliderController, FPSManager,
               TouchMoveListener, TapReceiver, TapTargetIndicator>();
+    types.Add<MapPinchComponent, Map_Pinch, UIPinchZoomComponent, Ui::UITouchTransformContainer>();
 }

@@ -30,3 +30,15 @@ void ItemSlots::DestroyAll(Row& slots) {
         item = {};
     }
 }
+
+std::vector<std::optional<StringDictionary>> ItemSlots::GeneratePersistenceData(const Row& slots) {
+    std::vector<std::optional<StringDictionary>> saved;
+    for (const Ref<Item>& item : slots) {
+        if (item) {
+            saved.emplace_back(item->GeneratePersistenceData());
+        } else {
+            saved.emplace_back();
+        }
+    }
+    return saved;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/dictionary_utils.h"
 
 class Item;
 
@@ -15,5 +16,7 @@ std::optional<int> Find(const Row& slots, Ref<Item> item);
 Ref<Item> FirstWithId(const Row& slots, std::string_view id);
 /// Destroys the items' objects and leaves the slots empty.
 void DestroyAll(Row& slots);
+/// One saved item for each slot, in slot order, and none for an empty one: as the save holds a row.
+std::vector<std::optional<StringDictionary>> GeneratePersistenceData(const Row& slots);
 
 }  // namespace ItemSlots

@@ -98,18 +98,6 @@ void PlayerSheetManager::OnItemBroken(Ref<Item> item) {
 
 namespace {
 
-InventoryInitializer::SavedItems SavedItemsOf(const std::vector<Ref<Item>>& slots) {
-    InventoryInitializer::SavedItems saved;
-    for (const Ref<Item>& item : slots) {
-        if (item) {
-            saved.emplace_back(item->GeneratePersistenceData());
-        } else {
-            saved.emplace_back();
-        }
-    }
-    return saved;
-}
-
 constexpr std::array SKILLS{SkillId::DeflectArrows, SkillId::QuickDraw, SkillId::Swimming, SkillId::Lightfooted,
                             SkillId::NimbleLegs};
 
@@ -144,8 +132,8 @@ void PlayerSheetManager::WillSaveStateData(PersistenceStateData& data) {
         }
     }
     data.equipedKiPowerIds.assign(equipedKiPowerIds.begin(), equipedKiPowerIds.end());
-    if (backpack) data.backpackPersistenceData = SavedItemsOf(backpack->slots);
-    if (equipment) data.equipmentPersistenceData = SavedItemsOf(equipment->slots);
+    if (backpack) data.backpackPersistenceData = ItemSlots::GeneratePersistenceData(backpack->slots);
+    if (equipment) data.equipmentPersistenceData = ItemSlots::GeneratePersistenceData(equipment->slots);
     if (playerComponent) {
         data.unlockedSkillsIds = playerComponent->unlockedSkillsIds;
         for (const SkillId skill : SKILLS) SkillLevelIn(data, skill) = playerComponent->GetSkillLevel(skill);

@@ -1,5 +1,6 @@
 #include "game/persistence/auto_save.h"
 
+#include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
 
 void AutoSave::Describe(Type<AutoSave>& type) {
@@ -18,7 +19,7 @@ void AutoSave::SaveAction() {
 // The subscriptions made here end with this component, as all handlers do with their owner.
 void AutoSave::OnStart() {
     if (saveOnStart) {
-        // TODO(levels): first WorldMapManager::SetCurrent(GameState::currentState).
+        if (WorldMapManager::instance) WorldMapManager::instance->SetCurrent(Service<GameState>().currentState);
         SaveAction();
     }
     // TODO(hub): whenPlayerSheetClosed and whenReadyItemUsed add SaveAction to the player sheet's two events.

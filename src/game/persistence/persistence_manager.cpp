@@ -3,6 +3,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "game/core/version_controller.h"
+#include "game/core/world_map_manager.h"
 #include "game/persistence/encryption_service.h"
 #include "game/persistence/save_repair.h"
 #include "game/services/analytics_manager.h"
@@ -172,8 +173,8 @@ void PersistenceManager::DeleteStateData() {
 }
 
 void PersistenceManager::CheckVersionConflicts(PersistenceStateData& data) {
-    // TODO(levels): pass the starsGoals of the WorldMapManager, when the scene has one.
-    RepairOldSave(data, {});
+    const Ref<WorldMapManager> worldMap = WorldMapManager::instance;
+    RepairOldSave(data, worldMap ? std::span<const int>(worldMap->starsGoals) : std::span<const int>());
 }
 
 bool PersistenceManager::IsNewVersion(const PersistenceStateData& data) {

@@ -2,8 +2,9 @@
 
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
+#include "game/persistence/cached_persistence_controller.h"
 #include "game/persistence/persistence_manager.h"
 
 void RegisterPersistenceTypes(TypeRegistry& types) {
-    types.Add<AutoLoad, AutoSave, PersistenceManager>();
+    types.Add<AutoLoad, AutoSave, PersistenceManager, CachedPersistenceController>();
 }

@@ -15,6 +15,8 @@
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_loading_window.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_transformable_container.h"
+#include "game/ui/framework/ui_world_map_dialogue_component.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/framework/ui_simple_push_notification.h"
 #include "game/ui/framework/ui_slidable_button.h"
@@ -36,4 +38,5 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<UIHudFloatingText, UIHudCombatSprites, UIMoneyEarnedComponent>();
     types.Add<UIParryIcon, UIBlockIcon, UISmartObjectIcon, Ui::UIActiveEffect>();
     types.Add<UICinematicBarComponent, UIHudFps, UIInputUpdate, UIIntensityBars>();
+    types.Add<Ui::UITransformableContainer, Ui::UIWorldMapDialogueComponent>();
 }

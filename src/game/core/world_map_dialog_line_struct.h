@@ -6,11 +6,11 @@ template <class T>
 class Type;
 
 /// One line spoken on the world map before a journey: who says it, what, and on which side the speaker stands.
-struct DialogLineStruct {
+struct WorldMapDialogLineStruct {
     static constexpr int RIGHT_SIDE = 0;
     static constexpr int LEFT_SIDE = 1;
 
-    static void Describe(Type<DialogLineStruct>& type);
+    static void Describe(Type<WorldMapDialogLineStruct>& type);
 
     std::string ownerSpriteName;  // the speaker's bust, under "HUD/Dialogue/"
     std::string ownerName;

@@ -1,0 +1,87 @@
+#include "game/persistence/cached_persistence_controller.h"
+
+#include "game/items/backpack.h"
+#include "game/items/equipment_manager.h"
+#include "game/items/item.h"
+#include "game/items/items_manager.h"
+#include "game/persistence/persistence_manager.h"
+
+namespace {
+
+/// The item of a saved slot, or none for an empty slot, an entry without an id, or an id that the catalogue lacks.
+Ref<Item> InstantiateSaved(const std::optional<StringDictionary>& entry) {
+    if (!entry) return {};
+    const auto id = DictionaryUtils::SafeCastSelectValue<std::string>(*entry, "Id");
+    if (id.empty()) return {};
+    return ItemsManager::instance->InstantiateItem(id, entry);
+}
+
+}  // namespace
+
+void CachedPersistenceController::Describe(Type<CachedPersistenceController>& type) {
+    type.Field("playerEmulatedBackpack", &CachedPersistenceController::playerEmulatedBackpack).Required();
+    type.Field("playerEmulatedEquipment", &CachedPersistenceController::playerEmulatedEquipment).Required();
+    type.Operation("CachedSaveStateData", &CachedPersistenceController::CachedSaveStateData);
+}
+
+void CachedPersistenceController::OnCreate() {
+    if (instance) return;
+    ClaimInstance();
+    if (PersistenceManager::instance) {
+        PersistenceManager::instance->OnStateDataLoaded.Add(this, &CachedPersistenceController::StateDataLoaded);
+    }
+}
+
+void CachedPersistenceController::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    if (PersistenceManager::instance) {
+        PersistenceManager::instance->OnStateDataLoaded.Remove(this, &CachedPersistenceController::StateDataLoaded);
+    }
+}
+
+void CachedPersistenceController::EmptyEmulatedInventory() const {
+    playerEmulatedBackpack->DestroyAllPackedItems();
+    playerEmulatedEquipment->DestroyAllEquipedItems();
+}
+
+void CachedPersistenceController::StateDataLoaded(const PersistenceStateData& data) {
+    // The event's record is disposed after the event.
+    cachedData = PersistenceStateData::DeepCopy(data);
+    EmptyEmulatedInventory();
+    const SavedSlots& equipment = cachedData.equipmentPersistenceData;
+    for (int slot = 0; slot < Count(equipment); ++slot) {
+        const Ref<Item> item = InstantiateSaved(equipment[slot]);
+        if (!item) continue;
+        // Packing gives it its owner, and runs what packing does to it.
+        playerEmulatedBackpack->Pack(item);
+        playerEmulatedBackpack->Unpack(item);
+        playerEmulatedEquipment->Equip(item, slot);
+    }
+    const SavedSlots& backpack = cachedData.backpackPersistenceData;
+    for (int slot = 0; slot < Count(backpack); ++slot) {
+        if (const Ref<Item> item = InstantiateSaved(backpack[slot])) playerEmulatedBackpack->Pack(item, slot);
+    }
+    level = cachedData.level;
+    money = cachedData.mon;
+}
+
+void CachedPersistenceController::CachedSaveStateData() {
+    cachedData.backpackPersistenceData = ItemSlots::GeneratePersistenceData(playerEmulatedBackpack->slots);
+    cachedData.equipmentPersistenceData = ItemSlots::GeneratePersistenceData(playerEmulatedEquipment->slots);
+    cachedData.mon = money;
+    PersistenceManager::instance->SaveStateData(PersistenceStateData::DeepCopy(cachedData));
+}
+
+bool CachedPersistenceController::CanPack(Ref<Item> item) const {
+    return playerEmulatedBackpack->CanPack(item);
+}
+
+void CachedPersistenceController::Pack(Ref<Item> item) {
+    playerEmulatedBackpack->Pack(item);
+}
+
+void CachedPersistenceController::StoreInPlayerStorage(Ref<Item> /*item*/) {
+    // TODO(hub): pack the item into the first free place of the storage chest's backpack, and let the chest refresh
+    // its unlimited capacity (PlayerStorageDataManager::RefreshInfinitude).
+}
