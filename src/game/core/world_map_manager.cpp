@@ -29,7 +29,8 @@ void WorldMapManager::OnCreate() {
         persistence->OnStateDataLoaded.Add(this, &WorldMapManager::StateDataLoaded);
         persistence->OnStateDataLoadFinish.Add(this, &WorldMapManager::OnStateDataLoadFinish);
     }
-    for (const Ref<MapPointDomain>& point : GetObject().GetComponentsInChildren<MapPointDomain>(Search::IncludeInactive)) {
+    for (const Ref<MapPointDomain>& point :
+         GetObject().GetComponentsInChildren<MapPointDomain>(Search::IncludeInactive)) {
         if (!mapPoints.TryAdd(point->gameState, point)) {
             Log::Error("[WorldMapManager] Two map points stand for {}.", EnumName(point->gameState));
         }
@@ -176,38 +177,40 @@ void WorldMapManager::OnMapPointClick(GameState::STATE state) {
     const MapPointDomain& point = **found;
     UIManager& ui = *UIManager::instance;
     switch (point.mapPointState) {
-    case MapPointState::Open:
-        stateBeingDealtWith = state;
-        ui.RegisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtLevelDetail});
-        uiWorldMapLevelDetailWindow =
-            ui.ShowWindow<Ui::UIWorldMapLevelDetailWindow>(UIEnumIdentifier::UIWorldMapLevelDetailWindow);
-        uiWorldMapLevelDetailWindow->SetDetailTexts(point.title, point.subtitle, point.description);
-        // TODO(levels): when StatisticsManager::instance->HasGameStateStatistics(state), SetXpAjustment with the
-        // baseline's ChallengeRating(), the cached save's level and CalculateXpAjustmentPercent(state, that level).
-        uiWorldMapLevelDetailWindow->OnOutsideButtonCancelClick.Set(this,
-                                                                    &WorldMapManager::LevelDetailButtonCancelOnClick);
-        uiWorldMapLevelDetailWindow->OnOutsideButtonFastTravelClick.Set(this, &WorldMapManager::TravelAction);
-        break;
-    case MapPointState::Locked:
-        unlockLevelState = state;
-        if (keys > 0) {
-            ui.RegisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtUnlockLevel});
-            uiWorldMapUnlockLevel = ui.ShowWindow<Ui::UIWorldMapUnlockLevel>(UIEnumIdentifier::UIWorldMapUnlockLevelWindow);
-            uiWorldMapUnlockLevel->onUnlockButtonClick.Set(this, &WorldMapManager::UnlockLevelButtonUnlockOnClick);
-            uiWorldMapUnlockLevel->onCancelButtonClick.Set(this, &WorldMapManager::UnlockLevelButtonCancelOnClick);
-        } else {
-            ui.RegisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtEnoughKey});
-            uiWorldMapEnoughKey = ui.ShowWindow<Ui::UIWorldMapEnoughKeyWindow>(UIEnumIdentifier::UIWorldMapEnoughKeyWindow);
-            uiWorldMapEnoughKey->onCancelButtonClick.Set(this, &WorldMapManager::CloseEnoughKeyWindow);
-        }
-        break;
-    case MapPointState::Closed:
-        ui.RegisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtBlockedLevel});
-        unlockLevelState = state;
-        uiWorldMapBlockedLevel =
-            ui.ShowWindow<Ui::UIWorldMapLevelBlockedWindow>(UIEnumIdentifier::UIWorldMapLevelBlockedWindow);
-        uiWorldMapBlockedLevel->onCloseButtonClick.Set(this, &WorldMapManager::CloseLevelBlockedWindow);
-        break;
+        case MapPointState::Open:
+            stateBeingDealtWith = state;
+            ui.RegisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtLevelDetail});
+            uiWorldMapLevelDetailWindow =
+                ui.ShowWindow<Ui::UIWorldMapLevelDetailWindow>(UIEnumIdentifier::UIWorldMapLevelDetailWindow);
+            uiWorldMapLevelDetailWindow->SetDetailTexts(point.title, point.subtitle, point.description);
+            // TODO(levels): when StatisticsManager::instance->HasGameStateStatistics(state), SetXpAjustment with the
+            // baseline's ChallengeRating(), the cached save's level and CalculateXpAjustmentPercent(state, that level).
+            uiWorldMapLevelDetailWindow->OnOutsideButtonCancelClick.Set(
+                this, &WorldMapManager::LevelDetailButtonCancelOnClick);
+            uiWorldMapLevelDetailWindow->OnOutsideButtonFastTravelClick.Set(this, &WorldMapManager::TravelAction);
+            break;
+        case MapPointState::Locked:
+            unlockLevelState = state;
+            if (keys > 0) {
+                ui.RegisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtUnlockLevel});
+                uiWorldMapUnlockLevel =
+                    ui.ShowWindow<Ui::UIWorldMapUnlockLevel>(UIEnumIdentifier::UIWorldMapUnlockLevelWindow);
+                uiWorldMapUnlockLevel->onUnlockButtonClick.Set(this, &WorldMapManager::UnlockLevelButtonUnlockOnClick);
+                uiWorldMapUnlockLevel->onCancelButtonClick.Set(this, &WorldMapManager::UnlockLevelButtonCancelOnClick);
+            } else {
+                ui.RegisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtEnoughKey});
+                uiWorldMapEnoughKey =
+                    ui.ShowWindow<Ui::UIWorldMapEnoughKeyWindow>(UIEnumIdentifier::UIWorldMapEnoughKeyWindow);
+                uiWorldMapEnoughKey->onCancelButtonClick.Set(this, &WorldMapManager::CloseEnoughKeyWindow);
+            }
+            break;
+        case MapPointState::Closed:
+            ui.RegisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtBlockedLevel});
+            unlockLevelState = state;
+            uiWorldMapBlockedLevel =
+                ui.ShowWindow<Ui::UIWorldMapLevelBlockedWindow>(UIEnumIdentifier::UIWorldMapLevelBlockedWindow);
+            uiWorldMapBlockedLevel->onCloseButtonClick.Set(this, &WorldMapManager::CloseLevelBlockedWindow);
+            break;
     }
 }
 
@@ -224,7 +227,8 @@ void WorldMapManager::TravelAction() {
 
 void WorldMapManager::EffetiveTravel() {
     if (CachedPersistenceController::instance) CachedPersistenceController::instance->CachedSaveStateData();
-    // TODO(services): OnTravelHappened(true, current, stateBeingDealtWith, 0) on the analytics manager, if there is one.
+    // TODO(services): OnTravelHappened(true, current, stateBeingDealtWith, 0) on the analytics manager, if there is
+    // one.
     if (uiWorldMapLevelDetailWindow) uiWorldMapLevelDetailWindow->DisableButtons();
     StartLoadingWindow();
 }
@@ -308,8 +312,7 @@ void WorldMapManager::ShowBackToMenuDialog() {
 }
 
 void WorldMapManager::CloseBackToMenuDialog() {
-    UIManager::instance->UnregisterOnBackButtonCallback(
-        {this, &WorldMapManager::OnBackButtonClickAtBackToMenuDialog});
+    UIManager::instance->UnregisterOnBackButtonCallback({this, &WorldMapManager::OnBackButtonClickAtBackToMenuDialog});
     uiWorldMapWindow->OnOutsideBackToMenuYesButtonClick.Clear();
     uiWorldMapWindow->OnOutsideBackToMenuNoButtonClick.Clear();
     uiWorldMapWindow->CloseBackToMenuDialogWindow();

@@ -21,9 +21,9 @@
 #include "game/input_camera/input/fps_manager.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/input_camera/input/input_touch_collider_controller.h"
+#include "game/input_camera/input/map_pinch.h"
 #include "game/input_camera/input/one_joystick_move_listener.h"
 #include "game/input_camera/input/tap_receiver.h"
-#include "game/input_camera/input/map_pinch.h"
 #include "game/input_camera/input/tap_target_indicator.h"
 #include "game/input_camera/input/touch_move_listener.h"
 

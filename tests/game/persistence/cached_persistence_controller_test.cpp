@@ -33,30 +33,29 @@ protected:
         return slot < Count(slots) && slots[slot] ? slots[slot]->At("Id") : "";
     }
 
-    int ItemsHeld() const {
-        return cached->playerEmulatedBackpack->GetQuantityOfItemsPacked() +
-               Count(cached->playerEmulatedEquipment->slots) -
-               static_cast<int>(std::ranges::count(cached->playerEmulatedEquipment->slots, Ref<Item>()));
-    }
+    /// Those that the stand-ins hold, and any that a load left behind.
+    static int ItemsInTheScene() { return Count(Scenes::FindAll<Item>(Search::IncludeInactive)); }
 
     Ref<CachedPersistenceController> cached;
 };
 
 TEST_F(CachedPersistenceTest, ItemsAndMonGoBackToTheirSlotsAndASecondLoadDoesNotAddToThem) {
     EXPECT_EQ(cached->GetMoney(), 3500);
-    EXPECT_EQ(ItemsHeld(), 3);
+    EXPECT_EQ(ItemsInTheScene(), 3);
     EXPECT_EQ(cached->playerEmulatedEquipment->GetItemAt(2)->itemData->id, "W_Katana");
 
     // The menu loads again after it deletes an unversioned save.
     PersistenceManager::instance->LoadStateData();
     log.TakeErrors("X_No_Such_Thing");
-    EXPECT_EQ(ItemsHeld(), 3);
+    world.RunFrames();
+    EXPECT_EQ(ItemsInTheScene(), 3);
 
     cached->AddMoney(500);
     cached->CachedSaveStateData();
     const PersistenceStateData saved = PersistenceManager::instance->SilentlyLoadStateData();
     EXPECT_EQ(saved.mon, 4000);
     EXPECT_EQ(IdAt(saved.backpackPersistenceData, 0), "C_Onigiri");
+    EXPECT_EQ(saved.backpackPersistenceData[0]->At("Quantity"), "1");
     EXPECT_EQ(IdAt(saved.backpackPersistenceData, 1), "");
     EXPECT_EQ(IdAt(saved.backpackPersistenceData, 5), "C_Bandage");
     EXPECT_EQ(IdAt(saved.equipmentPersistenceData, 2), "W_Katana");

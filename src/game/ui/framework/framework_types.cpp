@@ -15,12 +15,12 @@
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_loading_window.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/framework/ui_transformable_container.h"
-#include "game/ui/framework/ui_world_map_dialogue_component.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/framework/ui_simple_push_notification.h"
 #include "game/ui/framework/ui_slidable_button.h"
 #include "game/ui/framework/ui_splash_window.h"
+#include "game/ui/framework/ui_transformable_container.h"
+#include "game/ui/framework/ui_world_map_dialogue_component.h"
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Ui::UIManager, Ui::UISplashWindow>();

@@ -65,11 +65,13 @@ void UIWorldMapDialogueComponent::UpdateExtendedDialogueConfigureLine() {
             label->GetTransform().SetPosition({x, label->GetTransform().Position().y, z});
         }
     } else if (onLeft) {
-        Log::Error("[UIHudExtendedDialogueComponent] extendedDialogueSpritePositionRight and/or "
-                   "extendedDialogueTextPositionLeft is null!");
+        Log::Error(
+            "[UIHudExtendedDialogueComponent] extendedDialogueSpritePositionRight and/or "
+            "extendedDialogueTextPositionLeft is null!");
     } else {
-        Log::Error("[UIHudExtendedDialogueComponent] extendedDialogueSpritePositionLeft and/or "
-                   "extendedDialogueTextPositionRight is null!");
+        Log::Error(
+            "[UIHudExtendedDialogueComponent] extendedDialogueSpritePositionLeft and/or "
+            "extendedDialogueTextPositionRight is null!");
     }
     textLabel->text = line.text;
     nameLabel->text = line.ownerName;

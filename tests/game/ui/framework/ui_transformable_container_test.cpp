@@ -37,17 +37,19 @@ TEST_F(TransformableContainerTest, APanStopsAtTheEdgeBeforeThePictureMovesThere)
 }
 
 TEST_F(TransformableContainerTest, ZoomsKeepTheMiddleAndSnapToTheirLimits) {
-    view->AbruptCentralizeOnChild(WorldMapManager::instance->uiWorldMapWindow->uiMapPoints.At(
-        GameState::STATE::Level_001)->GetTransform());
+    view->AbruptCentralizeOnChild(
+        WorldMapManager::instance->uiWorldMapWindow->uiMapPoints.At(GameState::STATE::Level_001)->GetTransform());
     const Vec3 centred = view->targetPosition;
     EXPECT_TRUE(IsNear(view->GetTransform().LocalPosition(), centred));
+    const float scale = view->targetScale.x;
     view->ZoomIn(200);
-    EXPECT_TRUE(IsNear(view->targetScale, Vec3(1.2f)));
-    EXPECT_TRUE(IsNear(view->targetPosition, centred * 1.2f));
+    EXPECT_TRUE(IsNear(view->targetScale, Vec3(scale + 0.2f)));
+    const Vec3 zoomed = centred * (scale + 0.2f) / scale;
+    EXPECT_TRUE(IsNear(view->targetPosition, zoomed));
 
     view->ZoomIn(5000);
     EXPECT_TRUE(IsNear(view->targetScale, Vec3(view->maxScale)));
-    EXPECT_TRUE(IsNear(view->targetPosition, centred * 1.2f));
+    EXPECT_TRUE(IsNear(view->targetPosition, zoomed));
     view->ZoomOut(50000);
     EXPECT_TRUE(IsNear(view->targetScale, Vec3(view->minScale)));
 

@@ -1,5 +1,3 @@
-#include "game/ui/windows/world_map/ui_world_map_window.h"
-
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
@@ -12,6 +10,7 @@
 #include "game/ui/framework/ui_world_map_dialogue_component.h"
 #include "game/ui/windows/world_map/ui_world_map_level_detail_window.h"
 #include "game/ui/windows/world_map/ui_world_map_message_windows.h"
+#include "game/ui/windows/world_map/ui_world_map_window.h"
 #include "support/world_test.h"
 
 namespace {

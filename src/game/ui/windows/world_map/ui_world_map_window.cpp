@@ -82,7 +82,8 @@ void UIWorldMapWindow::Describe(Type<UIWorldMapWindow>& type) {
 void UIWorldMapWindow::Initialize() {
     uiMapPoints.clear();
     Activate();
-    for (const Ref<UIWorldMapPoint>& point : GetObject().GetComponentsInChildren<UIWorldMapPoint>(Search::IncludeInactive)) {
+    for (const Ref<UIWorldMapPoint>& point :
+         GetObject().GetComponentsInChildren<UIWorldMapPoint>(Search::IncludeInactive)) {
         point->OnClickAction = {this, &UIWorldMapWindow::OnUiMapPointClick};
         if (!uiMapPoints.TryAdd(point->gameState, point)) {
             Log::Error("[UIWorldMapWindow] Two points of the map stand for {}.", EnumName(point->gameState));
