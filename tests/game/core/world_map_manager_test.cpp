@@ -114,6 +114,16 @@ TEST_F(WorldMapManagerTest, TheSaveKeepsEveryPointAndReadsBackWhatItCan) {
     EXPECT_EQ(manager->currentStarsGoal, 1);
 }
 
+TEST_F(WorldMapManagerTest, RefreshingTheSetupNamesThePointsAndMakesTheirLinksMutual) {
+    MapPointDomain& castle = Point(State::Level_A_ZudCastle);
+    castle.inspectorLinks.push_back(manager->mapPoints.At(State::Level_003));
+    castle.GetObject().name = "Somewhere";
+    manager->RefreshMapPointsSetup();
+    EXPECT_EQ(castle.GetObject().name, "Level_A_ZudCastle");
+    EXPECT_TRUE(Point(State::Level_003).Links().Contains(State::Level_A_ZudCastle));
+    EXPECT_EQ(Point(State::Level_001).inspectorLinks.size(), 2u);  // it had the castle already
+}
+
 TEST_F(WorldMapManagerTest, ASecondManagerStaysInert) {
     world.LoadObjects(R"(<Object template="managers/world_map"/><Object template="managers/world_map"/>)");
     world.RunFrames();
