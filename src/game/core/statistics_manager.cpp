@@ -2,6 +2,8 @@
 
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
+#include "game/core/map_point_domain.h"
+#include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/notify_manager.h"
 
@@ -134,9 +136,10 @@ void StatisticsManager::TriggerStatisticsOnLevelComplete() {
 bool StatisticsManager::CheckOneTimeBonusXp() const {
     const GameStateStatistics* basis = basisStatistics.Find(Service<GameState>().state);
     if (!basis || basis->xpBonus <= 0) return false;
-    // TODO(levels): due when WorldMapManager has a map point for GameState::state whose replay is still 0; a level
-    // missing from the map earns no bonus, and there is no map yet.
-    return false;
+    // Only at the first completion: a level missing from the map earns no bonus.
+    const Ref<WorldMapManager> worldMap = WorldMapManager::instance;
+    const Ref<MapPointDomain>* point = worldMap ? worldMap->mapPoints.Find(Service<GameState>().state) : nullptr;
+    return point && (*point)->replay == 0;
 }
 
 // Stars.

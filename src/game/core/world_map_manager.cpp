@@ -2,6 +2,7 @@
 
 #include "game/core/loading_window_manager.h"
 #include "game/core/map_point_domain.h"
+#include "game/core/statistics_manager.h"
 #include "game/persistence/cached_persistence_controller.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics_manager.h"
@@ -183,8 +184,14 @@ void WorldMapManager::OnMapPointClick(GameState::STATE state) {
             uiWorldMapLevelDetailWindow =
                 ui.ShowWindow<Ui::UIWorldMapLevelDetailWindow>(UIEnumIdentifier::UIWorldMapLevelDetailWindow);
             uiWorldMapLevelDetailWindow->SetDetailTexts(point.title, point.subtitle, point.description);
-            // TODO(levels): when StatisticsManager::instance->HasGameStateStatistics(state), SetXpAjustment with the
-            // baseline's ChallengeRating(), the cached save's level and CalculateXpAjustmentPercent(state, that level).
+            if (const Ref<StatisticsManager> statistics = StatisticsManager::instance;
+                statistics && statistics->HasGameStateStatistics(state)) {
+                const Ref<CachedPersistenceController> cached = CachedPersistenceController::instance;
+                const int level = cached ? cached->GetLevel() : 0;
+                uiWorldMapLevelDetailWindow->SetXpAjustment(statistics->basisStatistics.At(state).ChallengeRating(),
+                                                            level,
+                                                            statistics->CalculateXpAjustmentPercent(state, level));
+            }
             uiWorldMapLevelDetailWindow->OnOutsideButtonCancelClick.Set(
                 this, &WorldMapManager::LevelDetailButtonCancelOnClick);
             uiWorldMapLevelDetailWindow->OnOutsideButtonFastTravelClick.Set(this, &WorldMapManager::TravelAction);

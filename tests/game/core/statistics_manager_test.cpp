@@ -6,6 +6,8 @@
 #include "engine/ui/label.h"
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
+#include "game/core/map_point_domain.h"
+#include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "support/fighters_field.h"
 #include "support/notify_registry.h"
@@ -56,6 +58,14 @@ protected:
 
     Ref<StatisticsManager> statistics;
 };
+
+TEST_F(StatisticsManagerTest, TheBonusIsDueOnlyAtALevelsFirstCompletionOnTheMap) {
+    Load(R"(<Object template="managers/world_map"/>)");
+    Service<GameState>().state = ROAD;
+    EXPECT_TRUE(statistics->CheckOneTimeBonusXp());
+    WorldMapManager::instance->CompleteLevel(ROAD, false, false, false);
+    EXPECT_FALSE(statistics->CheckOneTimeBonusXp());
+}
 
 TEST_F(StatisticsManagerTest, EachLevelAboveTheRatingHalvesTheExperience) {
     Load();
@@ -142,7 +152,7 @@ TEST_F(StatisticsManagerTest, TheEndOfTheLevelRewardsWhatTheHeroDidAndWhatHeLeft
     PlayerComponent& hero = *PlayerComponent::instance;
     GameManager& game = *GameManager::instance;
 
-    // In the time allowed to the second is not in time; the first completion's bonus waits for the world map.
+    // In the time allowed to the second is not in time; without a world map there is no first completion's bonus.
     Begin(0);
     game.gameplayTime = 120;
     statistics->TriggerStatisticsOnLevelComplete();
