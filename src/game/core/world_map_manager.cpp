@@ -153,8 +153,6 @@ void WorldMapManager::ShowWorldMapWindow() {
     uiWorldMapWindow->SetNextMapPointGameState(next);
     uiWorldMapWindow->OnOutsideMapPointClick.Set(this, &WorldMapManager::OnMapPointClick);
     uiWorldMapWindow->OnStoreButtonClick.Set(this, &WorldMapManager::OnWorldMapStoreButtonClick);
-    uiWorldMapWindow->OnOutsideBackToMenuYesButtonClick.Set(this, &WorldMapManager::OnBackToMenuDialogYesButton);
-    uiWorldMapWindow->OnOutsideBackToMenuNoButtonClick.Set(this, &WorldMapManager::OnBackToMenuDialogNoButton);
     VerifyStarsGoals();
     UpdateWorldMapHud();
 }
