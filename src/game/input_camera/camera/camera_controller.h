@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/core_behaviour.h"
 
 class Camera;
@@ -140,6 +142,8 @@ private:
     bool IsOnLongRangeFraming() const;
     void EaseEasingValues(float deltaTime);
     void RestoreTargetPosition(float deltaTime);
+    /// Where the one he faces stands: his killer once he is down, else his lock target.
+    std::optional<Vec3> FoeFramedWithHero() const;
     Vec3 LookPoint() const;
     Vec3 BirdViewPosition(float deltaTime);
     Vec3 OrbitPosition(Vec3 lookPoint) const;

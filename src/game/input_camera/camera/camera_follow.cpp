@@ -122,16 +122,24 @@ void CameraController::RestoreTargetPosition(float deltaTime) {
                                                          deltaTime));
 }
 
-Vec3 CameraController::LookPoint() const {
-    const Vec3 hero = playerController->GetTransform().Position();
-    const Ref<CharacterComponent> lockTarget = playerComponent->LockTarget();
-    Vec3 point;
+std::optional<Vec3> CameraController::FoeFramedWithHero() const {
     if (playerComponent->IsDead()) {
         const Ref<SceneObject>& attacker = playerComponent->lastAttackerThatCausedDamage;
-        point = attacker ? attacker->GetTransform().Position() : hero;
-    } else if (cameraState == CameraState::Duel ||
-               (cameraState == CameraState::GangFight && gangFightCamLookAtLockTarget)) {
-        point = lockTarget ? (hero + lockTarget->GetTransform().Position()) * 0.5f : hero;
+        return attacker ? std::optional(attacker->GetTransform().Position()) : std::nullopt;
+    }
+    const Ref<CharacterComponent> lockTarget = playerComponent->LockTarget();
+    return lockTarget ? std::optional(lockTarget->GetTransform().Position()) : std::nullopt;
+}
+
+Vec3 CameraController::LookPoint() const {
+    const Vec3 hero = playerController->GetTransform().Position();
+    const std::optional<Vec3> foe = FoeFramedWithHero();
+    Vec3 point;
+    // The fallen hero is framed with the one who felled him, as in a duel: looking at his killer alone put the
+    // killer's back between the camera and him.
+    if (playerComponent->IsDead() || cameraState == CameraState::Duel ||
+        (cameraState == CameraState::GangFight && gangFightCamLookAtLockTarget)) {
+        point = foe ? (hero + *foe) * 0.5f : hero;
     } else if (cameraState == CameraState::GangFight) {
         point = hero;
     } else if (const Ref<SmartObjects::SmartObject> busyWith = playerComponent->GetSmartObjectIfInteracting()) {
@@ -177,10 +185,9 @@ Vec3 CameraController::BirdViewPosition(float deltaTime) {
 
 Vec3 CameraController::OrbitPosition(Vec3 lookPoint) const {
     const Vec3 hero = playerController->GetTransform().Position();
-    const Ref<CharacterComponent> lockTarget = playerComponent->LockTarget();
     Vec3 desired;
-    if (lockTarget) {
-        const Vec3 away = Normalized(hero - lockTarget->GetTransform().Position());
+    if (const std::optional<Vec3> foe = FoeFramedWithHero()) {
+        const Vec3 away = Normalized(hero - *foe);
         const float angle = duelCamSide == duelCamStartSide ? duelCamAngle : -duelCamAngle;
         const Vec3 point = hero + AngleAxis(angle, WORLD_UP) * away * duelCamDistance;
         desired = {point.x, hero.y + duelCamHeight, point.z};

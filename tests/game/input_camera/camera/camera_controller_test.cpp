@@ -167,6 +167,25 @@ TEST_F(CameraControllerTest, SwingingRoundToAFoeAtHisBackItGoesRoundHimAndKeepsB
     EXPECT_NEAR(Length(Vec3{offset.x, 0, offset.z}), 4, 0.3f);
 }
 
+TEST_F(CameraControllerTest, WhenHeFallsItFramesHimWithTheOneWhoFelledHimFromHisSide) {
+    Load(BANDIT);
+    // The bandit strikes him from the camera's side, as a foe at his back does, and he falls.
+    const Vec3 heroAt = hero->GetTransform().Position();
+    EnemyComponent& bandit = ComponentAt<EnemyComponent>("Bandit");
+    bandit.GetTransform().SetPosition(heroAt + Vec3{0.4f, 0, -1.5f});
+    const Vec3 banditAt = bandit.GetTransform().Position();
+    PlayerComponent& sheet = *hero->getPlayerComponent();
+    bandit.SetLockTarget(sheet);
+    sheet.DealDamage(sheet.totalHealth + 1, bandit.GetObject(), false);
+    ASSERT_TRUE(sheet.IsDead());
+
+    world.RunFor(5s);
+    EXPECT_TRUE(camera->IsVisibleByCamera(heroAt + Vec3{0, 0.3f, 0}, 0.95f));
+    EXPECT_TRUE(camera->IsVisibleByCamera(banditAt + Vec3{0, 1, 0}, 0.95f));
+    // He lies nearer to the camera than his killer, who no longer stands between them.
+    EXPECT_LT(Distance(CameraPosition(), heroAt), Distance(CameraPosition(), banditAt));
+}
+
 TEST_F(CameraControllerTest, OnlyTheMiddleOfTheViewCountsAsVisible) {
     Load();
     const Camera& eye = *camera->GameCamera();
