@@ -10,6 +10,7 @@
 #include "game/core/loading_window_manager.h"
 #include "game/core/map_point_domain.h"
 #include "game/core/menu_scene_manager.h"
+#include "game/core/portal_to_next_scene_component.h"
 #include "game/core/restart_from_checkpoint_setup.h"
 #include "game/core/spawn_manager.h"
 #include "game/core/splash_screen_manager.h"
@@ -17,6 +18,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/core/utils/small_utils.h"
 #include "game/core/version_controller.h"
+#include "game/core/victory_manager.h"
 #include "game/core/world_map_manager.h"
 
 void RegisterCoreTypes(TypeRegistry& types) {
@@ -27,4 +29,5 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<StatisticsManager>();
     types.Add<ArenaModeController>();
     types.Add<WorldMapManager, MapPointDomain>();
+    types.Add<ForfeitManager, PortalToNextSceneComponent, VictoryManager>();
 }

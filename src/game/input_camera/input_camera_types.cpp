@@ -13,6 +13,7 @@
 #include "game/input_camera/camera/stop_cam.h"
 #include "game/input_camera/camera/target_markers.h"
 #include "game/input_camera/effects/billboard_component.h"
+#include "game/input_camera/effects/character_fake_controller.h"
 #include "game/input_camera/effects/kavrel_trail.h"
 #include "game/input_camera/effects/particles_controller.h"
 #include "game/input_camera/effects/rotate_object.h"
@@ -31,8 +32,8 @@ void RegisterInputCameraTypes(TypeRegistry& types) {
     types.Add<GroundMaterialManager, IndependentSFXPlayers, LoopableSFXPlayer, MusicController>();
     types.Add<CameraController, CameraClearSight, ObjectHideComponent, PlayerSight, CameraUnfollowComponent,
               MoveCameraOnCollision, StopCAM, CameraPositionData, LockTargetComponent, SwitchParrySignalVisual>();
-    types.Add<ParticlesController, BillboardComponent, AutoDestroyParticleComponent, DestroyEffectComponent,
-              RotateObject, KavrelTrail, DriveTrailFX>();
+    types.Add<ParticlesController, CharacterFakeController, BillboardComponent, AutoDestroyParticleComponent,
+              DestroyEffectComponent, RotateObject, KavrelTrail, DriveTrailFX>();
     types.Add<InputManager, OneJoystickMoveListener, ActionButtonListener, InputTouchColliderController, FPSManager,
               TouchMoveListener, TapReceiver, TapTargetIndicator>();
     types.Add<MapPinchComponent, Map_Pinch, UIPinchZoomComponent, Ui::UITouchTransformContainer>();

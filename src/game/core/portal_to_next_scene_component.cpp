@@ -1,0 +1,173 @@
+#include "game/core/portal_to_next_scene_component.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/player_component.h"
+#include "game/core/forfeit_manager.h"
+#include "game/core/loading_window_manager.h"
+#include "game/core/map_point_domain.h"
+#include "game/core/spawn_manager.h"
+#include "game/core/statistics_manager.h"
+#include "game/core/tags.h"
+#include "game/core/victory_manager.h"
+#include "game/core/world_map_manager.h"
+#include "game/persistence/persistence_manager.h"
+#include "game/ui/framework/ui_manager.h"
+
+void PortalToNextSceneComponent::Describe(Type<PortalToNextSceneComponent>& type) {
+    type.Field("setSpawnPosition", &PortalToNextSceneComponent::setSpawnPosition);
+    type.Field("spawnPositionIndex", &PortalToNextSceneComponent::spawnPositionIndex);
+    type.Field("insideEntrancePosition", &PortalToNextSceneComponent::insideEntrancePosition);
+    type.Field("outsideEntrancePosition", &PortalToNextSceneComponent::outsideEntrancePosition);
+    type.Field("showForfeitPopUp", &PortalToNextSceneComponent::showForfeitPopUp);
+    type.Field("completeLevel", &PortalToNextSceneComponent::completeLevel);
+    type.Field("showVictoryWindow", &PortalToNextSceneComponent::showVictoryWindow);
+    type.Field("saveGame", &PortalToNextSceneComponent::saveGame);
+    type.Field("goToWorldMap", &PortalToNextSceneComponent::goToWorldMap);
+    type.Field("goToGameState", &PortalToNextSceneComponent::goToGameState);
+    type.Field("showCutscene", &PortalToNextSceneComponent::showCutscene);
+    type.Field("cutscene", &PortalToNextSceneComponent::cutscene);
+    type.Field("nextGameState", &PortalToNextSceneComponent::nextGameState);
+    type.Field("goToScene", &PortalToNextSceneComponent::goToScene);
+    type.Field("sceneName", &PortalToNextSceneComponent::sceneName);
+    type.Operation("ChooseAction", &PortalToNextSceneComponent::ChooseAction);
+}
+
+Vec3 PortalToNextSceneComponent::GetInsideEntrancePosition() const {
+    return GetTransform().Position() + insideEntrancePosition;
+}
+
+Vec3 PortalToNextSceneComponent::GetOutsideEntrancePosition() const {
+    return GetTransform().Position() + outsideEntrancePosition;
+}
+
+void PortalToNextSceneComponent::OnTriggerEnter(Collider& other) {
+    if (!HasTag(other.GetObject(), Tags::Player)) return;
+    // Walking in again during the fade would grant and save the completion a second time.
+    if (completeLevel && exitActionDone) return;
+    if (showForfeitPopUp) {
+        if (const Ref<ForfeitManager> forfeit = ForfeitManager::instance) {
+            const ForfeitManager::ForfeitDataStruct data = forfeit->GenerateForfeitData();
+            if (!data.isEmpty) {
+                forfeit->ShowForfeitWindow(data);
+                forfeit->OnForfeitPopUpResponse.Add(this, &PortalToNextSceneComponent::OnForfeitResponseRecive);
+                return;
+            }
+        }
+    }
+    ExitAction();
+}
+
+void PortalToNextSceneComponent::OnForfeitResponseRecive(bool confirme) {
+    const Ref<ForfeitManager> forfeit = ForfeitManager::instance;
+    if (confirme) {
+        if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
+            persistence->OnStateDataLoaded.Add(this, &PortalToNextSceneComponent::RestoreSavedXp);
+            persistence->LoadStateData();
+            persistence->OnStateDataLoaded.Remove(this, &PortalToNextSceneComponent::RestoreSavedXp);
+        }
+        if (forfeit) {
+            forfeit->CloseForfeitWindow();
+            forfeit->OnForfeitPopUpResponse.Remove(this, &PortalToNextSceneComponent::OnForfeitResponseRecive);
+        }
+        ExitAction();
+        return;
+    }
+    if (forfeit) {
+        forfeit->OnForfeitPopUpResponse.Remove(this, &PortalToNextSceneComponent::OnForfeitResponseRecive);
+        forfeit->CloseForfeitWindow();
+    }
+    if (const Ref<PlayerController> player = PlayerController::instance) {
+        const Vec3 inside = GetInsideEntrancePosition();
+        if (player->navMeshAgent) player->navMeshAgent->Warp(inside);
+        player->GetTransform().SetPosition(inside);
+        player->GetTransform().SetRotation(GetTransform().Rotation());
+        player->StopMovement();
+    }
+}
+
+void PortalToNextSceneComponent::RestoreSavedXp(const PersistenceStateData& data) {
+    if (const Ref<PlayerComponent> player = PlayerComponent::instance) player->xp = data.totalExperience;
+}
+
+void PortalToNextSceneComponent::ExitAction() {
+    exitActionDone = true;
+    if (completeLevel) CompleteLevel();
+    if (setSpawnPosition) {
+        if (const Ref<SpawnManager> spawns = SpawnManager::instance) {
+            const bool leaves = goToWorldMap || showCutscene || goToGameState || goToScene;
+            spawns->SetSpawnPositionIndex(leaves ? nextGameState : GameState::STATE::Level_A_ZudCastle,
+                                          spawnPositionIndex);
+        }
+    }
+    if (saveGame || completeLevel) {
+        // While the victory window is up, so that the save holds the level's statistics, stars and experience.
+        if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) persistence->SaveStateData();
+        if (completeLevel && showVictoryWindow && VictoryManager::instance) return;  // Continue moves on
+    }
+    ChooseAction();
+}
+
+void PortalToNextSceneComponent::CompleteLevel() {
+    const GameState::STATE level = Service<GameState>().state;
+    const Ref<StatisticsManager> statistics = StatisticsManager::instance;
+    bool first = false;
+    bool second = false;
+    bool third = false;
+    bool oneTimeBonusXp = false;
+    if (statistics) {
+        statistics->TriggerStatisticsOnLevelComplete();
+        // Before the completion raises the point's replays.
+        oneTimeBonusXp = statistics->CheckOneTimeBonusXp();
+        first = statistics->FirstStarReached();
+        second = statistics->SecondStarReached();
+        third = statistics->ThirdStarReached();
+    }
+    MapPointProgress before;
+    if (const Ref<WorldMapManager> map = WorldMapManager::instance) {
+        if (const Ref<MapPointDomain>* point = map->mapPoints.Find(level); point && *point) before = **point;
+        map->CompleteLevel(level, first, second, third);
+    }
+    // TODO(services): AnalyticsManager::PlayerCompletedLevel().
+    const Ref<VictoryManager> victory = VictoryManager::instance;
+    if (!showVictoryWindow || !victory) return;
+    using Victory = VictoryManager;
+    victory->ShowVictoryWindow(Victory::CheckReachedStarState(before.firstStarReached, first),
+                               Victory::CheckReachedStarState(before.secondStarReached, second),
+                               Victory::CheckReachedStarState(before.thirdStarReached, third), oneTimeBonusXp);
+    victory->OnContinueButtonClick.Add(this, &PortalToNextSceneComponent::ChooseAction);
+}
+
+void PortalToNextSceneComponent::ChooseAction() {
+    if (goToWorldMap) {
+        WorldMapManager::LoadWorldMapScene();
+    } else if (showCutscene) {
+        FadeOutThen(&PortalToNextSceneComponent::StartCutsceneSet);
+    } else if (goToGameState) {
+        FadeOutThen(&PortalToNextSceneComponent::StartGameStateSet);
+    } else if (goToScene) {
+        FadeOutThen(&PortalToNextSceneComponent::LoadSceneSet);
+    } else {
+        // TODO(services): AnalyticsManager::PlayerAbandonedLevel(WorldMap).
+        LoadingWindowManager::StartLoadingWindow(GameState::STATE::Level_A_ZudCastle);
+    }
+}
+
+void PortalToNextSceneComponent::FadeOutThen(void (PortalToNextSceneComponent::*load)()) {
+    const Ref<Ui::UIManager> ui = Ui::UIManager::instance;
+    if (!ui) return (this->*load)();
+    ui->StartFade(true, FADE_IN_DURATION, 0, Callback<void()>(this, [this, load] { (this->*load)(); }), Color::BLACK);
+}
+
+void PortalToNextSceneComponent::StartCutsceneSet() {
+    Scenes::Load(cutscene);
+}
+
+void PortalToNextSceneComponent::StartGameStateSet() {
+    LoadingWindowManager::StartLoadingWindow(nextGameState);
+}
+
+void PortalToNextSceneComponent::LoadSceneSet() {
+    Scenes::Load(sceneName);
+}
