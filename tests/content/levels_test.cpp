@@ -11,6 +11,8 @@ TEST_P(LevelsTest, HoldsEachManagerOnce) {
     EXPECT_FALSE(log.Has("has multiple instances")) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, LevelsTest, testing::Values("Level_A_ZudCastle", "Level_001", "Zud_Dojo"));
+INSTANTIATE_TEST_SUITE_P(Each, LevelsTest,
+                         testing::Values("Level_A_ZudCastle", "Level_001", "Zud_Dojo", "Level_002", "Level_003",
+                                         "Level_X1_Nightmare"));
 
 }  // namespace

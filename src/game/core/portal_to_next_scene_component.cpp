@@ -6,7 +6,7 @@
 #include "game/characters/player_component.h"
 #include "game/core/forfeit_manager.h"
 #include "game/core/loading_window_manager.h"
-#include "game/core/map_point_domain.h"
+#include "game/core/map_point_lookup.h"
 #include "game/core/spawn_manager.h"
 #include "game/core/statistics_manager.h"
 #include "game/core/tags.h"
@@ -124,11 +124,8 @@ void PortalToNextSceneComponent::CompleteLevel() {
         second = statistics->SecondStarReached();
         third = statistics->ThirdStarReached();
     }
-    MapPointProgress before;
-    if (const Ref<WorldMapManager> map = WorldMapManager::instance) {
-        if (const Ref<MapPointDomain>* point = map->mapPoints.Find(level); point && *point) before = **point;
-        map->CompleteLevel(level, first, second, third);
-    }
+    const MapPointProgress before = MapPointProgressOf(level);
+    if (const Ref<WorldMapManager> map = WorldMapManager::instance) map->CompleteLevel(level, first, second, third);
     // TODO(services): AnalyticsManager::PlayerCompletedLevel().
     const Ref<VictoryManager> victory = VictoryManager::instance;
     if (!showVictoryWindow || !victory) return;

@@ -3,10 +3,9 @@
 #include "engine/platform/preferences.h"
 #include "game/characters/player_component.h"
 #include "game/core/loading_window_manager.h"
-#include "game/core/map_point_domain.h"
+#include "game/core/map_point_lookup.h"
 #include "game/core/statistics_manager.h"
 #include "game/core/time_scale_manager.h"
-#include "game/core/world_map_manager.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/ui_victory_window.h"
@@ -157,11 +156,7 @@ void VictoryManager::CloseVictoryWindow() {
 }
 
 void VictoryManager::VictoryWindowContinueAction() {
-    int stars = 0;
-    if (const Ref<WorldMapManager> map = WorldMapManager::instance) {
-        const Ref<MapPointDomain>* point = map->mapPoints.Find(Service<GameState>().state);
-        if (point && *point) stars = (*point)->Stars();
-    }
+    const int stars = MapPointProgressOf(Service<GameState>().state).Stars();
     const Ref<NotifyManager> notify = NotifyManager::instance;
     if (stars < 2 || Preferences::HasKey(NotifyManager::RATED_PREFERENCE) || !notify) return LeaveByContinue();
     notify->OnRateNotificationClose.Add(this, &VictoryManager::OnRateNotificationClose);

@@ -2,6 +2,7 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
+#include "game/core/map_point_lookup.h"
 #include "game/core/statistics_manager.h"
 #include "game/input_camera/effects/particles_controller.h"
 #include "game/items/equipment_manager.h"
@@ -81,9 +82,11 @@ void HudManager::PopulateMissionChallengeData() const {
         uiHudWindow->DeactivateMissionChallengesInfo();
         return;
     }
-    // TODO(levels): a star that the world map's point for this state already holds is lit as well.
-    uiHudWindow->UpdatedReachedStars(statistics->FirstStarReached(), statistics->SecondStarReached(),
-                                     statistics->ThirdStarReached());
+    // A star earned in an earlier completion stays lit.
+    const MapPointProgress held = MapPointProgressOf(Service<GameState>().state);
+    uiHudWindow->UpdatedReachedStars(held.firstStarReached || statistics->FirstStarReached(),
+                                     held.secondStarReached || statistics->SecondStarReached(),
+                                     held.thirdStarReached || statistics->ThirdStarReached());
 }
 
 // Money.

@@ -43,6 +43,8 @@ void UIVictoryLine::Describe(Type<UIVictoryLine>& type) {
 }
 
 void UIVictoryLine::ShowNameAndXp(const std::string& name, int xp) const {
+    // Rows wait hidden, so that a list shows only those filled.
+    GetObject().SetActive(true);
     SetActive(nameLabel, true);
     nameLabel->text = name;
     SetActive(partialXp, true);
