@@ -460,20 +460,19 @@ def backdrop(p):
     specks(p, 240, 2.2, GOLD, opacity=0.3)
 
 
-@picture("victory", (640, 640))
+@picture("victory", (480, 660))
 def victory(p):
     """Behind the hero as he poses on the victory window: the sun over the ridges from a grassy rise."""
-    sky(p, 470, "#5F8CA8", "#CFD9C8", "#FBDDA8")
-    disc(p, 320, 270, 150, VERMILION, "#F09A54", "#FFF0C0")
-    mists(p, PAPER, (150, 210, 220), (500, 330, 260), (320, 420, 300), opacity=0.6)
-    ridge(p, 440, 80, "#86A09C", "#EEE0B8")
-    ridge(p, 480, 50, "#5C7898", "#9FB4B0", trees=8)
-    cliff(p, [(-20, 520), (160, 504), (320, 500), (480, 504), (660, 520), (660, 660), (-20, 660)], "#5A5440",
+    sky(p, 480, "#5F8CA8", "#CFD9C8", "#FBDDA8")
+    disc(p, 240, 290, 140, VERMILION, "#F09A54", "#FFF0C0")
+    mists(p, PAPER, (100, 220, 180), (380, 340, 200), (240, 430, 240), opacity=0.6)
+    ridge(p, 450, 80, "#86A09C", "#EEE0B8")
+    ridge(p, 490, 50, "#5C7898", "#9FB4B0", trees=6)
+    cliff(p, [(-20, 530), (120, 514), (240, 510), (360, 514), (500, 530), (500, 680), (-20, 680)], "#5A5440",
           "#22221C", MOSS)
-    grass(p, -10, 650, 560, 90, "#2E3A22", "#B8C48E")
-    for x, y, scale in ((120, 150, 0.4), (520, 110, 0.32)):
+    grass(p, -10, 490, 575, 85, "#2E3A22", "#B8C48E")
+    for x, y, scale in ((90, 150, 0.4), (400, 110, 0.32)):
         place(p, crane, x, y, scale, turn=-10)
-
 
 def main(names):
     for name in names or PICTURES:
