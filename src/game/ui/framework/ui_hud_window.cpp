@@ -14,6 +14,7 @@
 #include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_slidable_button.h"
+#include "game/ui/framework/ui_switches.h"
 
 namespace Ui {
 
@@ -21,15 +22,6 @@ namespace {
 
 void Raise(const Callback<void()>& callback) {
     if (callback) callback();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component) component->GetObject().SetActive(active);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/items/item.h"
 #include "game/ui/framework/ui_center_scroll.h"
 #include "game/ui/framework/ui_simple_push_notification.h"
+#include "game/ui/framework/ui_switches.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
 
 namespace Ui {
@@ -58,15 +59,6 @@ void UINotifyWindow::Initialize() {
 }
 
 namespace {
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class Part>
-void SetActive(const Ref<Part>& part, bool active) {
-    if (part) part->GetObject().SetActive(active);
-}
 
 void ShowTitle(const Ref<Sprite>& bar, const Ref<Label>& label, bool haveTitle, std::string_view titleText) {
     SetActive(bar, haveTitle);

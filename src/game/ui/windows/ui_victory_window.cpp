@@ -12,21 +12,13 @@
 #include "game/core/convert_utils.h"
 #include "game/input_camera/effects/character_fake_controller.h"
 #include "game/input_camera/input/input_manager.h"
+#include "game/ui/framework/ui_switches.h"
 
 namespace Ui {
 
 namespace {
 
 constexpr char VICTORY_PARAMETER[] = "Victory";
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component) component->GetObject().SetActive(active);
-}
 
 }  // namespace
 
