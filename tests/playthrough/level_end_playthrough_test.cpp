@@ -37,8 +37,13 @@ TEST_F(LevelEndPlaythrough, TheGateEndsTheLevelWithItsStarsAndExperienceAndSaves
     // Saved while the window is up: the completion's experience is kept whatever comes next.
     EXPECT_GE(PersistenceManager::instance->SilentlyLoadStateData().totalExperience, 3000);
 
+    // Three stars: the first time, he is asked to rate the game, and either answer goes on to the map.
     TapText("Continue");
+    WaitForText("Rate it");
+    Screenshot("rate");
+    TapText("Later");
     WaitForScene("WorldMap");
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include "game/core/map_point_domain.h"
 #include "game/core/world_map_manager.h"
 
-MapPointProgress MapPointProgressOf(GameState::STATE state) {
+std::optional<MapPointProgress> MapPointProgressOf(GameState::STATE state) {
     const Ref<WorldMapManager> map = WorldMapManager::instance;
     const Ref<MapPointDomain>* point = map ? map->mapPoints.Find(state) : nullptr;
-    return point && *point ? MapPointProgress(**point) : MapPointProgress{};
+    if (!point || !*point) return {};
+    return static_cast<const MapPointProgress&>(**point);
 }

@@ -124,7 +124,7 @@ void PortalToNextSceneComponent::CompleteLevel() {
         second = statistics->SecondStarReached();
         third = statistics->ThirdStarReached();
     }
-    const MapPointProgress before = MapPointProgressOf(level);
+    const MapPointProgress before = MapPointProgressOf(level).value_or(MapPointProgress{});
     if (const Ref<WorldMapManager> map = WorldMapManager::instance) map->CompleteLevel(level, first, second, third);
     // TODO(services): AnalyticsManager::PlayerCompletedLevel().
     const Ref<VictoryManager> victory = VictoryManager::instance;

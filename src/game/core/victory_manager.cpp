@@ -156,7 +156,7 @@ void VictoryManager::CloseVictoryWindow() {
 }
 
 void VictoryManager::VictoryWindowContinueAction() {
-    const int stars = MapPointProgressOf(Service<GameState>().state).Stars();
+    const int stars = MapPointProgressOf(Service<GameState>().state).value_or(MapPointProgress{}).Stars();
     const Ref<NotifyManager> notify = NotifyManager::instance;
     if (stars < 2 || Preferences::HasKey(NotifyManager::RATED_PREFERENCE) || !notify) return LeaveByContinue();
     notify->OnRateNotificationClose.Add(this, &VictoryManager::OnRateNotificationClose);

@@ -83,7 +83,7 @@ void HudManager::PopulateMissionChallengeData() const {
         return;
     }
     // A star earned in an earlier completion stays lit.
-    const MapPointProgress held = MapPointProgressOf(Service<GameState>().state);
+    const MapPointProgress held = MapPointProgressOf(Service<GameState>().state).value_or(MapPointProgress{});
     uiHudWindow->UpdatedReachedStars(held.firstStarReached || statistics->FirstStarReached(),
                                      held.secondStarReached || statistics->SecondStarReached(),
                                      held.thirdStarReached || statistics->ThirdStarReached());
