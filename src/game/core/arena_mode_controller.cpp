@@ -153,6 +153,7 @@ void ArenaModeController::OnEnemyDeath() {
 }
 
 void ArenaModeController::OnCurrentSpawnerFinish() {
+    if (!hasArenaFinished) ++wavesCompleted;
     if (currentWaveIndex >= static_cast<int>(currentWavesSet.size()) - 1) {
         OnAllWavesOfCurrentSetFinished();
     } else {
@@ -190,7 +191,7 @@ Routine ArenaModeController::ArenaFinished() {
     co_await Seconds(FINISH_DELAY);
     const Ref<UIArenaMenuWindow> window = ArenaMenuWindow();
     if (!window) co_return;
-    window->ShowFinishContainer(currentWaveIndex, enemiesKilled, playerScore);
+    window->ShowFinishContainer(wavesCompleted, enemiesKilled, playerScore);
     window->OnOutsideButtonRestartClick.Set(this, &ArenaModeController::OnRestartButtonClick);
     window->OnOutsideButtonMenuClick.Set(this, &ArenaModeController::OnMenuButtonClick);
 }

@@ -68,4 +68,6 @@ private:
 
     bool hasArenaMenuWindowFailed = false;
     bool hasArenaFinished = false;
+    // The tally's waves completed, over both sets: the running wave's index falls one short once a set is beaten.
+    int wavesCompleted = 0;
 };

@@ -124,7 +124,8 @@ TEST_F(ArenaModeTest, BothSetsFollowTheStartButtonWithPausesNoticesAndAScoreThat
     world.RunFor(1.4s);
     EXPECT_TRUE(Tally().empty());
     world.RunFor(0.2s);
-    EXPECT_EQ(Tally(), (std::vector<std::string>{"0", "6", "1100"}));
+    // All four waves are completed, though the duel's index is 0.
+    EXPECT_EQ(Tally(), (std::vector<std::string>{"4", "6", "1100"}));
 
     Window()->ButtonRestartOnClick();
     world.RunFrames(2);
@@ -139,7 +140,7 @@ TEST_F(ArenaModeTest, DuelsAloneEndWithTheirOwnWordAndTheMenuButtonLeadsToTheMen
     BeatWave();
     EXPECT_EQ(log.CountOf("[ArenaModeController] All Duels finished!"), 1);
     world.RunFor(1.6s);
-    EXPECT_EQ(Tally(), (std::vector<std::string>{"0", "1", "100"}));
+    EXPECT_EQ(Tally(), (std::vector<std::string>{"1", "1", "100"}));
 
     Window()->ButtonMenuOnClick();
     EXPECT_FALSE(Window()->finishMenuContainer->IsActive());
@@ -148,14 +149,15 @@ TEST_F(ArenaModeTest, DuelsAloneEndWithTheirOwnWordAndTheMenuButtonLeadsToTheMen
     EXPECT_EQ(Scenes::CurrentName(), "Menu");
 }
 
-TEST_F(ArenaModeTest, TheHerosFallShowsTheTallyOfTheRunningWaveAndNoWaveFollows) {
+TEST_F(ArenaModeTest, TheHerosFallShowsTheWavesHeCompletedAndNoWaveFollows) {
     struct Case {
         const char* name;
         int killsInWave2;  // below 0: he falls in the pause before it
         std::vector<std::string> tally;
     };
-    for (const Case& fall :
-         std::vector<Case>{{"in wave 2", 1, {"1", "3", "400"}}, {"in the pause", -1, {"0", "2", "200"}}}) {
+    for (const Case& fall : std::vector<Case>{{"in wave 2", 0, {"1", "2", "200"}},
+                                              {"once wave 2 is beaten", 1, {"2", "3", "400"}},
+                                              {"in the pause", -1, {"1", "2", "200"}}}) {
         Open();
         Window()->ButtonStartOnClick();
         WaitForNextWave();
@@ -167,8 +169,6 @@ TEST_F(ArenaModeTest, TheHerosFallShowsTheTallyOfTheRunningWaveAndNoWaveFollows)
             world.RunFor(2s);
         }
         Kill(*PlayerComponent::instance);
-        // Nobody is left to have struck him.
-        log.TakeErrors("enemyTargeting given is null");
         world.RunFor(1.6s);
         EXPECT_EQ(Tally(), fall.tally) << fall.name;
         const int wave = arena_->currentWaveIndex;
@@ -188,7 +188,7 @@ TEST_F(ArenaModeTest, WithoutTheStartMenuTheWindowOpensForTheNoticeAndWithoutAWi
     EXPECT_TRUE(NoticeShows(1));
     BeatWave();
     world.RunFor(1.6s);
-    EXPECT_EQ(Tally(), (std::vector<std::string>{"0", "1", "100"}));
+    EXPECT_EQ(Tally(), (std::vector<std::string>{"1", "1", "100"}));
 
     // No window at all: the waves start by themselves and end without a notice or a tally.
     Open(R"(wavesToExecute="DUEL")", false);
