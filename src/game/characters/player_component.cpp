@@ -105,7 +105,8 @@ void PlayerComponent::GotTargeted(Ref<CharacterComponent> theOneWhoTargets, bool
             std::erase(enemiesTargetingMe, enemy);
             if (enemiesTargetingMe.size() == 1) OnBeingTargetedByMultipleEnemies(false);
         }
-    } else {
+    } else if (theOneWhoTargets || gotTargetedOn) {
+        // A death lets go of whoever locked on last, and that may be nobody, as after a fall or a hazard.
         Log::Error("[PlayerComponent] enemyTargeting given is null or can't cast it to EnemyComponent!");
     }
     OnPlayerGotTargeted();

@@ -44,10 +44,17 @@ TEST_F(PlayerComponentTest, ATargetingThatIsNoEnemysIsRefusedButStillTold) {
     hero->OnPlayerGotTargeted.Add(hero, [&targetings] { ++targetings; });
     const Ref<CharacterComponent> guide = AddFighter<CharacterComponent>("Guide", Tags::NPC, {0, 0, 2});
     guide->SetLockTarget(hero);
-    hero->GotTargeted({}, false);
+    hero->GotTargeted({}, true);
     EXPECT_EQ(log.TakeErrors("can't cast it to EnemyComponent!"), 2);
     EXPECT_EQ(hero->GetNumberOfEnemiesTargetingMe(), 0);
     EXPECT_EQ(targetings, 2);
+
+    // Letting go of nobody is no fault: a hero who falls to a hazard with no foe locked on dies without an error.
+    guide->SetLockTarget({});
+    EXPECT_EQ(log.TakeErrors("can't cast it to EnemyComponent!"), 1);
+    hero->DealDamage(hero->health + 1, {}, false);
+    EXPECT_TRUE(hero->IsDead());
+    EXPECT_EQ(targetings, 4);
 }
 
 TEST_F(PlayerComponentTest, ExperienceIsMultipliedAndItsFirstLoadAloneCounts) {
