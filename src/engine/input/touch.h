@@ -19,7 +19,8 @@ struct Touch {
 /// Something drawn over the world that may keep a touch or a turn of the wheel from reaching it.
 class TouchClaimant {
 public:
-    /// Asked once, as a touch begins. A claimant follows the touches it took through Input::Touches().
+    /// Asked once, as a touch begins; true keeps it from the gestures. A claimant follows the touches it took through
+    /// Input::Touches(), also those that it lets make gestures.
     virtual bool ClaimTouch(const Touch& touch) = 0;
     /// Asked when the wheel turns; `notches` is positive away from the user.
     virtual bool ClaimWheel(Vec2 position, float notches) = 0;

@@ -15,6 +15,12 @@ Ref<SceneObject> ObjectAt(Vec2 pixel) {
     return box ? Ref<SceneObject>(box->GetObject()) : Ref<SceneObject>();
 }
 
+/// Whether what lands on the box is kept from the gestures.
+bool KeepsGestures(const Ref<SceneObject>& object) {
+    const Ref<TouchBox> box = object->GetComponent<TouchBox>();
+    return !box || !box->passGestures;
+}
+
 /// Any handler may destroy the object or switch it off.
 template <class... Params, class... Args>
 void Notify(Ref<SceneObject> object, void (PointerHandler::*event)(Params...), Args&&... arguments) {
@@ -63,7 +69,7 @@ bool PointerRouter::ClaimTouch(const Touch& touch) {
     pointer.finger = touch.finger;
     pointer.position = touch.position;
     pointer.pressed = object;
-    return true;
+    return KeepsGestures(object);
 }
 
 bool PointerRouter::ClaimWheel(Vec2 position, float notches) {
@@ -71,7 +77,7 @@ bool PointerRouter::ClaimWheel(Vec2 position, float notches) {
     if (!object) return false;
     Notify(object, &PointerHandler::OnScroll, notches);
     AnyScrollView(object, [notches](ScrollView& view) { return view.Wheel(notches); });
-    return true;
+    return KeepsGestures(object);
 }
 
 void PointerRouter::Update() {

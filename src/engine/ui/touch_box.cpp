@@ -7,6 +7,7 @@ void TouchBox::Describe(Type<TouchBox>& type) {
     type.Field("size", &TouchBox::size);
     type.Field("center", &TouchBox::center);
     type.Field("padding", &TouchBox::padding);
+    type.Field("passGestures", &TouchBox::passGestures);
 }
 
 Ref<TouchBox> TouchBox::TopmostAt(Vec2 pixel) {

@@ -20,4 +20,7 @@ public:
     Vec2 size;          // layout pixels; without one it follows the widget on its object
     Vec2 center;        // for a box with a size
     float padding = 0;  // layout pixels added on every side
+    /// Its touches and the wheel over it make gestures as well, for a view that pans and zooms under it: a tap still
+    /// clicks it, and a drag that starts on it moves the view.
+    bool passGestures = false;
 };

@@ -73,6 +73,32 @@ TEST_F(PointerTest, TheTopmostBoxThatCanBeSeenWinsAndKeepsTheTouchFromTheWorld) 
     EXPECT_FALSE(Input::Touches()[1].claimed);
 }
 
+TEST_F(PointerTest, ABoxThatPassesGesturesIsStillClickedByATapAndADragOnItMakesGesturesButNoClick) {
+    Load(R"(<Object name="Seal" template="ui/theme/panel" size="100"/>)");
+    const Ref<Recorder> seal = Named("Seal").AddComponent<Recorder>();
+    Get<TouchBox>("Seal").passGestures = true;
+    std::string gestures;
+    Input::Gestures().OnTouchStart.Add([&](const Gesture&) { gestures += "start "; });
+    Input::Gestures().OnTouchUp.Add([&](const Gesture&) { gestures += "up "; });
+    Input::Gestures().OnPinchOut.Add([&](const Gesture&) { gestures += "pinch "; });
+
+    input.Tap(At("Seal"));
+    EXPECT_EQ(seal->Take(), "press release click ");
+    EXPECT_EQ(std::exchange(gestures, {}), "start up ");
+    input.Drag(At("Seal"), At("Seal") + Vec2(200, 0));
+    EXPECT_EQ(seal->Take(), "press start end release ");
+    EXPECT_EQ(std::exchange(gestures, {}), "start up ");
+    input.TurnWheel(At("Seal"), 1);
+    EXPECT_EQ(gestures, "pinch ");
+
+    // Without it the box keeps them all.
+    Get<TouchBox>("Seal").passGestures = false;
+    gestures.clear();
+    input.Drag(At("Seal"), At("Seal") + Vec2(200, 0));
+    input.TurnWheel(At("Seal"), 1);
+    EXPECT_EQ(gestures, "");
+}
+
 TEST_F(PointerTest, ADisabledButtonLooksSoAndAClickMayDestroyItsOwn) {
     Load(R"xml(<Object name="Bar" template="ui/theme/bar" value="0" position="0 200 0"/>
             <Object name="Go" template="ui/theme/button" onClick="../Bar->SetValue(0.5)">

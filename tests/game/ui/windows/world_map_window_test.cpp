@@ -92,6 +92,18 @@ TEST_F(WorldMapSceneTest, ANewGameShowsTheCastleAsTheOnlyOpenRoad) {
     EXPECT_EQ(Scenes::CurrentName(), "Menu");
 }
 
+TEST_F(WorldMapSceneTest, ADragThatStartsOnASealPansTheMapAndOpensNothing) {
+    OpenMap();
+    const Transform& map = window->worldMapTransformableContainer->GetTransform();
+    const Vec3 before = map.LocalPosition();
+    const Vec2 seal = ViewPoint(State::Level_001).GetComponent<TouchBox>()->ScreenRect().Center();
+    input.Drag(seal, seal + Vec2(-300, -120));
+    world.RunFor(1s);
+    EXPECT_LT(map.LocalPosition().x, before.x - 100);
+    EXPECT_LT(map.LocalPosition().y, before.y - 40);
+    EXPECT_FALSE(IsOpen<Ui::UIWorldMapLevelBlockedWindow>());
+}
+
 TEST_F(WorldMapSceneTest, AStarEarnsAKeyThatOpensTheLockedRoadAndTheJourneySavesIt) {
     OpenMap(AfterTheFields);
     EXPECT_EQ(manager->keys, 1);
