@@ -38,6 +38,14 @@ void WorldMapManager::OnCreate() {
     }
 }
 
+void WorldMapManager::OnDestroy() {
+    const Ref<PersistenceManager> persistence = PersistenceManager::instance;
+    if (instance != this || !persistence) return;
+    persistence->OnWillSaveStateData.Remove(this, &WorldMapManager::WillSaveStateData);
+    persistence->OnStateDataLoaded.Remove(this, &WorldMapManager::StateDataLoaded);
+    persistence->OnStateDataLoadFinish.Remove(this, &WorldMapManager::OnStateDataLoadFinish);
+}
+
 void WorldMapManager::LoadWorldMapScene() {
     // Behaviour trees are components of the scene's objects, and end with it: there is no list of them to clear.
     GameState::changeState(GameState::STATE::WorldMap);

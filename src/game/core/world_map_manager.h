@@ -104,4 +104,5 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 };
