@@ -13,6 +13,7 @@ void KavrelTrail::Describe(Type<KavrelTrail>& type) {
     type.Field("time", &KavrelTrail::time);
     type.Field("alwaysUp", &KavrelTrail::alwaysUp);
     type.Field("minDistance", &KavrelTrail::minDistance);
+    type.Field("maxLength", &KavrelTrail::maxLength);
     type.Field("startColor", &KavrelTrail::startColor);
     type.Field("endColor", &KavrelTrail::endColor);
     type.Field("useSmoothTrail", &KavrelTrail::useSmoothTrail);
@@ -44,7 +45,28 @@ void KavrelTrail::OnLateFrame() {
             }
         }
     }
+    KeepWithinLength();
     BuildMesh(position, now);
+}
+
+void KavrelTrail::KeepWithinLength() {
+    if (maxLength <= 0) return;
+    float length = 0;
+    for (size_t index = 1; index < sections.size(); ++index) {
+        const TrailSection& nearer = sections[index - 1];
+        TrailSection& farther = sections[index];
+        const float step = Distance(nearer.point, farther.point);
+        if (length + step <= maxLength) {
+            length += step;
+            continue;
+        }
+        const float kept = (maxLength - length) / step;
+        farther.point = Lerp(nearer.point, farther.point, kept);
+        farther.upDir = Normalized(Lerp(nearer.upDir, farther.upDir, kept));
+        farther.time = Lerp(nearer.time, farther.time, kept);
+        sections.resize(index + 1);
+        return;
+    }
 }
 
 void KavrelTrail::BuildMesh(Vec3 position, float now) {
@@ -58,9 +80,13 @@ void KavrelTrail::BuildMesh(Vec3 position, float now) {
     const Transform& transform = GetTransform();
     const auto count = static_cast<uint32_t>(sections.size());
     mesh.vertices.reserve(2 * count);
+    float along = 0;
     for (uint32_t index = 0; index < count; ++index) {
         const TrailSection& section = sections[index];
-        const float u = index == 0 ? 0 : std::clamp((now - section.time) / time, 0.0f, 1.0f);
+        if (index > 0) along += Distance(sections[index - 1].point, section.point);
+        // It fades with age, and where it is cut off by its length with the distance too, to nothing at its end.
+        const float age = index == 0 ? 0 : (now - section.time) / time;
+        const float u = std::clamp(maxLength > 0 ? std::max(age, along / maxLength) : age, 0.0f, 1.0f);
         const Color color = Lerp(startColor, endColor, u);
         mesh.vertices.push_back({.position = transform.PointToLocal(section.point), .color = color, .uv = {u, 0}});
         mesh.vertices.push_back(

@@ -25,6 +25,9 @@ public:
     float time = 2;    // seconds a section lives
     bool alwaysUp = false;
     float minDistance = 0.1f;  // moved before a new section
+    /// Metres of ribbon kept behind the blade, however fast it swings; none means no limit. The point of a long
+    /// weapon sweeps metres within the ribbon's `time`, and would leave a sheet of that size.
+    float maxLength = 0;
     Color startColor = Color::WHITE;
     Color endColor{1, 1, 1, 0};
     bool useSmoothTrail = false;  // a curved midpoint between the two newest sections
@@ -33,6 +36,8 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
 
+    /// Cuts the ribbon off at `maxLength` along its sections, its last point moved back to that length.
+    void KeepWithinLength();
     void BuildMesh(Vec3 position, float now);
 
     Vec3 lastPosition;  // at the end of the last frame that built a mesh

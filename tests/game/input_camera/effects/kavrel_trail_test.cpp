@@ -68,6 +68,26 @@ TEST_F(KavrelTrailTest, ASmoothTrailBendsItsMidpointTowardTheTurn) {
     EXPECT_TRUE(IsNear(middle, Vec3{2, 0, 0.5f} + Vec3{1, 0, -1} * 0.15f));
 }
 
+TEST_F(KavrelTrailTest, ASwiftSweepLeavesNoMoreRibbonThanItsLengthFadingToNothingAtItsEnd) {
+    // The point of a spear, sweeping 4 m within the ribbon's half second.
+    trail->maxLength = 1.5f;
+    for (int frame = 0; frame < 5; ++frame) MoveBy({0.8f, 0, 0});
+    const std::vector<KavrelTrail::TrailSection>& sections = trail->Sections();
+    float length = 0;
+    for (size_t i = 1; i < sections.size(); ++i) length += Distance(sections[i - 1].point, sections[i].point);
+    EXPECT_NEAR(length, 1.5f, 1e-4f);
+    EXPECT_TRUE(IsNear(sections.back().point, trail->GetTransform().Position() - Vec3{1.5f, 0, 0}));
+    // The newest is in the start colour, the end gone, though it is young.
+    EXPECT_EQ(TrailMesh().vertices.front().color, trail->startColor);
+    EXPECT_NEAR(TrailMesh().vertices.back().color.a, 0, 1e-4f);
+
+    // Without a length, the whole sweep stays until it is old.
+    trail->maxLength = 0;
+    MoveBy({0.8f, 0, 0});
+    MoveBy({0.8f, 0, 0});
+    EXPECT_TRUE(IsNear(sections.back().point, trail->GetTransform().Position() - Vec3{1.5f + 1.6f, 0, 0}));
+}
+
 TEST_F(KavrelTrailTest, TheWeaponShowsItsTrailForAnAttackAndFadesItOut) {
     // The fields are there before the graphic is created, as in a scene.
     const Ref<SceneObject> weapon = SceneObject::Create("Katana");
