@@ -117,7 +117,7 @@ TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad)
         fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
     }
 
-    int mostCalls = 0, mostTriangles = 0;
+    DrawStatistics most, mostWithShadows;
     for (const Vec3 hero : stands) {
         for (int i = 0; i < Count(fighters); ++i) {
             const Vec3 offset = i == 0 ? Vec3{} : Euler(0, 72.0f * i, 0) * Vec3{0, 0, 3};
@@ -129,17 +129,23 @@ TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad)
             camera.LookAt(hero + Vec3{0, 1.5f, 0});
             world.PrepareToDraw();
             render.Draw();
-            // The sun's shadows are redrawn only when the view has moved some way: measure the frames between.
+            // The sun's shadows are redrawn only when the view has moved some way: the budget holds for the frames
+            // between, and the frames that redraw them are counted apart.
+            const DrawStatistics redrawn = render.Statistics();
             render.Draw();
             const DrawStatistics drawn = render.Statistics();
             EXPECT_LE(drawn.drawCalls, 150) << "from " << hero.x << " " << hero.z << " facing " << heading;
             EXPECT_LE(drawn.triangles, 30'000) << "from " << hero.x << " " << hero.z << " facing " << heading;
-            mostCalls = std::max(mostCalls, drawn.drawCalls);
-            mostTriangles = std::max(mostTriangles, drawn.triangles);
+            most = {std::max(most.drawCalls, drawn.drawCalls), std::max(most.triangles, drawn.triangles)};
+            mostWithShadows = {std::max(mostWithShadows.drawCalls, redrawn.drawCalls),
+                               std::max(mostWithShadows.triangles, redrawn.triangles)};
         }
     }
-    RecordProperty("mostDrawCalls", mostCalls);
-    RecordProperty("mostTriangles", mostTriangles);
+    RecordProperty("mostDrawCalls", most.drawCalls);
+    RecordProperty("mostTriangles", most.triangles);
+    std::cout << "[ road ] the most of " << 8 * stands.size() << " views: " << most.drawCalls << " draw calls, "
+              << most.triangles << " triangles; with the sun's shadows redrawn " << mostWithShadows.drawCalls << " and "
+              << mostWithShadows.triangles << "\n";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 namespace {
 
-constexpr float SQUARE_SIZE = 40;  // metres
+// Metres. Smaller squares leave out more of what lies beyond a view or its shadow map, at a draw call each: at 25 m
+// the road's fullest frames, the sun's shadows redrawn, stay within 150 calls.
+constexpr float SQUARE_SIZE = 25;
 
 glm::ivec2 SquareAt(Vec3 point) {
     return {RoundToInt(point.x / SQUARE_SIZE), RoundToInt(point.z / SQUARE_SIZE)};
