@@ -55,10 +55,16 @@ void UIHudFloatingText::Describe(Type<UIHudFloatingText>& type) {
     type.Field("label", &UIHudFloatingText::label).Required();
     type.Field("maxSpeedX", &UIHudFloatingText::maxSpeedX);
     type.Field("maxSpeedY", &UIHudFloatingText::maxSpeedY);
+    type.Field("fadeInTime", &UIHudFloatingText::fadeInTime);
+    type.Field("betweenFadeTime", &UIHudFloatingText::betweenFadeTime);
+    type.Field("fadeOutTime", &UIHudFloatingText::fadeOutTime);
 }
 
 void UIHudFloatingText::OnCreate() {
-    fade.maxTimeOnFadeOut = 2 * fade.fadeOutTime;
+    fade.fadeInTime = fadeInTime;
+    fade.betweenFadeTime = betweenFadeTime;
+    fade.fadeOutTime = fadeOutTime;
+    fade.maxTimeOnFadeOut = 2 * fadeOutTime;
 }
 
 void UIHudFloatingText::PopulateFloatingText(std::string_view text, Color color, FloatingTextType type,

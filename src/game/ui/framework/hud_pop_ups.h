@@ -45,6 +45,10 @@ public:
     Ref<Label> label;
     float maxSpeedX = 0;  // UI world units per second
     float maxSpeedY = 0;
+    // Seconds: the smoothing of the fade-in and of the fade-out, and the hold between.
+    float fadeInTime = 0.1f;
+    float betweenFadeTime = 0.85f;
+    float fadeOutTime = 0.25f;
 
 private:
     void OnCreate() override;

@@ -102,7 +102,10 @@ TEST_F(HudTest, AFloatingTextStandsOverAThingThatIsNoCharacter) {
     EXPECT_NEAR(placed.x, viewport.x, 1e-3f);
     EXPECT_NEAR(placed.y, viewport.y, 1e-3f);
 
-    // A straight text rises, fades and removes itself.
+    // It shows at nearly full strength on its first frame, for a parry is read in the moment it is made; it then
+    // rises, holds, fades and removes itself.
+    world.RunFrames(1);
+    EXPECT_GT(texts[0]->GetComponent<Label>()->color.a, 0.8f);
     world.RunFor(0.4s);
     EXPECT_GT(texts[0]->GetTransform().Position().y, Ui::UIManager::instance->uiCamera->ViewportToWorldPoint(placed).y);
     world.RunFor(1.6s);
