@@ -50,6 +50,24 @@ protected:
         world.RunFrames(2);
     }
 
+    /// The hero knows the thrust, armed and locked on a bandit in his reach who can take many blows.
+    EnemyComponent& FaceABanditWithTheThrust(float cooldown) {
+        Load({{"Bandit", 0, 1.8f}}, {},
+             fmt::format(R"(
+            <SpecialAttackController>
+              <specialAttackCharacterData>
+                <Record specialAttackType="THRUST" chance="1" cooldownTime="{}"/>
+              </specialAttackCharacterData>
+            </SpecialAttackController>)",
+                         cooldown));
+        Arm();
+        EnemyComponent& bandit = ComponentAt<EnemyComponent>("Bandit");
+        bandit.totalHealth = bandit.health = 1000;
+        player->SetLockTarget(bandit);
+        world.RunFrames(2);
+        return bandit;
+    }
+
     EnemyComponent* heavy = nullptr;
     SpecialAttackController* moves = nullptr;
     CharacterBaseController* heavyController = nullptr;
@@ -236,15 +254,7 @@ TEST_F(SpecialAttacksTest, TheHeroTriesHisMoveOnAnAttackAndThrustsInsteadOfCutti
 }
 
 TEST_F(SpecialAttacksTest, AMoveHeldBackByParriesUntilItsTimeIsUpIsNotPlayedAfterThem) {
-    Load({{"Bandit", 0, 1.8f}}, {}, R"(
-        <SpecialAttackController>
-          <specialAttackCharacterData><Record specialAttackType="THRUST" chance="1" cooldownTime="30"/></specialAttackCharacterData>
-        </SpecialAttackController>)");
-    Arm();
-    EnemyComponent& bandit = ComponentAt<EnemyComponent>("Bandit");
-    bandit.totalHealth = bandit.health = 1000;
-    player->SetLockTarget(bandit);
-    world.RunFrames(2);
+    FaceABanditWithTheThrust(30);
     Animator& animator = ComponentAt<Animator>("Hero");
     bool thrust = false;
     const auto watch = [&] {
@@ -264,6 +274,35 @@ TEST_F(SpecialAttacksTest, AMoveHeldBackByParriesUntilItsTimeIsUpIsNotPlayedAfte
     // Then the parries end, and the thrust is not played: its hits would find no move (an error).
     (void)world.RunUntil(watch, 2s);
     EXPECT_FALSE(thrust);
+}
+
+TEST_F(SpecialAttacksTest, AMoveWhoseClipBeganLateStrikesOnlyWhileItLasts) {
+    EnemyComponent& bandit = FaceABanditWithTheThrust(0);
+    Animator& animator = ComponentAt<Animator>("Hero");
+    const auto thrusting = [&] { return animator.CurrentStatePath(0).ends_with("Thrust"); };
+    // He asks for his move while he parries, and parries on for most of its time: the thrust begins with its blow
+    // due after the move is over.
+    hero->PlayParryAnimation();
+    world.RunFrames(2);
+    hero->AttackAnimation(AttackDirection::Down, {0, -1});
+    ASSERT_TRUE(hero->IsInSpecialAttack());
+    for (int parry = 0; parry < 7; ++parry) {
+        hero->PlayParryAnimation();
+        world.RunFor(0.1s);
+    }
+    ASSERT_TRUE(world.RunUntil(thrusting, 1s)) << animator.CurrentStatePath(0);
+    ASSERT_TRUE(hero->IsInSpecialAttack());
+    // The move's time runs out while the clip plays on, and the blow it comes to is not dealt (nor an error).
+    ASSERT_TRUE(world.RunUntil([&] { return !hero->IsInSpecialAttack(); }, 1s));
+    EXPECT_TRUE(thrusting());
+    ASSERT_TRUE(world.RunUntil([&] { return !thrusting(); }, 2s));
+    EXPECT_EQ(bandit.health, 1000);
+
+    // His next thrust, begun on time, strikes.
+    world.RunFor(0.3s);
+    hero->AttackAnimation(AttackDirection::Down, {0, -1});
+    ASSERT_TRUE(hero->IsInSpecialAttack());
+    EXPECT_TRUE(world.RunUntil([&] { return bandit.health < 1000; }, 1.3s));
 }
 
 TEST_F(SpecialAttacksTest, AQueuedMoveThatCannotBeParriedIsAnnouncedSo) {

@@ -161,13 +161,16 @@ public:
     void AttackAnimationWithPreviousSetDirection() { AttackAnimation(previousSetAttackDirection); }
     std::optional<AttackDirection> PickRandomAvailableAttackDirectionForCurrentWeapon() const;
     void PlaySpecialAttackAnimation(int animationParam);
-    /// A special attack's animation asked for and not yet begun is not played any more: its move is over.
+    /// Its move is over: a special attack's animation asked for and not yet begun is not played any more, and the
+    /// one that plays on strikes no more.
     void ForgetSpecialAttackAnimation();
     /// Opens the parry window, if the attack has one.
     void OnPlanToAttack();
     static bool WillBeParryable(Ref<AbstractCharacterController> attackerCharacterController);
     void OnAttackStart();
     virtual void ClearAttackState();
+    /// An attack's clip is left, played out or cut short.
+    void OnAttackAnimationExit();
 
     // Defence.
     virtual void SetDefense(bool defenseOn);
@@ -326,6 +329,7 @@ private:
     float lastTimeFootstepRegistered = 0;
     float stunTimer = 0;  // seconds
     bool isStunTimerCounting = false;
+    bool playsAnEndedSpecialAttack = false;  // until the clip is left: its hits are dropped
 
     float normalMoveSpeed = 1;  // units per second
     float combatMoveSpeed = 1;

@@ -93,6 +93,8 @@ void AbstractCharacterController::PlaySpecialAttackAnimation(int animationParam)
 
 void AbstractCharacterController::ForgetSpecialAttackAnimation() {
     animator->ResetTrigger(AnimHashes::SpecialAttack);
+    // A clip that began late, behind a parry or a dodge, may still be playing: what is left of it is only a look.
+    playsAnEndedSpecialAttack = animator->CurrentState(0).tagHash == AnimHashes::AttackTag;
 }
 
 void AbstractCharacterController::OnPlanToAttack() {
@@ -142,6 +144,11 @@ void AbstractCharacterController::ClearAttackState() {
     SetWeaponTrail(false);
     characterComponent->InformEnemyOfImminentAttack(false);
     characterComponent->ChangeAttackState(CharacterComponent::AttackState::NOT_ATTACKING);
+}
+
+void AbstractCharacterController::OnAttackAnimationExit() {
+    playsAnEndedSpecialAttack = false;
+    ClearAttackState();
 }
 
 bool AbstractCharacterController::CanAttack() const {

@@ -74,6 +74,8 @@ void AbstractCharacterController::OnSpecialAttackImpact() {
             GetName());
         return;
     }
+    // The blows of a clip that outlived its move are not dealt, nor lent to a move started since.
+    if (playsAnEndedSpecialAttack) return;
     const Ref<SpecialAttack::SpecialAttackBase> move = specialAttackController->GetMostRecentSpecialAttack();
     if (!move) {
         Log::Error(

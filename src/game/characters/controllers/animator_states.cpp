@@ -30,7 +30,7 @@ void AttackAnimatorState::OnStateEnter(Animator& animator, const AnimatorStateIn
 
 void AttackAnimatorState::OnStateExit(Animator& animator, const AnimatorStateInfo& /*state*/, int /*layer*/) {
     if (const Ref<AbstractCharacterController> controller = FindController(animator, "AttackAnimatorState")) {
-        controller->ClearAttackState();
+        controller->OnAttackAnimationExit();
     }
 }
 

@@ -129,8 +129,8 @@ Routine SpecialAttackController::RoutineDestroySpecialAttack(Ref<SpecialAttackBa
     if (!instance) co_return;
     if (specialAttackInExecution == instance) {
         specialAttackInExecution = nullptr;
-        // An animation held back all this time, behind a parry or a dodge, would strike later with no move behind
-        // its hits.
+        // An animation held back behind a parry or a dodge, whether it has not begun yet or plays on now, would
+        // strike later with no move behind its hits.
         if (characterController) characterController->ForgetSpecialAttackAnimation();
     }
     Destroy(instance->GetObject());
