@@ -86,7 +86,7 @@ protected:
             const Vec3 ahead = Normalized(Vec3(look.x, 0, look.z));
             Vec3 target = HeroAt() + Normalized(ahead + Vec3(0, 0, 1)) * 12.0f;
             if (!Shown(target)) target = HeroAt() + ahead * 12.0f;
-            input->Tap(PlaceOf(target));
+            TapToWalk(target);
             if (world->RunUntil(condition, 2s)) return;
         }
         WaitUntil(what, condition, 1s);
@@ -105,10 +105,16 @@ protected:
                     break;
                 }
             }
-            input->Tap(PlaceOf(target));
+            TapToWalk(target);
             if (world->RunUntil(condition, 2s)) return;
         }
         WaitUntil(what, condition, 1s);
+    }
+
+    /// A tap on the ground there. One that found his own figure instead raised his bow: a second one lowers it.
+    void TapToWalk(Vec3 target) {
+        input->Tap(PlaceOf(target));
+        if (Hero().IsSetToPrepareLongRangeWeapon() && !Hero().IsInCombatAnimation()) input->Tap(PlaceOf(target));
     }
 
     static bool Shown(Vec3 point) {
