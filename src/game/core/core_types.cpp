@@ -2,6 +2,7 @@
 
 #include "game/core/arena_mode_controller.h"
 #include "game/core/core_behaviour.h"
+#include "game/core/defeated_manager.h"
 #include "game/core/forfeit_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/indestructible_root.h"
@@ -10,6 +11,7 @@
 #include "game/core/loading_window_manager.h"
 #include "game/core/map_point_domain.h"
 #include "game/core/menu_scene_manager.h"
+#include "game/core/pause_manager.h"
 #include "game/core/portal_to_next_scene_component.h"
 #include "game/core/restart_from_checkpoint_setup.h"
 #include "game/core/spawn_manager.h"
@@ -30,4 +32,5 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<ArenaModeController>();
     types.Add<WorldMapManager, MapPointDomain>();
     types.Add<ForfeitManager, PortalToNextSceneComponent, VictoryManager>();
+    types.Add<PauseManager, DefeatedManager>();
 }

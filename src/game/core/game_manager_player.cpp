@@ -7,6 +7,7 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
+#include "game/core/defeated_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/restart_from_checkpoint_setup.h"
 #include "game/core/statistics_manager.h"
@@ -95,7 +96,7 @@ Routine GameManager::RestartAfterFade() {
 Routine GameManager::ShowDefeatWindowAfter(float delay) {
     if (!showDefeatWindow) co_return;
     co_await Seconds(delay);
-    // TODO(levels): show the defeat window.
+    if (const Ref<DefeatedManager> defeat = DefeatedManager::instance) defeat->ShowDefeatedWindow();
 }
 
 void GameManager::RestartFromCheckPoint(bool playAnimation) {

@@ -38,6 +38,7 @@ struct SaveElementNames {
     static constexpr char ROOT_PLAYER_STORAGE[] = "RootPlayerStorage";
     static constexpr char ITEM[] = "Item";
     static constexpr char ITEM_ID[] = "Id";
+    static constexpr char ITEM_QUANTITY[] = "Quantity";
 
     static constexpr char ROOT_SKILLS[] = "RootSkills";
     static constexpr char UNLOCKED_SKILLS[] = "UnlockedSkills";

@@ -2,7 +2,9 @@
 
 #include "game/ui/windows/menus/ui_main_menu_window.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
+#include "game/ui/windows/ui_defeated_window.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
+#include "game/ui/windows/ui_pause_window.h"
 #include "game/ui/windows/ui_victory_window.h"
 #include "game/ui/windows/world_map/ui_world_map_level_detail_window.h"
 #include "game/ui/windows/world_map/ui_world_map_message_windows.h"
@@ -15,4 +17,5 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIWorldMapWindow, Ui::UIWorldMapPoint, Ui::UIWorldMapLevelDetailWindow>();
     types.Add<Ui::UIWorldMapUnlockLevel, Ui::UIWorldMapEnoughKeyWindow, Ui::UIWorldMapLevelBlockedWindow>();
     types.Add<Ui::UIVictoryWindow, Ui::UIVictoryLine, VictoryLineController>();
+    types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
 }

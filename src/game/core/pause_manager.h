@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core.h"
+
+class PersistenceStateData;
+
+namespace Ui {
+class UIPauseWindow;
+}
+
+/// Owns the level's pause window, which the HUD's pause button and the back key open, and which opens by itself when
+/// the game loses the focus or comes back from the background. While it is open the game stands still. From it the
+/// player resumes, leaves (asking first when that throws unsaved gains away), sets the master volume, which is
+/// saved, and switches the on-screen stick, which is a preference.
+class PauseManager : public Component, public Singleton<PauseManager> {
+public:
+    static inline bool virtualStickActivationStatus = false;  // the on-screen stick moves the hero
+
+    static void Describe(Type<PauseManager>& type);
+
+    static bool GetVirtualStickStatus();
+
+    bool IsPauseWindowOpen() const { return isPauseWindowOpen; }
+    bool IsShopWindowOpen() const { return isShopWindowOpen; }
+    /// The shop sets it while its window is open, so that a loss of focus does not pause over it.
+    void SetShopWindowOpen(bool open) { isShopWindowOpen = open; }
+
+    void ShowPauseWindow() { ShowPauseWindow(false); }
+    /// Holds one pause until it closes. A window opened by a loss of focus also answers the back key itself.
+    void ShowPauseWindow(bool isFocusOff);
+    void ClosePauseWindow();
+    void OnBackButtonAtPause();
+    void OnBackButtonAtFocusOffPause() { ClosePauseWindow(); }
+
+    /// Heard at once; saved with the next save.
+    void OnMasterVolumeChange(float volume);
+    void VirtualStickStatusChange();
+
+    void PauseResumeClickAction() { ClosePauseWindow(); }
+    void PauseHelpClickAction();
+    void PauseRestartClickAction();
+    void OnForfeitRestartResponseRecive(bool confirme);
+    void PauseMainMenuClickAction();
+    void OnForfeitMainMenuResponseRecive(bool confirme);
+
+    void OnStateDataLoaded(const PersistenceStateData& data);
+    void OnWillSaveStateData(PersistenceStateData& data) const;
+
+    Ref<Ui::UIPauseWindow> uiPauseWindow;
+    float currentMasterVolume = 1;  // 0 to 1
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+
+    void PauseWhenAway(bool present);
+    /// Drops the run's unsaved gains when asked to, and goes.
+    void Restart(bool reloadSave);
+    void GoToMainMenu(bool reloadSave);
+
+    bool isPauseWindowOpen = false;
+    bool isFocusOffPause = false;
+    bool isShopWindowOpen = false;
+};
