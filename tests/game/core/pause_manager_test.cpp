@@ -1,0 +1,185 @@
+#include "game/core/pause_manager.h"
+
+#include "engine/audio/audio.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/player_component.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_state_statistics.h"
+#include "game/core/map_point_progress.h"
+#include "game/core/statistics_manager.h"
+#include "game/core/time_scale_manager.h"
+#include "game/input_camera/input/input_manager.h"
+#include "game/persistence/persistence_manager.h"
+#include "game/ui/framework/hud_manager.h"
+#include "game/ui/windows/ui_pause_window.h"
+#include "support/world_test.h"
+
+namespace {
+
+/// The castle, as the game opens it: its statistics baseline, HUD, hero and managers.
+class PauseManagerTest : public WorldTest {
+protected:
+    void SetUp() override { Enter(); }
+
+    void Enter() {
+        world.LoadScene("Level_A_ZudCastle");
+        world.RunFrames(2);
+        pause = PauseManager::instance;
+    }
+
+    static Ref<Ui::UIPauseWindow> Window() { return Scenes::Find<Ui::UIPauseWindow>(Search::IncludeInactive); }
+    static bool Shown() { return Window() && Window()->GetObject().IsActive(); }
+    static int Holds() { return TimeScaleManager::instance->PauseSubcribesCount(); }
+    static bool Paused() { return GameManager::GetGameplayState() == GameplayState::PAUSE && Time::Scale() == 0; }
+
+    Ref<PauseManager> pause;
+};
+
+TEST_F(PauseManagerTest, OneStrokeOfEscapePausesAndTheNextResumes) {
+    input.Press(Key::Escape);
+    world.RunFrames(3);
+    // The release of the stroke that opened it must not close it again.
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Holds(), 1);
+    input.Press(Key::Escape);
+    world.RunFrames();
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Holds(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GameManager::GetGameplayState(), GameplayState::NORMAL);
+
+    // The pad's start button resumes as it is let go.
+    HudManager::instance->OnPauseButtonClick();
+    ASSERT_TRUE(Shown());
+    input.Set(PadButton::Start, true);
+    world.RunFrames();
+    EXPECT_TRUE(Shown());
+    input.Set(PadButton::Start, false);
+    world.RunFrames();
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Holds(), 0);
+}
+
+TEST_F(PauseManagerTest, LosingTheFocusOrComingBackFromTheBackgroundPausesOnce) {
+    world.SetPaused(true);  // going to the background says nothing yet
+    world.RunFrames();
+    EXPECT_FALSE(Shown());
+    world.SetPaused(false);
+    EXPECT_TRUE(Shown());
+    world.SetFocused(false);
+    world.SetFocused(true);
+    world.SetFocused(false);
+    EXPECT_EQ(Holds(), 1);
+    // The focus-off opening answers the back key through its own handler, the newest.
+    input.Press(Key::Escape);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Holds(), 0);
+    input.Press(Key::Escape);
+    EXPECT_TRUE(Shown());
+    input.Press(Key::Escape);
+    EXPECT_FALSE(Shown());
+
+    world.SetFocused(true);
+    pause->SetShopWindowOpen(true);
+    world.SetFocused(false);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Holds(), 0);
+}
+
+TEST_F(PauseManagerTest, TheChallengesShowTheLevelsStarsFromTheAttemptOrTheMap) {
+    pause->ShowPauseWindow();
+    Ui::UIPauseWindow& window = *Window();
+    EXPECT_TRUE(window.containerProgress->IsActive());
+    EXPECT_EQ(window.firstStarChallengeLabel->text, "Drive the raider from the shrine");
+    EXPECT_EQ(window.thirdStarChallengeLabel->text, "Take no wound");
+    // Unharmed so far, the attempt has its third star.
+    EXPECT_FALSE(window.firstStarReachedSprite->GetObject().IsActive());
+    EXPECT_FALSE(window.secondStarReachedSprite->GetObject().IsActive());
+    EXPECT_EQ(window.thirdStarReachedSprite->GetObject().IsActive(), StatisticsManager::instance->ThirdStarReached());
+
+    // A star won on an earlier try is lit, and none goes out while the window lives.
+    MapPointProgress point;
+    point.secondStarReached = true;
+    window.PopulateMissionChallengeData(
+        StatisticsManager::instance->basisStatistics[GameState::STATE::Level_A_ZudCastle], &point, true, false, false);
+    window.PopulateMissionChallengeData({}, nullptr, false, false, false);
+    EXPECT_TRUE(window.firstStarReachedSprite->GetObject().IsActive());
+    EXPECT_TRUE(window.secondStarReachedSprite->GetObject().IsActive());
+    pause->ClosePauseWindow();
+
+    // A level without a baseline has no challenges to show.
+    StatisticsManager::instance->basisStatistics.clear();
+    pause->ShowPauseWindow();
+    EXPECT_FALSE(window.containerProgress->IsActive());
+}
+
+TEST_F(PauseManagerTest, TheVolumeIsHeardAtOnceShownInWholePercentsAndKeptInTheSave) {
+    pause->ShowPauseWindow();
+    Ui::UIPauseWindow& window = *Window();
+    EXPECT_EQ(window.currentVolumeLabel->text, "100");
+    for (const auto& [volume, shown] : {std::pair{0.0f, "0"}, {1.0f, "100"}, {0.001f, "1"}, {0.571f, "58"}}) {
+        window.SetCurrentMasterVolume(volume);
+        EXPECT_EQ(window.currentVolumeLabel->text, shown) << volume;
+    }
+    window.masterVolumeSlider->SetValue(0.3f);
+    EXPECT_EQ(window.currentVolumeLabel->text, "30");
+    EXPECT_FLOAT_EQ(Audio::Volume(), 0.3f);
+    pause->ClosePauseWindow();
+    PersistenceManager::instance->SaveStateData();
+    EXPECT_FLOAT_EQ(PersistenceManager::instance->SilentlyLoadStateData().currentMasterVolumeValue, 0.3f);
+
+    Audio::SetVolume(1);
+    Enter();
+    EXPECT_FLOAT_EQ(Audio::Volume(), 0.3f);
+    pause->ShowPauseWindow();
+    EXPECT_EQ(Window()->currentVolumeLabel->text, "30");
+}
+
+TEST_F(PauseManagerTest, TheStickButtonSwitchesTheHerosControlsAndKeepsTheChoice) {
+    pause->ShowPauseWindow();
+    Ui::UIPauseWindow& window = *Window();
+    EXPECT_EQ(window.currentVirtualStickStatusLabel->text, Ui::UIPauseWindow::ENABLE_VIRTUAL_STICK_TEXT);
+    window.ButtonVirtualStickActivationStatusOnClick();
+    EXPECT_EQ(window.currentVirtualStickStatusLabel->text, Ui::UIPauseWindow::DISABLE_VIRTUAL_STICK_TEXT);
+    EXPECT_TRUE(PauseManager::virtualStickActivationStatus);
+    EXPECT_TRUE(PlayerController::instance->JoystickMode());
+    EXPECT_EQ(Preferences::GetInt(InputManager::VIRTUAL_INPUT_PREF_KEY), 1);
+    // The stick stays hidden while the window is open, and comes back with the game.
+    EXPECT_FALSE(InputManager::instance->virtualInput->IsActive());
+    pause->ClosePauseWindow();
+    EXPECT_TRUE(InputManager::instance->virtualInput->IsActive());
+
+    Enter();
+    EXPECT_TRUE(PauseManager::virtualStickActivationStatus);
+    pause->ShowPauseWindow();
+    Window()->ButtonVirtualStickActivationStatusOnClick();
+    EXPECT_FALSE(PlayerController::instance->JoystickMode());
+    EXPECT_EQ(Preferences::GetInt(InputManager::VIRTUAL_INPUT_PREF_KEY), 0);
+}
+
+TEST_F(PauseManagerTest, LeavingWithNothingToLoseGoesAtOnceToANormalLevelOrTheMenu) {
+    // In the slow motion of the hero's death, as it were.
+    TimeScaleManager::instance->StartAlternateTimeScale(5, 0.15f, true, false);
+    pause->ShowPauseWindow();
+    Window()->ButtonRestartOnClick();
+    world.RunFrames();
+    EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
+    ASSERT_TRUE(world.RunUntil([] { return Scenes::CurrentName() == "Level_A_ZudCastle"; }));
+    world.RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GameManager::GetGameplayState(), GameplayState::NORMAL);
+    EXPECT_TRUE(PlayerController::instance->CanMove());
+
+    PauseManager::instance->ShowPauseWindow();
+    Window()->ButtonMainMenuOnClick();
+    world.RunFrames();
+    EXPECT_EQ(Service<GameState>().state, GameState::STATE::Menu);
+    EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
+}
+
+}  // namespace
