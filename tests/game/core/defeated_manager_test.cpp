@@ -40,8 +40,8 @@ protected:
         player.DealDamage(player.health + 1, {}, false);
         Hero().Die();
         GameManager::instance->NotifyKill({}, PlayerController::instance, false, true);
-        world.RunFor(2.1s);
-        ASSERT_TRUE(Shown());
+        // Two seconds of game time, which the slow motion of his death stretches.
+        ASSERT_TRUE(world.RunUntil(Shown, 4s));
     }
 
     static void PrayAtTheShrine() { Scenes::Find<SmartObjects::CheckPoint>()->ActiveCheckPoint(); }
@@ -72,10 +72,9 @@ TEST_F(DefeatedManagerTest, BeforeAnyShrineBothContinuesAreOffAndRestartBeginsTh
     player.DealDamage(player.health + 1, {}, false);
     Hero().Die();
     GameManager::instance->NotifyKill({}, PlayerController::instance, false, true);
-    world.RunFor(1.9s);
-    EXPECT_FALSE(Shown());
-    world.RunFor(0.2s);
-    ASSERT_TRUE(Shown());
+    const float start = Time::Now();
+    ASSERT_TRUE(world.RunUntil(Shown, 4s));
+    EXPECT_NEAR(Time::Now() - start, 2, 0.05f);
     Ui::UIDefeatedWindow& window = *Window();
     EXPECT_EQ(window.labelCharm->text, "2");
     EXPECT_FALSE(Enabled(window.buttonContinue));
