@@ -2,11 +2,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
+#include "game/core/defeated_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_state_statistics.h"
 #include "game/core/map_point_progress.h"
@@ -15,6 +17,7 @@
 #include "game/input_camera/input/input_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_pause_window.h"
 #include "support/world_test.h"
 
@@ -180,6 +183,67 @@ TEST_F(PauseManagerTest, LeavingWithNothingToLoseGoesAtOnceToANormalLevelOrTheMe
     world.RunFrames();
     EXPECT_EQ(Service<GameState>().state, GameState::STATE::Menu);
     EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
+}
+
+TEST_F(PauseManagerTest, LeavingWithUnsavedGainsAsksFirstAndYesDropsThem) {
+    PlayerComponent& player = *PlayerComponent::instance;
+    const int saved = player.GetMon();
+    player.AddMon(100);
+    Ui::UINotifyWindow& notify = *Scenes::Find<Ui::UINotifyWindow>();
+    pause->ShowPauseWindow();
+    Window()->ButtonRestartOnClick();
+    ASSERT_TRUE(notify.forfeitPopUpContainer->IsActive());
+    EXPECT_EQ(Holds(), 2);
+    notify.ForfeitNoClick();
+    EXPECT_FALSE(notify.forfeitPopUpContainer->IsActive());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Holds(), 0);
+    world.RunFrames();
+    EXPECT_EQ(Scenes::CurrentName(), "Level_A_ZudCastle");
+
+    pause->ShowPauseWindow();
+    Window()->ButtonMainMenuOnClick();
+    notify.ForfeitYesClick();
+    EXPECT_EQ(player.GetMon(), saved);
+    EXPECT_EQ(Holds(), 0);
+    world.RunFrames();
+    EXPECT_EQ(Service<GameState>().state, GameState::STATE::Menu);
+    EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
+}
+
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of the pause and defeat windows over the
+/// castle at 4:3 and 21:9. Each width is a test of its own, since the picture's surface takes the screen's size once.
+class PausePictures : public PauseManagerTest {
+protected:
+    void SetUp() override {}
+
+    void Take(std::string_view name, int width, int height) {
+        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
+        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        Enter();
+        world.RunFor(1s);  // the screen's fade from black
+        const auto shoot = [&](std::string_view what) {
+            world.RequestScreenshot(fmt::format("{}/Pause-{}-{}.png", folder, name, what));
+            world.RunFrames();
+        };
+        pause->ShowPauseWindow();
+        world.RunFrames(2);
+        shoot("pause");
+        pause->ClosePauseWindow();
+        DefeatedManager::instance->ShowDefeatedWindow();
+        world.RunFor(1.5s);
+        shoot("defeated");
+    }
+};
+
+TEST_F(PausePictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(PausePictures, Widest) {
+    Take("21x9", 1680, 720);
 }
 
 }  // namespace

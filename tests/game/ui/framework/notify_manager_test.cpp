@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "game/items/item.h"
 #include "game/ui/framework/ui_manager.h"
@@ -212,6 +213,21 @@ TEST_F(NotifyManagerTest, TheForfeitPopUpFillsOneSlotPerListedIdAndPagesByTheSlo
     Window().ForfeitLeftArrowClick();
     world.RunFor(1s);
     EXPECT_TRUE(Area("Forfeit/Frame/Items/Right").GetComponent<Button>()->IsEnabled());
+}
+
+TEST_F(NotifyManagerTest, AForfeitSlotWithoutAnItemShowsTheEmptyCell) {
+    Area("Forfeit").SetActive(true);
+    Area("Forfeit/Frame/Items/View/Slots/Slot0").SetActive(true);
+    UIForfeitPopUpSlot& slot = *Area("Forfeit/Frame/Items/View/Slots/Slot0").GetComponent<UIForfeitPopUpSlot>();
+    slot.UpdateSlot(MakeItem("W_Sword", 100, false), 25, 3);
+    world.RunFrames();
+    slot.UpdateSlot({}, 25, 3);
+    world.RunFrames();
+    EXPECT_EQ(slot.itemName->text, "");
+    EXPECT_EQ(slot.sprite->spriteName, UIForfeitPopUpSlot::NO_ITEM_SPRITE);
+    EXPECT_EQ(slot.frameSprite->spriteName, UIForfeitPopUpSlot::DEFAULT_FRAME_SPRITE);
+    EXPECT_FALSE(slot.quantityLabel->GetObject().IsActive());
+    EXPECT_FALSE(slot.priceContainer->IsActive());
 }
 
 TEST_F(NotifyManagerTest, RatingStoresTheAnswerOnlyForYesAndClosesEitherWay) {
