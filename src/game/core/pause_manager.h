@@ -21,9 +21,6 @@ public:
     static bool GetVirtualStickStatus();
 
     bool IsPauseWindowOpen() const { return isPauseWindowOpen; }
-    bool IsShopWindowOpen() const { return isShopWindowOpen; }
-    /// The shop sets it while its window is open, so that a loss of focus does not pause over it.
-    void SetShopWindowOpen(bool open) { isShopWindowOpen = open; }
 
     void ShowPauseWindow() { ShowPauseWindow(false); }
     /// Holds one pause until it closes. A window opened by a loss of focus also answers the back key itself.
@@ -48,6 +45,7 @@ public:
 
     Ref<Ui::UIPauseWindow> uiPauseWindow;
     float currentMasterVolume = 1;  // 0 to 1
+    bool isShopWindowOpen = false;  // the shop's, which a loss of focus does not pause over
 
 private:
     void OnCreate() override;
@@ -63,5 +61,4 @@ private:
 
     bool isPauseWindowOpen = false;
     bool isFocusOffPause = false;
-    bool isShopWindowOpen = false;
 };

@@ -161,6 +161,14 @@ TEST_F(DefeatedManagerTest, TheCountdownEndsAtZeroAndTheAdvertisementFailsWithou
     EXPECT_TRUE(window.buttonAdLoading->GetObject().IsActive());
     window.DisableAdLoading();
     EXPECT_TRUE(Enabled(window.buttonContinue));
+
+    // A watched advertisement brings him back for nothing, and saves nothing.
+    DefeatedManager::instance->ContinueAfterADSucess();
+    EXPECT_FALSE(Shown());
+    world.RunFor(1.6s);
+    EXPECT_FALSE(Hero().IsDying());
+    EXPECT_EQ(Charms(), 2);
+    EXPECT_EQ(StoredCharms(), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/tweens.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
 #include "game/core/defeated_manager.h"
@@ -88,7 +89,7 @@ TEST_F(PauseManagerTest, LosingTheFocusOrComingBackFromTheBackgroundPausesOnce) 
     EXPECT_FALSE(Shown());
 
     world.SetFocused(true);
-    pause->SetShopWindowOpen(true);
+    pause->isShopWindowOpen = true;
     world.SetFocused(false);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Holds(), 0);
@@ -208,6 +209,26 @@ TEST_F(PauseManagerTest, LeavingWithUnsavedGainsAsksFirstAndYesDropsThem) {
     EXPECT_EQ(Holds(), 0);
     world.RunFrames();
     EXPECT_EQ(Service<GameState>().state, GameState::STATE::Menu);
+    EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
+}
+
+TEST_F(PauseManagerTest, TheOlderInGameMenuHoldsThePauseWhileShownAndLeavesAtNormalSpeed) {
+    const Ref<SceneObject> menu = SceneObject::Create("OldMenu");
+    menu->AddComponent<AlphaTween>();
+    MenuInGameController& controller = *menu->AddComponent<MenuInGameController>();
+    world.RunFrames();
+    ASSERT_TRUE(controller.tweenAlpha);
+    controller.show();
+    EXPECT_TRUE(Paused());
+    controller.resumeButton();
+    EXPECT_EQ(Holds(), 0);
+    EXPECT_FALSE(controller.tweenAlpha->IsForward());
+    controller.show();
+    controller.show();
+    controller.restartButton();
+    EXPECT_EQ(Holds(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    world.RunFrames();
     EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
 }
 
