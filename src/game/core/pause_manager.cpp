@@ -143,43 +143,40 @@ void PauseManager::PauseHelpClickAction() {
 }
 
 void PauseManager::PauseRestartClickAction() {
-    const Ref<ForfeitManager> forfeit = ForfeitManager::instance;
-    const ForfeitManager::ForfeitDataStruct loss = forfeit ? forfeit->GenerateForfeitData() : ForfeitDataStruct{};
-    if (loss.isEmpty) {
-        ClosePauseWindow();
-        Restart(false);
-        return;
-    }
-    forfeit->ShowForfeitWindow(loss);
-    forfeit->OnForfeitPopUpResponse.Add(this, &PauseManager::OnForfeitRestartResponseRecive);
+    AskBeforeLeaving(&PauseManager::Restart, &PauseManager::OnForfeitRestartResponseRecive);
 }
 
 void PauseManager::OnForfeitRestartResponseRecive(bool confirme) {
-    ClosePauseWindow();
-    const Ref<ForfeitManager> forfeit = ForfeitManager::instance;
-    forfeit->OnForfeitPopUpResponse.Remove(this, &PauseManager::OnForfeitRestartResponseRecive);
-    forfeit->CloseForfeitWindow();
-    if (confirme) Restart(true);
+    LeaveOnAnswer(confirme, &PauseManager::Restart, &PauseManager::OnForfeitRestartResponseRecive);
 }
 
 void PauseManager::PauseMainMenuClickAction() {
+    AskBeforeLeaving(&PauseManager::GoToMainMenu, &PauseManager::OnForfeitMainMenuResponseRecive);
+}
+
+void PauseManager::OnForfeitMainMenuResponseRecive(bool confirme) {
+    LeaveOnAnswer(confirme, &PauseManager::GoToMainMenu, &PauseManager::OnForfeitMainMenuResponseRecive);
+}
+
+void PauseManager::AskBeforeLeaving(Leave leave, Answer answer) {
     const Ref<ForfeitManager> forfeit = ForfeitManager::instance;
     const ForfeitManager::ForfeitDataStruct loss = forfeit ? forfeit->GenerateForfeitData() : ForfeitDataStruct{};
     if (loss.isEmpty) {
         ClosePauseWindow();
-        GoToMainMenu(false);
+        (this->*leave)(false);
         return;
     }
     forfeit->ShowForfeitWindow(loss);
-    forfeit->OnForfeitPopUpResponse.Add(this, &PauseManager::OnForfeitMainMenuResponseRecive);
+    forfeit->OnForfeitPopUpResponse.Add(this, answer);
 }
 
-void PauseManager::OnForfeitMainMenuResponseRecive(bool confirme) {
+void PauseManager::LeaveOnAnswer(bool confirme, Leave leave, Answer answer) {
     ClosePauseWindow();
     const Ref<ForfeitManager> forfeit = ForfeitManager::instance;
-    forfeit->OnForfeitPopUpResponse.Remove(this, &PauseManager::OnForfeitMainMenuResponseRecive);
+    forfeit->OnForfeitPopUpResponse.Remove(this, answer);
     forfeit->CloseForfeitWindow();
-    if (confirme) GoToMainMenu(true);
+    // Declined, the game goes on.
+    if (confirme) (this->*leave)(true);
 }
 
 void PauseManager::Restart(bool reloadSave) {

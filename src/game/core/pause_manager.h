@@ -54,7 +54,13 @@ private:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 
+    using Leave = void (PauseManager::*)(bool reloadSave);
+    using Answer = void (PauseManager::*)(bool confirme);
+
     void PauseWhenAway(bool present);
+    /// Goes at once with nothing to lose, and otherwise asks first, with the handler of the answer.
+    void AskBeforeLeaving(Leave leave, Answer answer);
+    void LeaveOnAnswer(bool confirme, Leave leave, Answer answer);
     /// Drops the run's unsaved gains when asked to, and goes.
     void Restart(bool reloadSave);
     void GoToMainMenu(bool reloadSave);

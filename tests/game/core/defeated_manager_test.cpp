@@ -112,6 +112,11 @@ TEST_F(DefeatedManagerTest, ACharmBringsHimBackAtTheShrineAndIsSpentInTheSaveAtO
     Fall();
     EXPECT_EQ(Window()->labelCharm->text, "0");
     EXPECT_FALSE(Enabled(Window()->buttonContinue));
+    // The map is always a way out.
+    Window()->DisableInteraction();
+    Window()->ButtonWorldMapOnClick();
+    world.RunFrames();
+    EXPECT_EQ(Scenes::CurrentName(), "WorldMap");
 }
 
 TEST_F(DefeatedManagerTest, RestartAsksFirstWhenAContinueWasPossibleAndGainsWouldBeLost) {
