@@ -54,7 +54,7 @@ TEST_F(PausePlaythrough, EscapePausesUntilResumedAndTheVolumeOnceSavedAndTheStic
     Audio::SetVolume(1);
     Enter(true);
     EXPECT_FLOAT_EQ(Audio::Volume(), 0.5f);
-    input->Press(Key::Escape);
+    Tap("TopRight/Pause");
     WaitForText("Enable Virtual Stick", 1s);
     EXPECT_TRUE(Shows("50"));
     TapText("Enable Virtual Stick");
