@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char ITEM_QUANTITY[] = "Quantity";
-
 /// The backpack's entries, then the equipment's, as a save holds them.
 std::vector<const StringDictionary*> ItemEntries(const PersistenceStateData& data) {
     std::vector<const StringDictionary*> entries;
@@ -52,7 +50,7 @@ ForfeitManager::ForfeitDataStruct ForfeitManager::GenerateForfeitData() const {
 
     for (const StringDictionary* entry : ItemEntries(live)) {
         const auto id = DictionaryUtils::SafeCastSelectValue<std::string>(*entry, PersistenceStateData::ITEM_ID);
-        const auto quantity = DictionaryUtils::SafeCastSelectValue<int>(*entry, ITEM_QUANTITY);
+        const auto quantity = DictionaryUtils::SafeCastSelectValue<int>(*entry, PersistenceStateData::ITEM_QUANTITY);
         forfeit.itemsDictionary[id] += quantity;
         if (const Ref<Item> item = findItem(id)) forfeit.items.push_back(item);
     }
@@ -60,7 +58,7 @@ ForfeitManager::ForfeitDataStruct ForfeitManager::GenerateForfeitData() const {
         const auto id = DictionaryUtils::SafeCastSelectValue<std::string>(*entry, PersistenceStateData::ITEM_ID);
         int* gained = forfeit.itemsDictionary.Find(id);
         if (!gained) continue;
-        *gained -= DictionaryUtils::SafeCastSelectValue<int>(*entry, ITEM_QUANTITY);
+        *gained -= DictionaryUtils::SafeCastSelectValue<int>(*entry, PersistenceStateData::ITEM_QUANTITY);
         const bool gone = *gained <= 0;
         if (gone) forfeit.itemsDictionary.Remove(id);
         const Ref<Item> item = findItem(id);
