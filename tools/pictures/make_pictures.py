@@ -477,7 +477,7 @@ def victory(p):
 
 @picture("defeat", (480, 660))
 def defeat(p):
-    """The defeat window's picture: rain at dusk over the field where he fell, his hat in the grass by his sword."""
+    """Behind the hero as he kneels on the defeat window: rain at dusk over the field where he fell."""
     sky(p, 460, "#1B1A26", "#4A2C34", "#A0503A")
     disc(p, 330, 300, 90, "#8E2A20", "#B5452A", "#E07A35")
     mists(p, "#6E5A64", (120, 240, 200), (380, 330, 180), opacity=0.5)
@@ -485,14 +485,6 @@ def defeat(p):
     ridge(p, 480, 40, "#1C1820", "#3E2A2E", trees=5)
     cliff(p, [(-20, 520), (140, 508), (260, 504), (380, 510), (500, 524), (500, 680), (-20, 680)], "#2A2A22",
           "#0F0F0C", "#3F4A30")
-    with p.at(300, 470, 1.1, turn=-8):
-        p.fill("M-5,0V-150L0,-160 5,-150V0Z", p.fade(-160, 0, "#F2F0EA", "#9AA0A6"), INK, 1.4)
-        p.fill(box(-20, -2, 40, 8), GOLD, INK, 1.2)
-        p.fill(box(-4, 6, 8, 52), "#2B2A2E", INK, 1.2)
-    with p.at(170, 560, 1.5, turn=12):
-        p.fill("M-64,2Q-24,-20 0,-40Q24,-20 64,2Q0,14 -64,2Z", p.fade(-40, 10, "#E8D9AE", "#B89A5A"), INK)
-        p.line("".join(f"M0,-38L{x},{7 - abs(x) / 14:.0f}" for x in range(-48, 49, 12)), INK, 0.8, 0.45)
-    p.fill(brush([(210, 590, 4), (260, 600, 9), (330, 596, 7), (380, 612, 0)]), VERMILION, INK, 1.2)
     grass(p, -10, 490, 640, 90, "#1A2014", "#6E7A4E")
     rain(p, "#C9C6BE")
     falling_leaves(p, 12, VERMILION)

@@ -1,6 +1,8 @@
 #include "game/input_camera/effects/character_fake_controller.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/picture.h"
 
 namespace {
 
@@ -38,6 +40,18 @@ void CharacterFakeController::removeFakeCharacter() {
     animator = {};
     if (characterFakeInstance) Destroy(characterFakeInstance);
     characterFakeInstance = {};
+}
+
+void CharacterFakeController::LendTo(Ref<Animator>& screenAnimator, Ref<SceneObject>& screenCamera,
+                                     const Ref<Picture>& picture) {
+    if (screenAnimator) return;
+    if (!characterFakeInstance) createFakeCharacter();
+    if (!characterFakeInstance) return;
+    screenAnimator = animator;
+    const Ref<Camera> camera = characterFakeInstance->GetComponentInChildren<Camera>(Search::IncludeInactive);
+    if (!camera) return;
+    screenCamera = camera->GetObject();
+    if (picture) picture->camera = camera;
 }
 
 void CharacterFakeController::victoryScreenPose() {

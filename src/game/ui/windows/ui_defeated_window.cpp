@@ -5,7 +5,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "game/core/world_map_manager.h"
+#include "game/input_camera/effects/character_fake_controller.h"
 #include "game/input_camera/input/input_manager.h"
+#include "game/ui/framework/ui_switches.h"
 
 namespace Ui {
 
@@ -25,6 +27,7 @@ void UIDefeatedWindow::Describe(Type<UIDefeatedWindow>& type) {
     type.Field("buttonContinueText2", &UIDefeatedWindow::buttonContinueText2);
     type.Field("textureCharacterFilename", &UIDefeatedWindow::textureCharacterFilename);
     type.Field("characterTexture", &UIDefeatedWindow::characterTexture);
+    type.Field("fakeCharacterPicture", &UIDefeatedWindow::fakeCharacterPicture);
     type.Field("counterTarget", &UIDefeatedWindow::counterTarget);
 
     type.Operation("ButtonRestartOnClick", &UIDefeatedWindow::ButtonRestartOnClick);
@@ -42,7 +45,10 @@ void UIDefeatedWindow::Show() {
     // TODO(services): with an ad manager, AdmobManager::RequestRewarded().
     UIBaseWindow::Show();
     currentTimeCounter = static_cast<float>(counterTarget);
+    TakeFakeCharacter();
     SetCharacterShown(true);
+    // On one knee, until a restart lets him fall.
+    if (CharacterFakeController::instance) CharacterFakeController::instance->defeatedScreenPose();
     SetLook(*buttonAdContinue, true, buttonAdContinueText1.Get(), buttonAdContinueText2.Get());
     SetLook(*buttonContinue, true, buttonContinueText.Get(), buttonContinueText2.Get());
     SetLook(*buttonRestart, true, nullptr, nullptr);
@@ -61,9 +67,16 @@ void UIDefeatedWindow::Close() {
     if (InputManager::instance) InputManager::instance->TurnVirtualJoysticksVisible(true, true);
 }
 
+void UIDefeatedWindow::TakeFakeCharacter() {
+    if (const Ref<CharacterFakeController> fake = CharacterFakeController::instance) {
+        fake->LendTo(fakeCharacterAnimator, fakeCharacterCamera, fakeCharacterPicture);
+    }
+}
+
 void UIDefeatedWindow::SetCharacterShown(bool shown) const {
-    if (fakeCharacterAnimator) fakeCharacterAnimator->GetObject().SetActive(shown);
-    if (fakeCharacterCamera) fakeCharacterCamera->SetActive(shown);
+    SetActive(fakeCharacterAnimator, shown);
+    SetActive(fakeCharacterCamera, shown);
+    SetActive(fakeCharacterPicture, shown);
 }
 
 void UIDefeatedWindow::SetLook(Button& button, bool enabled, Label* text1, Label* text2) {

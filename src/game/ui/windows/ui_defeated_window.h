@@ -51,7 +51,8 @@ public:
     Ref<Label> buttonContinueText2;
     std::string textureCharacterFilename;  // under "HUD/"
     Ref<Picture> characterTexture;
-    int counterTarget = 0;  // seconds
+    Ref<Picture> fakeCharacterPicture;  // where the fallen hero's camera draws, over the picture
+    int counterTarget = 0;              // seconds
     float currentTimeCounter = 0;
     bool updateOn = false;
 
@@ -63,6 +64,7 @@ public:
 private:
     void OnFrame() override;
 
+    void TakeFakeCharacter();
     void SetCharacterShown(bool shown) const;
     void SetRestartFromBeginning() const;
     static void SetLook(Button& button, bool enabled, Label* text1, Label* text2);

@@ -127,16 +127,9 @@ void UIVictoryWindow::Close() {
 }
 
 void UIVictoryWindow::TakeFakeCharacter() {
-    if (fakeCharacterAnimator) return;
-    const Ref<CharacterFakeController> fake = CharacterFakeController::instance;
-    if (!fake) return;
-    if (!fake->characterFakeInstance) fake->createFakeCharacter();
-    if (!fake->characterFakeInstance) return;
-    fakeCharacterAnimator = fake->animator;
-    const Ref<Camera> camera = fake->characterFakeInstance->GetComponentInChildren<Camera>(Search::IncludeInactive);
-    if (!camera) return;
-    fakeCharacterCamera = camera->GetObject();
-    if (fakeCharacterPicture) fakeCharacterPicture->camera = camera;
+    if (const Ref<CharacterFakeController> fake = CharacterFakeController::instance) {
+        fake->LendTo(fakeCharacterAnimator, fakeCharacterCamera, fakeCharacterPicture);
+    }
 }
 
 void UIVictoryWindow::SetFakeCharacterVisible(bool visible) const {
