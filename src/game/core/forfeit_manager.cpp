@@ -95,3 +95,15 @@ void ForfeitManager::CloseForfeitWindow() {
 void ForfeitManager::OnForfeitPopUpResponseRecive(bool confirmed) {
     OnForfeitPopUpResponse(confirmed);
 }
+
+void ForfeitManager::ReloadSave() {
+    const Ref<PersistenceManager> persistence = PersistenceManager::instance;
+    if (!persistence) return;
+    persistence->OnStateDataLoaded.Add(this, &ForfeitManager::RestoreSavedXp);
+    persistence->LoadStateData();
+    persistence->OnStateDataLoaded.Remove(this, &ForfeitManager::RestoreSavedXp);
+}
+
+void ForfeitManager::RestoreSavedXp(const PersistenceStateData& data) {
+    if (const Ref<PlayerComponent> player = PlayerComponent::instance) player->xp = data.totalExperience;
+}

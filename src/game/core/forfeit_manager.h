@@ -3,6 +3,8 @@
 #include "engine/core.h"
 #include "game/core/forfeit_data.h"
 
+class PersistenceStateData;
+
 /// Works out what leaving the level now would throw away, and asks the player over the forfeit pop-up whether to go.
 /// The caller decides what either answer does; every caller reloads the save on yes.
 class ForfeitManager : public Component, public Singleton<ForfeitManager> {
@@ -17,9 +19,13 @@ public:
     void ShowForfeitWindow(const ForfeitDataStruct& forfeitData);
     void CloseForfeitWindow();
     void OnForfeitPopUpResponseRecive(bool confirmed);
+    /// What every caller does on yes: the save is loaded again, the experience with it, though a hero takes the
+    /// saved experience by himself only once.
+    void ReloadSave();
 
     Event<bool> OnForfeitPopUpResponse;  // yes is true
 
 private:
     void OnCreate() override;
+    void RestoreSavedXp(const PersistenceStateData& data);
 };

@@ -3,7 +3,6 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/characters/controllers/player_controller.h"
-#include "game/characters/player_component.h"
 #include "game/core/forfeit_manager.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/map_point_lookup.h"
@@ -62,12 +61,8 @@ void PortalToNextSceneComponent::OnTriggerEnter(Collider& other) {
 void PortalToNextSceneComponent::OnForfeitResponseRecive(bool confirme) {
     const Ref<ForfeitManager> forfeit = ForfeitManager::instance;
     if (confirme) {
-        if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
-            persistence->OnStateDataLoaded.Add(this, &PortalToNextSceneComponent::RestoreSavedXp);
-            persistence->LoadStateData();
-            persistence->OnStateDataLoaded.Remove(this, &PortalToNextSceneComponent::RestoreSavedXp);
-        }
         if (forfeit) {
+            forfeit->ReloadSave();
             forfeit->CloseForfeitWindow();
             forfeit->OnForfeitPopUpResponse.Remove(this, &PortalToNextSceneComponent::OnForfeitResponseRecive);
         }
@@ -85,10 +80,6 @@ void PortalToNextSceneComponent::OnForfeitResponseRecive(bool confirme) {
         player->GetTransform().SetRotation(GetTransform().Rotation());
         player->StopMovement();
     }
-}
-
-void PortalToNextSceneComponent::RestoreSavedXp(const PersistenceStateData& data) {
-    if (const Ref<PlayerComponent> player = PlayerComponent::instance) player->xp = data.totalExperience;
 }
 
 void PortalToNextSceneComponent::ExitAction() {

@@ -3,8 +3,6 @@
 #include "engine/core.h"
 #include "game/core/game_state.h"
 
-class PersistenceStateData;
-
 /// A way out of the scene on a trigger volume: a door to another scene, or the end of a level, which settles the
 /// level's statistics, completes its point on the world map, may show the victory window, and saves before leaving.
 /// It can first ask the player to confirm leaving when unsaved progress would be lost.
@@ -46,8 +44,6 @@ private:
     void ExitAction();
     void CompleteLevel();
     void FadeOutThen(void (PortalToNextSceneComponent::*load)());
-    /// The reload before a confirmed exit puts the saved experience back, though the hero takes it only once.
-    void RestoreSavedXp(const PersistenceStateData& data);
 
     bool exitActionDone = false;  // a completed level is not completed again while its fade runs
 };

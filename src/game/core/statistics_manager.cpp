@@ -2,8 +2,7 @@
 
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
-#include "game/core/map_point_domain.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/map_point_lookup.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/notify_manager.h"
 
@@ -137,9 +136,8 @@ bool StatisticsManager::CheckOneTimeBonusXp() const {
     const GameStateStatistics* basis = basisStatistics.Find(Service<GameState>().state);
     if (!basis || basis->xpBonus <= 0) return false;
     // Only at the first completion: a level missing from the map earns no bonus.
-    const Ref<WorldMapManager> worldMap = WorldMapManager::instance;
-    const Ref<MapPointDomain>* point = worldMap ? worldMap->mapPoints.Find(Service<GameState>().state) : nullptr;
-    return point && (*point)->replay == 0;
+    const std::optional<MapPointProgress> point = MapPointProgressOf(Service<GameState>().state);
+    return point && point->replay == 0;
 }
 
 // Stars.

@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tweens.h"
 #include "game/core/forfeit_manager.h"
+#include "game/core/map_point_progress.h"
 #include "game/core/portal_to_next_scene_component.h"
 #include "game/core/statistics_manager.h"
 #include "game/core/time_scale_manager.h"
@@ -53,10 +54,10 @@ constexpr std::string_view LEVEL_END = R"(
 class LevelEndTest : public InventoryTest {
 protected:
     /// The road as it starts, from the save, with an exit 8 ahead of the hero.
-    void Enter(std::string_view exitFlags = {}) {
-        Load(fmt::format(R"({}<Object name="Exit" template="places/level_exit" position="3 0 9">
+    void Enter(std::string_view exitFlags = {}, std::string_view extra = {}) {
+        Load(fmt::format(R"({}{}<Object name="Exit" template="places/level_exit" position="3 0 9">
                                  <PortalToNextSceneComponent {}/></Object>)",
-                         LEVEL_END, exitFlags));
+                         LEVEL_END, extra, exitFlags));
         GameState& game = Service<GameState>();
         game.state = game.currentState = STATE::Level_001;
         PersistenceManager::instance->LoadStateData();
@@ -80,6 +81,14 @@ protected:
     static ForfeitManager::ForfeitDataStruct Forfeit() { return ForfeitManager::instance->GenerateForfeitData(); }
     static Ui::UIVictoryWindow& Window() { return ComponentAt<Ui::UIVictoryWindow>("UI/Victory"); }
     static bool ForfeitShown() { return ObjectAt("UI/Notify/Forfeit").IsActive(); }
+    /// The rows' names, in order.
+    static std::vector<std::string> Lines() {
+        std::vector<std::string> names;
+        for (const Ref<Ui::UIVictoryLine>& line : Window().line) {
+            if (line->GetObject().IsActive()) names.push_back(line->nameLabel->text);
+        }
+        return names;
+    }
 };
 
 // What leaving would throw away.
@@ -260,6 +269,34 @@ TEST_F(LevelEndTest, ContinueLeavesOnceAndFreesTimeWhileReplayStartsDisabled) {
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(Holds(), 0);
     EXPECT_FALSE(ObjectAt("UI/Victory").IsActive());
+}
+
+TEST_F(LevelEndTest, ReplayReloadsTheLevelWhoseSavedMapAlreadyCountsTheCompletion) {
+    Enter(R"(completeLevel="true" showVictoryWindow="true" saveGame="true" goToWorldMap="true")",
+          R"(<Object template="managers/world_map"/>)");
+    int continued = 0;
+    VictoryManager::instance->OnContinueButtonClick.Add([&] { ++continued; });
+    StepInto();
+    ASSERT_TRUE(ObjectAt("UI/Victory").IsActive());
+    EXPECT_EQ(Lines().back(), "One Time XP Bonus: ");
+    const auto saved = [] {
+        for (const StringDictionary& point : Stored().worldMapPoints) {
+            if (point.At(MapPointProgress::GAME_STATE) == "Level_001") return point.At(MapPointProgress::REPLAY);
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(saved(), "1");
+    // The bonus is for the first completion only, and the map already holds it.
+    EXPECT_FALSE(StatisticsManager::instance->CheckOneTimeBonusXp());
+
+    Window().buttonReplay->SetEnabled(true);  // it opens disabled, for designers to enable
+    Window().ButtonReplayOnClick();
+    EXPECT_FALSE(ObjectAt("UI/Victory").IsActive());
+    EXPECT_EQ(Holds(), 0);
+    world.RunFrames(2);
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
+    EXPECT_EQ(Service<GameState>().state, STATE::Level_001);
 }
 
 }  // namespace
