@@ -76,7 +76,7 @@ void DefeatedManager::DefeatedWindowRestartAction() {
 void DefeatedManager::OnForfeitResponseRecive(bool confirme) {
     const Ref<ForfeitManager> forfeit = ForfeitManager::instance;
     forfeit->OnForfeitPopUpResponse.Remove(this, &DefeatedManager::OnForfeitResponseRecive);
-    if (confirme && PersistenceManager::instance) PersistenceManager::instance->LoadStateData();
+    if (confirme) forfeit->ReloadSave();
     forfeit->CloseForfeitWindow();
     if (confirme && GameManager::instance) GameManager::instance->RestartFromBeginning();
 }

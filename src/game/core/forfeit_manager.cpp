@@ -104,6 +104,14 @@ void ForfeitManager::ReloadSave() {
     persistence->OnStateDataLoaded.Remove(this, &ForfeitManager::RestoreSavedXp);
 }
 
+void ForfeitManager::ReloadSaveOfScene() {
+    if (const Ref<ForfeitManager> forfeit = instance) {
+        forfeit->ReloadSave();
+    } else if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
+        persistence->LoadStateData();
+    }
+}
+
 void ForfeitManager::RestoreSavedXp(const PersistenceStateData& data) {
     if (const Ref<PlayerComponent> player = PlayerComponent::instance) player->xp = data.totalExperience;
 }

@@ -22,6 +22,8 @@ public:
     /// What every caller does on yes: the save is loaded again, the experience with it, though a hero takes the
     /// saved experience by himself only once.
     void ReloadSave();
+    /// The same through the scene's forfeit manager, or a plain load of the save where the scene has none.
+    static void ReloadSaveOfScene();
 
     Event<bool> OnForfeitPopUpResponse;  // yes is true
 

@@ -180,13 +180,13 @@ void PauseManager::LeaveOnAnswer(bool confirme, Leave leave, Answer answer) {
 }
 
 void PauseManager::Restart(bool reloadSave) {
-    if (reloadSave && PersistenceManager::instance) PersistenceManager::instance->LoadStateData();
+    if (reloadSave) ForfeitManager::ReloadSaveOfScene();
     LoadingWindowManager::StartLoadingWindow();
     // TODO(services): AnalyticsManager::PlayerAbandonedLevel(Restart).
 }
 
 void PauseManager::GoToMainMenu(bool reloadSave) {
-    if (reloadSave && PersistenceManager::instance) PersistenceManager::instance->LoadStateData();
+    if (reloadSave) ForfeitManager::ReloadSaveOfScene();
     LoadingWindowManager::StartLoadingWindow(GameState::STATE::Menu);
     // TODO(services): AnalyticsManager::PlayerAbandonedLevel(MainMenu).
 }

@@ -121,7 +121,10 @@ TEST_F(DefeatedManagerTest, ACharmBringsHimBackAtTheShrineAndIsSpentInTheSaveAtO
 
 TEST_F(DefeatedManagerTest, RestartAsksFirstWhenAContinueWasPossibleAndGainsWouldBeLost) {
     PrayAtTheShrine();
-    PlayerComponent::instance->AddMon(100);
+    PlayerComponent& player = *PlayerComponent::instance;
+    const float savedXp = player.xp;
+    player.AddMon(100);
+    player.xp += 1500;
     Fall();
     Window()->ButtonRestartOnClick();
     Ui::UINotifyWindow& notify = *Scenes::Find<Ui::UINotifyWindow>();
@@ -134,6 +137,7 @@ TEST_F(DefeatedManagerTest, RestartAsksFirstWhenAContinueWasPossibleAndGainsWoul
 
     Window()->ButtonRestartOnClick();
     notify.ForfeitYesClick();
+    EXPECT_EQ(player.xp, savedXp);
     world.RunFrames();
     EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
 }

@@ -189,7 +189,9 @@ TEST_F(PauseManagerTest, LeavingWithNothingToLoseGoesAtOnceToANormalLevelOrTheMe
 TEST_F(PauseManagerTest, LeavingWithUnsavedGainsAsksFirstAndYesDropsThem) {
     PlayerComponent& player = *PlayerComponent::instance;
     const int saved = player.GetMon();
+    const float savedXp = player.xp;
     player.AddMon(100);
+    player.xp += 1500;
     Ui::UINotifyWindow& notify = *Scenes::Find<Ui::UINotifyWindow>();
     pause->ShowPauseWindow();
     Window()->ButtonRestartOnClick();
@@ -206,6 +208,8 @@ TEST_F(PauseManagerTest, LeavingWithUnsavedGainsAsksFirstAndYesDropsThem) {
     Window()->ButtonMainMenuOnClick();
     notify.ForfeitYesClick();
     EXPECT_EQ(player.GetMon(), saved);
+    // The experience too, though the hero takes the saved experience by himself only once.
+    EXPECT_EQ(player.xp, savedXp);
     EXPECT_EQ(Holds(), 0);
     world.RunFrames();
     EXPECT_EQ(Service<GameState>().state, GameState::STATE::Menu);
