@@ -1,5 +1,6 @@
 #include "game/persistence/cached_persistence_controller.h"
 
+#include "engine/audio/audio.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
@@ -64,6 +65,8 @@ void CachedPersistenceController::StateDataLoaded(const PersistenceStateData& da
     }
     level = cachedData.level;
     money = cachedData.mon;
+    // The level's pause manager applies the saved volume; here, after a relaunch, nothing else would.
+    Audio::SetVolume(cachedData.currentMasterVolumeValue);
 }
 
 void CachedPersistenceController::CachedSaveStateData() {

@@ -8,7 +8,8 @@ class EquipmentManager;
 class Item;
 
 /// Where the hero is absent, in the menu and on the map, a copy of the last loaded save with a stand-in backpack and
-/// equipment of his slot layout, and his mon. What is granted there goes into them, and saving writes them back.
+/// equipment of his slot layout, and his mon. What is granted there goes into them, and saving writes them back. The
+/// saved master volume is heard there from the load on, as in a level.
 class CachedPersistenceController : public Component, public Singleton<CachedPersistenceController> {
 public:
     static void Describe(Type<CachedPersistenceController>& type);

@@ -1,5 +1,6 @@
 #include "game/persistence/cached_persistence_controller.h"
 
+#include "engine/audio/audio.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
@@ -60,6 +61,22 @@ TEST_F(CachedPersistenceTest, ItemsAndMonGoBackToTheirSlotsAndASecondLoadDoesNot
     EXPECT_EQ(IdAt(saved.backpackPersistenceData, 5), "C_Bandage");
     EXPECT_EQ(IdAt(saved.equipmentPersistenceData, 2), "W_Katana");
     EXPECT_EQ(saved.worldMapPoints.size(), 5u);
+}
+
+TEST_F(CachedPersistenceTest, TheSavedVolumeIsHeardInTheMenuAndOnTheMapAfterARelaunch) {
+    PersistenceStateData record = PersistenceManager::instance->SilentlyLoadStateData();
+    record.currentMasterVolumeValue = 0.3f;
+    PersistenceManager::instance->SilentlySaveStateData(std::move(record));
+    for (const std::string_view scene : {"Menu", "WorldMap"}) {
+        Audio::SetVolume(1);  // as a new start of the game hears
+        world.LoadScene(scene);
+        world.RunFrames();
+        log.TakeErrors("X_No_Such_Thing");
+        EXPECT_FLOAT_EQ(Audio::Volume(), 0.3f) << scene;
+    }
+    // The cached save writes it back as loaded.
+    CachedPersistenceController::instance->CachedSaveStateData();
+    EXPECT_FLOAT_EQ(PersistenceManager::instance->SilentlyLoadStateData().currentMasterVolumeValue, 0.3f);
 }
 
 TEST_F(CachedPersistenceTest, TheStandInsHaveTheHerosSlots) {
