@@ -363,8 +363,10 @@ def dawn_valley(p):
 # The world map: the valley of Kavrelon drawn as a pilgrim's chart, larger than any screen, so that it pans. The points
 # of content/ui/windows/world_map.xml stand where MAP_PLACES puts them, measured from the picture's top left.
 MAP_SIZE = (2400, 1400)
-MAP_PLACES = {"castle": (700, 820), "aioi": (1150, 960), "tatsu": (1450, 520), "shiso": (1900, 780),
-              "dream": (2060, 300)}
+# The places keep to the lower two thirds: the money panel and the title cover the top of the screen at every width,
+# and the map may open scrolled to its top.
+MAP_PLACES = {"castle": (700, 820), "aioi": (1150, 960), "tatsu": (1450, 670), "shiso": (1880, 900),
+              "dream": (2080, 670)}
 
 
 def road(p, points, colour=VERMILION):
@@ -391,7 +393,7 @@ def world_map(p):
     p.line(polyline(spline(river, 10)), "#7FA0B4", 10, 0.9)
     # Mountains of the north, snow on the high ones, and low green hills elsewhere.
     for x, y, scale in ((1010, 400, 0.32), (1290, 330, 0.42), (1600, 380, 0.36), (1780, 520, 0.26), (760, 430, 0.24),
-                        (1480, 200, 0.3), (540, 360, 0.22), (2250, 640, 0.22), (1150, 250, 0.26), (1860, 230, 0.22)):
+                        (1480, 200, 0.3), (540, 360, 0.22), (2200, 420, 0.22), (1150, 250, 0.26), (1860, 230, 0.22)):
         place(p, peak, x, y, scale, "#5C7898", "#C9C2A6")
     for x, y, scale in ((460, 700, 1.2), (1000, 600, 1), (1620, 880, 1.3), (2100, 960, 1.1), (330, 1000, 0.9),
                         (1420, 1180, 1), (1780, 1150, 0.8), (2250, 1120, 0.9), (860, 1180, 0.8)):
@@ -414,22 +416,24 @@ def world_map(p):
     with p.at(700, 820):
         p.fill("M-190,10C-140,-40 -80,-60 0,-62S140,-40 190,10Z", p.fade(-62, 10, "#2F5240", "#A9B377"), INK, 2)
     place(p, keep, 700, 770, 0.3, window="#7A4A1E")
-    p.fill(dot(2060, 300, 260, 150), p.fade(150, 450, "#3A1F2A", "#8E2A20"), INK, 2.4)
-    p.glow(2060, 300, 240, "#C8402B", 0.5)
-    for x, y, scale, turn in ((1960, 340, 0.26, -8), (2150, 330, 0.22, 10), (2060, 250, 0.3, 0)):
+    p.fill(dot(2080, 640, 230, 130), p.fade(510, 770, "#3A1F2A", "#8E2A20"), INK, 2.4)
+    p.glow(2080, 640, 220, "#C8402B", 0.5)
+    for x, y, scale, turn in ((1990, 680, 0.24, -8), (2170, 670, 0.2, 10), (2080, 600, 0.28, 0)):
         place(p, torii, x, y, scale, "#8E2A20", INK, turn=turn)
-    mists(p, "#D9B9B0", (2060, 190, 300), (2110, 410, 260), opacity=0.35)
-    # Shiso Fort behind its stakes, and Tatsu Pass with its watchtower.
-    with p.at(1900, 800):
+    mists(p, "#D9B9B0", (2080, 540, 280), (2120, 740, 240), opacity=0.35)
+    # Shiso Fort behind its stakes, and Tatsu Pass with its watchtower between two peaks.
+    with p.at(1880, 920):
         palisade(p, -110, 110, 60, "#5A4634")
-    place(p, watchtower, 1900, 760, 0.28, "#5A4634")
-    place(p, watchtower, 1450, 540, 0.24, "#5A4634")
+    place(p, watchtower, 1880, 880, 0.28, "#5A4634")
+    for x, y, scale in ((1380, 610, 0.18), (1560, 630, 0.2)):
+        place(p, peak, x, y, scale, "#5C7898", "#C9C2A6")
+    place(p, watchtower, 1450, 690, 0.24, "#5A4634")
     # The road of the story.
     places = MAP_PLACES
     road(p, [places["castle"], (900, 900), places["aioi"]])
-    road(p, [places["aioi"], (1330, 800), places["tatsu"]])
-    road(p, [places["tatsu"], (1700, 640), places["shiso"]])
-    road(p, [places["shiso"], (2020, 560), places["dream"]], "#8E2A20")
+    road(p, [places["aioi"], (1360, 860), places["tatsu"]])
+    road(p, [places["tatsu"], (1640, 800), places["shiso"]])
+    road(p, [places["shiso"], (2010, 800), places["dream"]], "#8E2A20")
     # A compass rose in the south-east, and a frame.
     with p.at(2200, 1230):
         p.fill("M0,-90L16,-16 90,0 16,16 0,90 -16,16 -90,0 -16,-16Z", GOLD, INK, 2)

@@ -1,8 +1,10 @@
+#include "engine/platform/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "game/core/map_point_domain.h"
 #include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
@@ -149,6 +151,35 @@ TEST_F(WorldMapSceneTest, AStarEarnsAKeyThatOpensTheLockedRoadAndTheJourneySaves
     world.RunFrames();
     EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
     EXPECT_EQ(Service<GameState>().state, State::Level_002);
+}
+
+// Wherever the campaign stands, the map opens on its current place; no seal, stars or name may then lie under the
+// purse, the title, the back button or the hint, from 4:3 to 21:9.
+TEST_F(WorldMapSceneTest, EverySealOpensClearOfTheHudAtEveryWidth) {
+    const State places[] = {State::Level_A_ZudCastle, State::Level_001, State::Level_002, State::Level_003,
+                            State::Level_X1_Nightmare};
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Service<ScreenState>().width = static_cast<int>(size.x);
+        Service<ScreenState>().height = static_cast<int>(size.y);
+        for (const State current : places) {
+            OpenMap([&](PersistenceStateData& record) { record.currentMapPoint = current; });
+            world.RunFor(1s);
+            const Rect screen{Vec2(0), size};
+            for (const char* panel : {"Hud/Purse", "Hud/Title", "Hud/Back", "Hud/Hint"}) {
+                const Rect cover = window->GetObject().FindChild(panel)->GetComponent<Widget>()->ScreenRect();
+                for (const State place : places) {
+                    for (const char* part : {"Open", "Closed", "Locked", "Stars/Back", "Name"}) {
+                        const SceneObject& widget = *ViewPoint(place).GetObject().FindChild(part);
+                        if (!widget.IsActiveInHierarchy()) continue;
+                        const Rect seen = widget.GetComponent<Widget>()->ScreenRect().Intersection(screen);
+                        EXPECT_TRUE(seen.Intersection(cover).IsEmpty())
+                            << size.x << "x" << size.y << ", opened on " << EnumName(current) << ": " << EnumName(place)
+                            << " " << part << " under " << panel;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(WorldMapSceneTest, TheHudShowsTheLastGoalOnceEveryGoalIsPassed) {
