@@ -12,9 +12,11 @@ constexpr float LARGEST_TARGET = 4096;
 
 /// Half the width and height that the camera takes in at a distance.
 Vec2 HalfExtent(const Camera& camera, float distance) {
-    const float height = camera.orthographic ? camera.orthographicSize
-                                             : distance * std::tan(camera.fieldOfView * DEGREES_TO_RADIANS / 2);
-    return {height * camera.Aspect(), height};
+    const float aspect = camera.Aspect();
+    if (camera.orthographic) return {camera.orthographicSize * aspect, camera.orthographicSize};
+    const float height = std::max(std::tan(camera.fieldOfView * DEGREES_TO_RADIANS / 2),
+                                  std::tan(camera.minHorizontalFieldOfView * DEGREES_TO_RADIANS / 2) / aspect);
+    return {distance * height * aspect, distance * height};
 }
 
 Ref<Camera> FirstCamera(const auto& fits) {
@@ -29,6 +31,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.CreatedFirst();
     type.Field("orthographic", &Camera::orthographic);
     type.Field("fieldOfView", &Camera::fieldOfView);
+    type.Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView);
     type.Field("orthographicSize", &Camera::orthographicSize);
     type.Field("nearPlane", &Camera::nearPlane);
     type.Field("farPlane", &Camera::farPlane);

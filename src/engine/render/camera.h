@@ -41,7 +41,9 @@ public:
     void RemoveDrawer(Ref<CanvasDrawer> drawer);
 
     bool orthographic = false;
-    float fieldOfView = 60;      // degrees, from bottom to top
+    float fieldOfView = 60;  // degrees, from bottom to top
+    /// Degrees from left to right that a narrow screen still shows, by seeing more from bottom to top; 0 is no least.
+    float minHorizontalFieldOfView = 0;
     float orthographicSize = 1;  // half the height it takes in
     float nearPlane = 0.3f;
     float farPlane = 250;

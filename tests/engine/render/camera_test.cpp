@@ -25,6 +25,27 @@ TEST_F(CameraTest, ConvertsBetweenWorldViewportAndScreen) {
     }
 }
 
+TEST_F(CameraTest, ANarrowScreenKeepsTheLeastWidthOfViewBySeeingHigher) {
+    world.LoadObjects(R"(<Object name="Eye"><Camera fieldOfView="50" minHorizontalFieldOfView="79"/></Object>)");
+    Camera& camera = ComponentAt<Camera>("Eye");
+    const Vec3 aside{std::tan(39.5f * DEGREES_TO_RADIANS), 0, 1};  // on the edge of a view 79 degrees wide
+    const Vec3 above{0, std::tan(25 * DEGREES_TO_RADIANS), 1};     // on the edge of one 50 degrees high
+
+    // As wide as 16:9 or wider, the height of view is what is asked for, and the width exceeds the least.
+    for (const Vec2 wide : {Vec2(1280, 720), Vec2(1680, 720)}) {
+        camera.targetSize = wide;
+        EXPECT_NEAR(camera.WorldToViewportPoint(above).y, 1, 1e-5f);
+        EXPECT_LT(camera.WorldToViewportPoint(aside).x, 1);
+    }
+    // At 4:3 the height grows until the width is the least, and the picture agrees with the conversions.
+    camera.targetSize = {1024, 768};
+    EXPECT_NEAR(camera.WorldToViewportPoint(aside).x, 1, 1e-5f);
+    EXPECT_LT(camera.WorldToViewportPoint(above).y, 0.9f);
+    const Vec4 clip = camera.WorldToClip() * Vec4(aside, 1);
+    EXPECT_NEAR(clip.x / clip.w, 1, 1e-5f);
+    EXPECT_TRUE(IsNear(camera.ViewportToWorldPoint({1, 0.5f, 1}), aside));
+}
+
 TEST_F(CameraTest, DecidesVisibilityWithoutDrawing) {
     world.LoadObjects(R"(<Object name="Eye" tag="MainCamera"><Camera cullingMask="all, -UI"/></Object>
                          <Object name="Ahead" position="0 0 5"><Model><Box/></Model></Object>
