@@ -92,6 +92,34 @@ void UIHudFloatingText::StartConfigureFloatingText(FloatingTextType type, Vec3 i
     fade.currentFadeStateTime = 0;
 }
 
+void UIHudFloatingText::StandClearOfEarlierTexts() {
+    const Ref<SceneObject> parent = GetObject().Parent();
+    if (!parent) return;
+    const Transform& space = parent->GetTransform();
+    Rect mine = label->RectIn(space);
+    // Each lift may bring it onto another, so go round until it covers none; the earlier texts have moved already.
+    float rise = 0;
+    for (bool lifted = true; lifted;) {
+        lifted = false;
+        for (const Ref<SceneObject>& child : parent->Children()) {
+            if (&*child == &GetObject()) break;
+            const Ref<UIHudFloatingText> other = child->GetComponent<UIHudFloatingText>();
+            if (!other || !other->start || other->fade.fadeState == FadeState::NONE) continue;
+            const Rect theirs = other->label->RectIn(space);
+            if (mine.Intersection(theirs).IsEmpty()) continue;
+            const float step = theirs.max.y - mine.min.y;
+            mine.min.y += step;
+            mine.max.y += step;
+            rise += step;
+            lifted = true;
+        }
+    }
+    if (rise == 0) return;
+    const Vec3 up = space.PointToWorld(Vec3(0, rise, 0)) - space.PointToWorld(Vec3(0));
+    lift += up;
+    GetTransform().SetPosition(GetTransform().Position() + up);
+}
+
 void UIHudFloatingText::OnFrame() {
     if (!start || fade.fadeState == FadeState::NONE) return;
     const float frameTime = Time::Delta();
@@ -99,8 +127,9 @@ void UIHudFloatingText::OnFrame() {
     worldPosition = uicamera ? RaisedByViewport(*uicamera, targetPosition, offset) : targetPosition;
     viewportPosition = uicamera ? uicamera->WorldToViewportPoint(worldPosition) : worldPosition;
     const Vec3 step = transform.Up() * speedY * frameTime + transform.Right() * speedX * frameTime;
-    transform.SetPosition(worldPosition + relativePos + step);
+    transform.SetPosition(worldPosition + lift + relativePos + step);
     relativePos += step;
+    StandClearOfEarlierTexts();
     speedY = maxSpeedY - brake * totalTime;
     totalTime += frameTime;
 

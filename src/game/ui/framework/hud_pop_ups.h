@@ -53,6 +53,9 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    /// Lifts it, for good, while it would cover a text made before it, so that texts that come at once over one
+    /// character read one above the other.
+    void StandClearOfEarlierTexts();
 
     HudFade fade;
     float speedX = 0;
@@ -64,6 +67,7 @@ private:
     Vec3 worldPosition;
     Ref<Camera> uicamera;
     Vec3 relativePos;  // the drift since spawn
+    Vec3 lift;         // over the earlier texts it would cover
     float offset = 0;  // viewport height added each frame
     Color targetColor;
     float totalTime = 0;
