@@ -121,6 +121,8 @@ public:
     /// A second boost adds nothing.
     void SetBoostMoveSpeed();
     void ResetBoostMoveSpeed();
+    /// Out of combat it walks at `patrolSpeed` in place of its normal speed, and its legs keep to that pace.
+    void SetPatrolPace(bool on);
 
     // Movement.
     bool CanMove() const;
@@ -295,6 +297,7 @@ private:
     bool IsDodgePlayedBeyond(float normalizedTime) const;
 
     void WriteSpeedMultipliers();
+    float OutOfCombatSpeed() const { return isAtPatrolPace ? patrolSpeed : normalMoveSpeed; }
     void UpdateAutoMove();
     void UpdateJump();
     void FlyAlong(const LinkCrossing& crossing);
@@ -336,6 +339,7 @@ private:
     float normalMoveSpeedAnimationMultiplier = 1;  // as last written to the animator
     float combatMoveAnimationMultiplier = 1;
     bool isOnMoveSpeedBoost = false;
+    bool isAtPatrolPace = false;
     Vec3 movementDirection;              // x to its right, y ahead
     std::string immediateRotateEventID;  // the timer of the turn under way
 

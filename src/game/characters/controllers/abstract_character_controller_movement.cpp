@@ -31,7 +31,7 @@ void AbstractCharacterController::SetCombatMoveSpeed(float speed) {
 }
 
 void AbstractCharacterController::WriteSpeedMultipliers() {
-    normalMoveSpeedAnimationMultiplier = normalMoveSpeed / NORMAL_LOCOMOTION_DIVIDER;
+    normalMoveSpeedAnimationMultiplier = OutOfCombatSpeed() / NORMAL_LOCOMOTION_DIVIDER;
     combatMoveAnimationMultiplier = combatMoveSpeed / COMBAT_LOCOMOTION_DIVIDER;
     if (!animator) animator = GetComponent<Animator>();
     if (!animator) return;
@@ -42,7 +42,13 @@ void AbstractCharacterController::WriteSpeedMultipliers() {
 void AbstractCharacterController::UpdateMoveSpeed() {
     if (!navMeshAgent) return;
     const bool inCombat = characterComponent && characterComponent->InCombatMode();
-    navMeshAgent->speed = inCombat ? combatMoveSpeed : normalMoveSpeed;
+    navMeshAgent->speed = inCombat ? combatMoveSpeed : OutOfCombatSpeed();
+}
+
+void AbstractCharacterController::SetPatrolPace(bool on) {
+    isAtPatrolPace = on;
+    WriteSpeedMultipliers();
+    UpdateMoveSpeed();
 }
 
 void AbstractCharacterController::SetBoostMoveSpeed() {

@@ -47,24 +47,17 @@ Behaviour::Status RouteGuide::OnUpdate() {
     }
     const Ref<PatrolRoute> route = characterComponent->routeToGuide;
     if (!route) return Behaviour::Status::Running;
-    if (abstractCharacterController->IsInAutoMove() &&
-        (!nextPoint ||
-         SqrLength(nextPoint->GetTransform().Position() - GetTransform().Position()) > SQRDISTANCE_TO_REACH_POINT)) {
-        return Behaviour::Status::Running;
-    }
-    timer += Time::Delta();
-    if (!(timer > waitTime)) return Behaviour::Status::Running;
+    if (walk.IsUnderWay(*abstractCharacterController, GetTransform().Position())) return Behaviour::Status::Running;
 
+    // Unlike a patrol, a guide does not turn back: at a route's end he stays with the point he is at.
     Ref<PatrolPoint> newPrevious;
-    const Ref<PatrolPoint> next = route->FindNextPoint(GetTransform().Position(), previousPoint, newPrevious);
-    if (!(previousPoint && next == previousPoint)) {
-        nextPoint = next;
-        previousPoint = newPrevious;
+    const Ref<PatrolPoint> next = route->FindNextPoint(GetTransform().Position(), walk.previousPoint, newPrevious);
+    if (!(walk.previousPoint && next == walk.previousPoint)) {
+        walk.nextPoint = next;
+        walk.previousPoint = newPrevious;
     }
-    if (nextPoint) {
-        timer = 0;
-        waitTime = nextPoint->waitTime;
-        abstractCharacterController->AutoMove(&nextPoint->GetTransform(), nextPoint->matchOrientation);
+    if (walk.nextPoint) {
+        walk.SetOut(*abstractCharacterController);
     } else {
         if (characterComponent->OnEndedGuide && !abstractCharacterController->IsInAutoMove()) {
             characterComponent->OnEndedGuide();

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/characters/ai/tasks/base_action.h"
+#include "game/characters/ai/tasks/route_walk.h"
 
 class AbstractCharacterController;
 class CharacterComponent;
-class PatrolPoint;
 
 namespace AiTasks {
 
 /// Leads a character along the guide's route, waiting for him when he falls behind.
 class RouteGuide : public BaseAction {
 public:
-    static constexpr float SQRDISTANCE_TO_REACH_POINT = 2;
+    static constexpr float SQRDISTANCE_TO_REACH_POINT = RouteWalk::SQRDISTANCE_TO_REACH_POINT;
 
     static void Describe(Type<RouteGuide>& type);
 
@@ -24,10 +24,7 @@ private:
     Routine CallOnLostGuided();
 
     Ref<CharacterComponent> characterWillBeGuided;
-    Ref<PatrolPoint> nextPoint;
-    Ref<PatrolPoint> previousPoint;
-    float timer = 0;
-    float waitTime = 0;
+    RouteWalk walk;
     bool guidedWasInRange = true;
     bool isFirstActivation = true;
     RoutineHandle callOnLostGuided;
