@@ -2,12 +2,16 @@
 #include <numbers>
 #include <ranges>
 
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/characters/ai/ai_manager.h"
 #include "game/characters/ai/flank_spot.h"
+#include "game/characters/controllers/anim_hashes.h"
 #include "game/characters/controllers/character_base_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
 #include "game/input_camera/hero_field.h"
+#include "game/level_objects/routes/patrol_route.h"
 #include "support/world_test.h"
 
 namespace {
@@ -147,6 +151,83 @@ TEST_F(EnemiesFightTest, AnArcherShootsFromAfar) {
     EXPECT_GE(shots, 2);
     EXPECT_LE(shots, 3);
     body.OnClearLongRangeWeapon.Clear();
+}
+
+TEST_F(EnemiesFightTest, APatrolWalksHisRouteToAndFroWaitsAndTurnsAndBreaksOffForTheHero) {
+    // Out of the hero's sight, 17 m ahead of him; the middle point asks for a look away from him.
+    Load(R"(
+        <Object name="Route">
+          <PatrolRoute patrolPoints="./*" iterationType="Ping_Pong"/>
+          <Object name="P0" position="-6 0 17"><PatrolPoint waitTime="1"/></Object>
+          <Object name="P1" position="0 0 17"><PatrolPoint waitTime="2" matchOrientation="true"/></Object>
+          <Object name="P2" position="6 0 17"><PatrolPoint waitTime="1"/></Object>
+        </Object>
+        <Object name="Bandit" template="characters/bandit" position="-6 0 17" rotation="0 90 0">
+          <EnemyComponent patrolRoute="/Route"/>
+          <CharacterBaseController patrolSpeed="1.2"/>
+          <BehaviourTree tree="enemy_swordsman"/>
+        </Object>)");
+    auto& enemy = ComponentAt<EnemyComponent>("Bandit");
+    auto& body = ComponentAt<CharacterBaseController>("Bandit");
+    const Transform& bandit = enemy.GetTransform();
+    const Vec3 points[] = {ObjectAt("Route/P0").GetTransform().Position(),
+                           ObjectAt("Route/P1").GetTransform().Position(),
+                           ObjectAt("Route/P2").GetTransform().Position()};
+
+    // He walks, not runs, and stops at each point in turn; the wait and the turn are those of the point.
+    std::vector<int> stops;
+    std::vector<float> stood;  // seconds at each stop
+    float fastest = 0;
+    Vec3 last = bandit.Position();
+    for (int frame = 0; stops.size() < 4 && frame < RoundToInt(40 / TestWorld::FRAME); ++frame) {
+        world.RunFrames(1);
+        fastest = std::max(fastest, Length(Flat(bandit.Position() - last)) / TestWorld::FRAME);
+        last = bandit.Position();
+        for (int i = 0; i < 3; ++i) {
+            if (Distance(bandit.Position(), points[i]) > 0.3f || body.IsInAutoMove()) continue;
+            if (stops.empty() || stops.back() != i) {
+                stops.push_back(i);
+                stood.push_back(0);
+                if (i == 1) EXPECT_GT(Dot(bandit.Forward(), Vec3{0, 0, 1}), 0.99f) << "at the middle point";
+            }
+            if (stops.back() == i) stood.back() += TestWorld::FRAME;
+        }
+    }
+    EXPECT_EQ(stops, (std::vector<int>{1, 2, 1, 0}));
+    ASSERT_EQ(stood.size(), 4u);
+    EXPECT_NEAR(stood[0], 2, 0.2f);
+    EXPECT_NEAR(stood[1], 1, 0.2f);
+    EXPECT_LT(fastest, 1.2f * 1.05f);
+    EXPECT_GT(fastest, 1.2f * 0.8f);
+    EXPECT_FLOAT_EQ(body.animator->GetFloat(AnimHashes::NormalLocomotionSpeedMultiplier), 1.2f / 4);
+
+    // The hero at his side: he breaks off his walk for the fight, at the fighters' pace.
+    ASSERT_TRUE(world.RunUntil([&] { return body.IsInAutoMove(); }, 3s));
+    PlayerComponent::instance->GetTransform().SetPosition(bandit.Position() + bandit.Right() * 1.5f);
+    ASSERT_TRUE(world.RunUntil([&] { return enemy.IsAwareOfAnEnemy(); }, 1s));
+    EXPECT_NE(body.navMeshAgent->speed, 1.2f);
+    ASSERT_TRUE(world.RunUntil([&] { return enemy.IsOnFlank(); }, 3s));
+
+    // Once he has given the hero up, he sets out again for the nearest point.
+    PlayerComponent::instance->GetTransform().SetPosition({0, 0, -15});
+    world.RunFor(1.5s);
+    enemy.ClearPlayerAwareness();  // as the search does in the end
+    world.RunFrames(1);
+    ASSERT_TRUE(world.RunUntil([&] { return body.IsInAutoMove(); }, 2s));
+    EXPECT_FLOAT_EQ(body.navMeshAgent->speed, 1.2f);
+    const auto nearestTo = [&](Vec3 at) {
+        return std::ranges::min_element(points, {}, [&](Vec3 point) { return Distance(point, at); }) - points;
+    };
+    const Vec3 from = bandit.Position();
+    ASSERT_TRUE(world.RunUntil([&] { return !body.IsInAutoMove(); }, 15s));
+    const auto reached = nearestTo(bandit.Position());
+    EXPECT_LT(Distance(bandit.Position(), points[reached]), 0.3f);
+    // Standing at a point already, he goes on to the one after.
+    if (SqrDistance(from, points[nearestTo(from)]) >= PatrolRoute::SQR_DISTANCE_TO_BE_AT_POINT) {
+        EXPECT_EQ(reached, nearestTo(from));
+    } else {
+        EXPECT_EQ(std::abs(reached - nearestTo(from)), 1);
+    }
 }
 
 }  // namespace

@@ -9,7 +9,10 @@ namespace AiTasks {
 void Patrol::Describe(Type<Patrol>& /*type*/) {}
 
 void Patrol::OnStart() {
-    walk = {};
+    // A patrol stands its whole wait at a point, having turned there when it asks.
+    walk = {.waitsOnArrival = true};
+    // Whatever walk the search left him on ends here, or he would finish it before he set out.
+    characterController->StopMovement();
     characterController->SetPatrolPace(true);
 }
 

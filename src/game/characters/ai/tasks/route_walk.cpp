@@ -6,9 +6,11 @@
 namespace AiTasks {
 
 bool RouteWalk::IsUnderWay(const AbstractCharacterController& controller, Vec3 position) {
-    if (controller.IsInAutoMove() &&
-        (!nextPoint || SqrLength(nextPoint->GetTransform().Position() - position) > SQRDISTANCE_TO_REACH_POINT)) {
-        return true;
+    if (controller.IsInAutoMove()) {
+        if (!nextPoint || SqrLength(nextPoint->GetTransform().Position() - position) > SQRDISTANCE_TO_REACH_POINT) {
+            return true;
+        }
+        if (waitsOnArrival && waitTime > 0) return true;
     }
     timer += Time::Delta();
     return !(timer > waitTime);
