@@ -258,6 +258,14 @@ def swing_heavy():
     return mix(whoosh(seconds, 220, top, 240, sharpness=3.5), 0.7 * whoosh(seconds, 90, top / 4, 90))
 
 
+@effect(CLEAR, takes=2)
+def thrust():
+    """A spear driven straight out: a short rush that stops dead, and the shaft's rattle in the hands."""
+    seconds, top = about(0.2), about(1700)
+    return mix(whoosh(seconds, 700, top, 1400, sharpness=5, peak=0.7), (0.14, 0.35 * wood(about(640), 0.01)),
+               0.4 * cloth(0.18))
+
+
 @effect(CLEAR - 2)
 def sword_draw():
     return mix(0.3 * wood(1500, 0.008), scrape(0.3, 2000, 3900), (0.25, 0.55 * steel(2640, 0.2)))

@@ -3,8 +3,8 @@
 #include "engine/base/random_stream.h"
 #include "engine/scene/world.h"
 
-/// The randomness of the game's rules. What is only seen (particles, shakes) keeps a `RandomStream` of its own, so that
-/// it cannot change how a run goes.
+/// The randomness of the game's rules. What is only seen or heard (particles, shakes, the pick of a sound) keeps a
+/// `RandomStream` of its own, so that it cannot change how a run goes.
 namespace Random {
 
 inline RandomStream& Stream() {

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_features.h"
 #include "engine/physics/colliders.h"
+#include "engine/scene/random.h"
 #include "game/characters/controllers/character_audio_controller.h"
 #include "game/characters/controllers/collider_steering_component.h"
 #include "game/characters/controllers/jump_manager.h"
@@ -120,6 +123,25 @@ TEST_F(SmallComponentsTest, EachSoundIsOneOfItsListAndStepsHaveTheirOwnSource) {
     audio.PlayFootstep(stones);
     EXPECT_TRUE(ObjectAt("Archer").FindChild("FootstepAudioSource")->GetComponent<AudioSource>()->IsPlaying());
     EXPECT_EQ(own.Clip().Name(), "Sounds/bow_shoot");
+}
+
+TEST_F(SmallComponentsTest, SoundsArePickedApartFromTheRulesRandomness) {
+    world.LoadObjects(R"(<Object name="Swordsman"><CharacterAudioController
+        attackClips="Sounds/swing_1, Sounds/swing_2, Sounds/swing_3"/></Object>)");
+    auto& audio = ComponentAt<CharacterAudioController>("Swordsman");
+    GroundMaterialManager::GroundMaterialData dirt;
+    dirt.footstepClips = {Resource<AudioClip>::Load("Sounds/step_dirt_1"),
+                          Resource<AudioClip>::Load("Sounds/step_dirt_2")};
+    RandomStream rules = Random::Stream();
+    std::set<std::string> heard;
+    for (int swing = 0; swing < 20; ++swing) {
+        audio.PlayAttackSound();
+        audio.PlayFootstep(dirt);
+        heard.insert(ComponentAt<AudioSource>("Swordsman").Clip().Name());
+    }
+    // Every swing of his list comes up, and the fight draws the same numbers as if none had sounded.
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(Random::Stream().NextBits(), rules.NextBits());
 }
 
 TEST_F(SmallComponentsTest, MinionOrdersHoldForASecondAndFollowingSwitchesTheMinions) {

@@ -2,6 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 
+namespace {
+
+/// Gives each controller a stream of its own.
+struct ClipPickSeeds : RandomStream {};
+
+}  // namespace
+
 void CharacterAudioController::Describe(Type<CharacterAudioController>& type) {
     type.Field("attackClips", &CharacterAudioController::attackClips);
     type.Field("receivedHitClips", &CharacterAudioController::receivedHitClips);
@@ -24,6 +31,7 @@ void CharacterAudioController::Describe(Type<CharacterAudioController>& type) {
 }
 
 void CharacterAudioController::OnCreate() {
+    picks = RandomStream(Service<ClipPickSeeds>().NextBits());
     audioSource = GetObject().GetOrAddComponent<AudioSource>();
     audioSource->loop = false;
     footstepsAudioSource = AddStepSource("FootstepAudioSource");
@@ -46,7 +54,7 @@ void CharacterAudioController::PlayOneOf(const Clips& clips, std::string_view wa
         Log::Warning("{}{}", warning, GetName());
         return;
     }
-    source->SetClip(clips[Random::Range(0, static_cast<int>(clips.size()))]);
+    source->SetClip(OneOf(clips));
     source->PlayDelayed(delay);
 }
 
@@ -58,7 +66,7 @@ void CharacterAudioController::PlayFootstep(const GroundMaterialManager::GroundM
                      material ? material.Name() : "none");
         return;
     }
-    const Resource<AudioClip>& clip = clips[Random::Range(0, static_cast<int>(clips.size()))];
+    const Resource<AudioClip>& clip = OneOf(clips);
     if (!clip) {
         Log::Warning("[CharacterAudioController] footstepClip is null!");
         return;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/random_stream.h"
 #include "game/input_camera/audio/ground_material_manager.h"
 
 class AudioSource;
 
 /// A character's sounds. Each is picked from its list and cuts off the one before; steps have sources of their own.
+/// The picks draw on a stream of the controller's own, so that what is heard never shifts how a fight goes.
 class CharacterAudioController : public Component {
 public:
     using Clips = std::vector<Resource<AudioClip>>;
@@ -50,8 +52,12 @@ private:
     Ref<AudioSource> AddStepSource(std::string name);
     /// `warning`, followed by the name, when the list is empty.
     void PlayOneOf(const Clips& clips, std::string_view warning, Ref<AudioSource> source, float delay = 0);
+    const Resource<AudioClip>& OneOf(const Clips& clips) {
+        return clips[picks.Range(0, static_cast<int>(clips.size()))];
+    }
 
     Ref<AudioSource> audioSource;
     Ref<AudioSource> footstepsAudioSource;
     Ref<AudioSource> swimstepsAudioSource;
+    RandomStream picks;
 };
