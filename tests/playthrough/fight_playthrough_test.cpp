@@ -14,6 +14,7 @@
 #include "game/core/kavrel_collision.h"
 #include "game/core/tags.h"
 #include "game/input_camera/effects/kavrel_trail.h"
+#include "game/input_camera/input/touch_move_listener.h"
 #include "game/level_objects/pickups/flying_pickups.h"
 #include "game/ui/framework/hud_icons.h"
 #include "playthrough/playthrough.h"
@@ -170,21 +171,69 @@ protected:
         input->Tap(PlaceOf(enemy->GetTransform().Position() + Vec3(0, 1, 0)));
     }
 
-    /// Taps the ground a little behind him, again and again until the condition holds. In combat the hero walks a
-    /// step at a tap.
+    /// Whether the hero stands at his back, well out of the half that he looks into.
+    static bool AtTheBackOf(const Ref<EnemyComponent>& enemy) {
+        const Transform& his = enemy->GetTransform();
+        return Dot(Normalized(Flat(HeroAt() - his.Position())), Normalized(Flat(his.Forward()))) < -0.5f;
+    }
+
+    /// Whether a tap there walks him to the ground under it, rather than locking on to whoever stands before it.
+    static bool WalksThere(Vec3 point) {
+        if (!Reachable(point)) return false;
+        const Ray ray = Camera::Main()->ScreenPointToRay(PlaceOf(point));
+        const std::optional<CastHit> hit = Physics::Raycast(ray, UNLIMITED, KavrelCollision::TappableLayers);
+        return hit && HasTag(hit->GetObject(), Tags::Ground);
+    }
+
+    /// A place on the ground some way behind him that a tap walks the hero to: right at his back, or a little aside
+    /// where his figure hides the ground; else the nearest such place on the hero's way there.
+    static std::optional<Vec3> GroundBehind(const Ref<EnemyComponent>& enemy, float behind) {
+        const Transform& his = enemy->GetTransform();
+        const Vec3 back = -Normalized(Flat(his.Forward()));
+        const Vec3 side = glm::cross(back, WORLD_UP);
+        for (const float aside : {0.0f, 0.8f, -0.8f, 1.4f, -1.4f}) {
+            const Vec3 place = his.Position() + back * behind + side * aside;
+            if (WalksThere(place)) return place;
+        }
+        const Vec3 way = Flat(his.Position() + back * behind - HeroAt());
+        for (float share = 0.85f; share > 0.1f; share -= 0.15f) {
+            if (WalksThere(HeroAt() + way * share)) return HeroAt() + way * share;
+        }
+        return std::nullopt;
+    }
+
+    /// Steals up on an enemy who knows nothing of him: while the enemy looks his way, the hero waits where he is, out
+    /// of his sight; while his back is turned, he runs up behind him, short of where the steps would be heard.
+    void SneakUpBehind(const Ref<EnemyComponent>& enemy) {
+        const auto close = [&] {
+            return AtTheBackOf(enemy) && Distance(enemy->GetTransform().Position(), HeroAt()) < 3;
+        };
+        for (int step = 0; step < 60 && !close(); ++step) {
+            if (!AtTheBackOf(enemy)) {
+                WaitUntil("he turns his back", [&] { return AtTheBackOf(enemy); }, 40s);
+                continue;
+            }
+            if (const std::optional<Vec3> target = GroundBehind(enemy, 1.8f)) input->Tap(PlaceOf(*target));
+            (void)world->RunUntil([&] { return close() || !AtTheBackOf(enemy); }, 0.8s);
+        }
+        WaitUntil("he is close behind him", close, 1s);
+    }
+
+    /// Taps the ground just behind him, again and again until the condition holds. In combat the hero walks a step
+    /// at a tap.
     void StepUpBehindUntil(const Ref<EnemyComponent>& enemy, std::string_view what,
                            const std::function<bool()>& condition) {
         for (int step = 0; step < 30 && !condition(); ++step) {
-            const Transform& his = enemy->GetTransform();
-            input->Tap(PlaceOf(his.Position() - his.Forward() * 0.6f));
-            if (world->RunUntil(condition, 1s)) return;
+            if (const std::optional<Vec3> target = GroundBehind(enemy, 0.6f)) input->Tap(PlaceOf(*target));
+            if (world->RunUntil(condition, 0.6s)) return;
         }
         WaitUntil(what, condition, 1s);
     }
 
-    /// From close behind an enemy who knows nothing of him: the hero turns on him and draws where he stands, steps
-    /// up in his fighting stance, which makes no sound, and cuts.
+    /// From behind an enemy who knows nothing of him: the hero steals up, turns on him and draws where he stands,
+    /// steps up in his fighting stance, which makes no sound, and cuts.
     void CutDownFromBehind(const Ref<EnemyComponent>& enemy) {
+        SneakUpBehind(enemy);
         input->Press(Key::Q);
         WaitUntil("he draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
         StepUpBehindUntil(enemy, "he is at sword's reach",
@@ -267,6 +316,8 @@ protected:
             WalkTowardsUntil(enemy->GetObject(), "the bow can be drawn on him",
                              [&] { return Reachable(PullPlace(enemy)) && HoldOnHim(); });
         }
+        // A press on him right after a tap on the ground would be the second tap of a double tap.
+        Wait(Duration(TouchMoveListener::INTERVAL_BETWEEN_SINGLE_TAPS + 0.05));
         const std::optional<Vec2> onHim = HoldOnHim();
         if (!onHim) throw std::runtime_error("no place on the hero to press");
         input->FingerDown(0, *onHim);
@@ -288,8 +339,6 @@ protected:
     void ClearThePatrol() {
         WalkUpTheRoadUntil("the patrol is out", [] { return !Enemies().empty(); });
         const Ref<EnemyComponent> sentry = Nearest();
-        WalkTowardsUntil(sentry->GetObject(), "he is close behind the sentry",
-                         [&] { return Distance(sentry->GetTransform().Position(), HeroAt()) < 6; });
         CutDownFromBehind(sentry);
         WaitUntil("he leaves his stance", [] { return !Sheet().HasLockTarget(); }, 3s);
         const Ref<EnemyComponent> spearman = Nearest();
@@ -632,13 +681,11 @@ TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFrom
 
 TEST_F(FightPlaythrough, UnseenHeCutsTheSwordsmanDownFromBehindAndShootsTheSpearman) {
     Enter();
-    // The swordsman keeps his post at the foot of the lookout, his back to the way the hero comes.
+    // The swordsman walks the road below the lookout: the hero keeps out of his sight, and steals up behind him as
+    // he walks away.
     WalkUpTheRoadUntil("the patrol is out", [] { return !Enemies().empty(); });
     const Ref<EnemyComponent> sentry = Nearest();
-    const auto near = [&](float distance) {
-        return [&sentry, distance] { return Distance(sentry->GetTransform().Position(), HeroAt()) < distance; };
-    };
-    WalkTowardsUntil(sentry->GetObject(), "he is close behind the sentry", near(6));
+    SneakUpBehind(sentry);
     EXPECT_FALSE(sentry->IsAwareOfAnEnemy());
     Screenshot("behind the sentry");
 
@@ -689,19 +736,24 @@ TEST_F(FightPlaythrough, HeTapsTheSwordsmanToFaceHimAndGuardsUntilHisKiGivesOut)
     const Vec2 onHim = HeroOnScreen();
     input->FingerDown(0, onHim);
     WaitUntil("he guards", [] { return Hero().IsDefending(); }, 2s);
-    const float healthOnGuard = Sheet().health;
+    float healthOnGuard = Sheet().health;
     int blocked = 0;
     float kiBefore = Sheet().ki;
-    float cost = UNLIMITED;  // of the cheapest blow he took on it
+    std::optional<double> hurt;  // since a blow took health
     std::optional<Vec2> finger = onHim;
     WaitUntil(
         "his guard gives way",
         [&] {
-            if (Sheet().health < healthOnGuard) return true;
-            if (Sheet().ki < kiBefore - 1) {
-                ++blocked;
-                cost = std::min(cost, kiBefore - Sheet().ki);
+            if (Sheet().health < healthOnGuard) {
+                // He is told when his guard gives way. A blow weighed while his figure had slipped from under the
+                // finger, and the guard with it, fell on no guard.
+                if (Shows("Defense Failed!")) return true;
+                if (!hurt) hurt = Time::Now();
+                if (Time::Now() - *hurt < 0.3) return false;
+                healthOnGuard = Sheet().health;
+                hurt.reset();
             }
+            if (Sheet().ki < kiBefore - 1) ++blocked;
             kiBefore = Sheet().ki;
             // The finger follows him as the camera and the swordsman move; where his figure slipped from under it,
             // and the guard with it, the finger lets go and presses him again.
@@ -717,11 +769,11 @@ TEST_F(FightPlaythrough, HeTapsTheSwordsmanToFaceHimAndGuardsUntilHisKiGivesOut)
         },
         120s);
     EXPECT_GE(blocked, 3);
-    // He had less Ki left than a blow costs, give or take what he regained since the last.
-    EXPECT_LT(kiBefore, cost + 1);
+    // He had less Ki left than the blow that came through would have cost on his guard, which is what it took of his
+    // health, give or take what he regained since the last.
+    EXPECT_LT(kiBefore, healthOnGuard - Sheet().health + 1);
 
     // The blow that his Ki cannot take comes through whole: it takes what Ki is left, and his guard is down.
-    WaitUntil("he is told", [] { return Shows("Defense Failed!"); }, 1s);
     Screenshot("guard broken");
     EXPECT_LT(Sheet().ki, 5);
     Wait(0.3s);
@@ -738,7 +790,7 @@ TEST_F(FightPlaythrough, TheCampFallsOnHimFiveTogetherAndTheyTakeTurns) {
     const std::vector<Ref<EnemyComponent>> camp = Enemies();
     ASSERT_EQ(camp.size(), 5u);
     const auto aware = [](const Ref<EnemyComponent>& enemy) { return enemy->IsAwareOfAnEnemy(); };
-    WalkUpTheRoadUntil("the camp sees him", [&] { return std::ranges::any_of(camp, aware); });
+    WalkTowardsUntil(Nearest()->GetObject(), "the camp sees him", [&] { return std::ranges::any_of(camp, aware); });
     for (int tries = 0; tries < 5 && !std::ranges::all_of(camp, aware); ++tries) {
         const Ref<EnemyComponent> next = *std::ranges::find_if_not(camp, aware);
         WalkTowardsUntil(next->GetObject(), "he is seen", [&] { return aware(next); });
