@@ -96,14 +96,21 @@ protected:
     /// Taps the ground on the way to a character, short of him, again and again until the condition holds.
     void WalkTowardsUntil(const SceneObject& character, std::string_view what, const std::function<bool()>& condition) {
         for (int step = 0; step < 30 && !condition(); ++step) {
-            // As far on his way as the camera shows, or else up the road as it looks.
-            const Vec3 toHim = Flat(character.GetTransform().Position() - HeroAt());
+            // As far on his way as a tap on the ground reaches, a little aside where a figure hides it, or else up
+            // the road as the camera looks.
+            const Vec3 toHim = Normalized(Flat(character.GetTransform().Position() - HeroAt()));
+            const Vec3 side = glm::cross(toHim, WORLD_UP);
             const Vec3 look = Camera::Main()->GetTransform().Forward();
             Vec3 target = HeroAt() + Normalized(Vec3(look.x, 0, look.z)) * 12.0f;
-            for (float way = std::min(Length(toHim) - 3, 12.0f); way > 2; way /= 2) {
-                if (Shown(HeroAt() + Normalized(toHim) * way)) {
-                    target = HeroAt() + Normalized(toHim) * way;
-                    break;
+            bool found = false;
+            for (float way = std::min(Distance(character.GetTransform().Position(), HeroAt()) - 3, 12.0f);
+                 way > 1 && !found; way /= 2) {
+                for (const float aside : {0.0f, 1.0f, -1.0f}) {
+                    const Vec3 place = HeroAt() + toHim * way + side * aside;
+                    if (!found && WalksThere(place)) {
+                        target = place;
+                        found = true;
+                    }
                 }
             }
             TapToWalk(target);
