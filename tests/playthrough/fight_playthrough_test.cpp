@@ -590,7 +590,9 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
     input->Press(Key::Q);
     WaitUntil(
         "he locks on and draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
-    // A blow that falls short of him costs nothing: he parries the next one, until one reaches him.
+    // A blow already under way as he draws is past parrying: it passes first. One that falls short of him costs
+    // nothing: he parries the next one, until one reaches him.
+    WaitUntil("a blow under way is over", [&] { return !foe->IsSetToAnAttackState() && !Body(foe).IsAttacking(); }, 5s);
     const float healthBeforeParries = Sheet().health;
     float kiBeforeParry = Sheet().ki;
     for (int blow = 0; blow < 3 && Sheet().ki >= kiBeforeParry; ++blow) {
@@ -633,7 +635,8 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
         },
         30s);
     Screenshot("guard");
-    EXPECT_EQ(Sheet().health, healthOnGuard);
+    // He lost nothing, and may have regained a little meanwhile.
+    EXPECT_GE(Sheet().health, healthOnGuard);
     EXPECT_TRUE(Hero().IsDefending());
     input->FingerUp(0, finger);
 
