@@ -113,6 +113,36 @@ TEST_F(ControllersTest, TheStickWalksHimTheWayTheScreenSuggests) {
     EXPECT_LE(stops - stopsBefore, 1);
 }
 
+TEST_F(ControllersTest, AHeldStickKeepsTheWayItMeantAsTheCameraSwingsRound) {
+    Load();
+    hero->SwitchJoystickInput(true);
+    Transform& eye = ObjectAt("Eye").GetTransform();
+    // Held back: the camera turns round to his back as he turns, and he walks on the way he first went.
+    const auto steerBack = [&](TestWorld::Duration duration, const std::function<void()>& midway) {
+        int frame = 0;
+        static_cast<void>(world.RunUntil(
+            [&] {
+                if (++frame == 10) midway();
+                hero->ReceiveJoystickInput({0, 1});
+                return false;
+            },
+            duration));
+    };
+    Vec3 from = Position();
+    steerBack(1s, [&] { eye.SetRotation(Euler(35, 180, 0)); });
+    Vec3 moved = Flat(Position() - from);
+    EXPECT_GT(Dot(Normalized(moved), Vec3(0, 0, -1)), 0.95f) << Text(moved);
+    EXPECT_GT(Length(moved), 2);
+
+    // Let go and tilted again, the stick goes by the camera as it now is.
+    hero->ReceiveJoystickInput({});
+    world.RunFrames();
+    from = Position();
+    steerBack(1s, [] {});
+    moved = Flat(Position() - from);
+    EXPECT_GT(Dot(Normalized(moved), Vec3(0, 0, 1)), 0.95f) << Text(moved);
+}
+
 TEST_F(ControllersTest, AStickJumpCutShortBeforeTheLinkGivesTheStickBack) {
     Load();
     hero->GetTransform().SetPosition({0, 0, 7.2f});

@@ -86,6 +86,9 @@ private:
     bool TryToStartSpecialAttack();
     void NarrowClosestEnemy(Vec3 around, Ref<SceneObject> except);
     bool IsStickTilted() const { return L_Axis_X * L_Axis_X + L_Axis_Y * L_Axis_Y > curDeadZone; }
+    /// Forward and right of the main camera, or of the moment the stick was tilted while it stays so; the world's
+    /// without a camera.
+    std::pair<Vec3, Vec3> CameraAxes() const;
     void JumpIfAtLink();
     Routine EndRecentJump();
 
@@ -99,6 +102,7 @@ private:
     bool joystickMode = false;
     float L_Axis_X = 0;
     float L_Axis_Y = 0;
+    std::optional<std::pair<Vec3, Vec3>> heldStickAxes;
     bool hasStoppedMove = true;
     Vec3 recentJumpEndPoint;
     float lastTimeAttackTriggerSet = -UNLIMITED;

@@ -25,15 +25,15 @@ AreaMask MaskOf(std::initializer_list<std::string_view> areas) {
     return mask;
 }
 
-/// The main camera's, which the camera controller moves; the world's without one.
-std::pair<Vec3, Vec3> CameraAxes() {
+}  // namespace
+
+std::pair<Vec3, Vec3> PlayerController::CameraAxes() const {
+    if (heldStickAxes) return *heldStickAxes;
     if (const Ref<Camera> camera = Camera::Main()) {
         return {camera->GetTransform().Forward(), camera->GetTransform().Right()};
     }
     return {WORLD_FORWARD, WORLD_RIGHT};
 }
-
-}  // namespace
 
 AreaMask PlayerController::GetJumplableMask() {
     return MaskOf({"Walkable", "Not walkable", "Jump", "OnlyPlayer", "WaveBarrier"});
@@ -98,6 +98,13 @@ Vec3 PlayerController::GetValidMovePoint() const {
 void PlayerController::ReceiveJoystickInput(Vec2 axisDirection) {
     L_Axis_X = axisDirection.x;
     L_Axis_Y = axisDirection.y;
+    // The camera swings round behind him as he turns: a stick held back would turn him round and round. While it
+    // stays tilted, it keeps the camera's axes of the moment it was tilted.
+    if (!IsStickTilted()) {
+        heldStickAxes.reset();
+    } else if (!heldStickAxes) {
+        heldStickAxes = CameraAxes();
+    }
     if (!canControlCharacter() || !joystickMode) return;
     if (!hasRecentJump && characterComponent && !characterComponent->HasLockTarget()) JumpIfAtLink();
     if (!isGrounded) return;
