@@ -1,0 +1,511 @@
+#pragma once
+
+#include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_shaker.h"
+#include "engine/ui/label.h"
+#include "engine/ui/touch_box.h"
+#include "game/characters/ai/ai_manager.h"
+#include "game/characters/controllers/character_base_controller.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/enemy_component.h"
+#include "game/characters/player_component.h"
+#include "game/characters/special_attacks/special_attack_character_data.h"
+#include "game/characters/special_attacks/special_attacks_manager.h"
+#include "game/core/kavrel_collision.h"
+#include "game/core/tags.h"
+#include "game/input_camera/effects/kavrel_trail.h"
+#include "game/input_camera/input/touch_move_listener.h"
+#include "game/level_objects/pickups/flying_pickups.h"
+#include "game/ui/framework/hud_icons.h"
+#include "playthrough/playthrough.h"
+
+/// The Aioi road's fights, played by a player's hands: walking up the road and towards a foe, cutting, parrying,
+/// guarding, shooting, and holding off a crowd.
+class RoadFight : public Playthrough {
+protected:
+    static PlayerController& Hero() { return *PlayerController::instance; }
+    static PlayerComponent& Sheet() { return *PlayerComponent::instance; }
+    static Vec3 HeroAt() { return Hero().GetTransform().Position(); }
+    static Vec2 HeroOnScreen() { return PlaceOf(HeroAt() + Vec3(0, 0.9f, 0)); }
+
+    static std::vector<Ref<EnemyComponent>> Enemies() {
+        std::vector<Ref<EnemyComponent>> enemies = Scenes::FindAll<EnemyComponent>();
+        std::erase_if(enemies, [](const Ref<EnemyComponent>& enemy) { return enemy->IsDead(); });
+        return enemies;
+    }
+    static Ref<EnemyComponent> Nearest() {
+        Ref<EnemyComponent> nearest;
+        for (const Ref<EnemyComponent>& enemy : Enemies()) {
+            if (!nearest || Distance(enemy->GetTransform().Position(), HeroAt()) <
+                                Distance(nearest->GetTransform().Position(), HeroAt())) {
+                nearest = enemy;
+            }
+        }
+        return nearest;
+    }
+    static CharacterBaseController& Body(const Ref<EnemyComponent>& enemy) {
+        return *enemy->GetComponent<CharacterBaseController>();
+    }
+    /// Dead, or already faded away.
+    static bool Fallen(const Ref<EnemyComponent>& enemy) { return !enemy || enemy->IsDead(); }
+
+    enum class By { Touch, Keys };
+    /// One turn of a fight, as a player plays it: a blow the foe warns of is parried (by its sign, or the guard key),
+    /// and his swing waited out; else the hero cuts (across himself, or by the attack key), and the cut has a moment
+    /// to land. The watch sees every frame.
+    void Exchange(const Ref<EnemyComponent>& foe, By by, const std::function<void()>& watch = [] {}) {
+        if (Fallen(foe)) return;
+        const bool warned = foe->IsSetToAnAttackState();
+        // A sign that is already gone leaves him to wait the blow out.
+        if (warned && by == By::Touch && !Scenes::FindAll<UIParryIcon>().empty()) Tap("ParryIcon");
+        if (warned && by == By::Keys) input->Press(Key::LeftAlt);
+        if (!warned && by == By::Touch) SwipeAcross();
+        if (!warned && by == By::Keys) input->Press(Key::E);
+        (void)world->RunUntil(
+            [&] {
+                watch();
+                // A cut's moment ends early when he warns, so that the parry comes in time.
+                return Fallen(foe) || warned != (foe->IsSetToAnAttackState() || Body(foe).IsAttacking());
+            },
+            warned ? 3s : 0.8s);
+    }
+
+    /// Taps the road well ahead of him, past his own figure, again and again until the condition holds.
+    void WalkUpTheRoadUntil(std::string_view what, const std::function<bool()>& condition) {
+        for (int step = 0; step < 30 && !condition(); ++step) {
+            // Up the road, or as near it as the camera shows.
+            const Vec3 look = Camera::Main()->GetTransform().Forward();
+            const Vec3 ahead = Normalized(Vec3(look.x, 0, look.z));
+            Vec3 target = HeroAt() + Normalized(ahead + Vec3(0, 0, 1)) * 12.0f;
+            if (!Shown(target)) target = HeroAt() + ahead * 12.0f;
+            TapToWalk(target);
+            if (world->RunUntil(condition, 2s)) return;
+        }
+        WaitUntil(what, condition, 1s);
+    }
+
+    /// Taps the ground on the way to a character, short of him, again and again until the condition holds.
+    void WalkTowardsUntil(const SceneObject& character, std::string_view what, const std::function<bool()>& condition) {
+        for (int step = 0; step < 30 && !condition(); ++step) {
+            // As far on his way as a tap on the ground reaches, a little aside where a figure hides it, or else up
+            // the road as the camera looks.
+            const Vec3 toHim = Normalized(Flat(character.GetTransform().Position() - HeroAt()));
+            const Vec3 side = glm::cross(toHim, WORLD_UP);
+            const Vec3 look = Camera::Main()->GetTransform().Forward();
+            Vec3 target = HeroAt() + Normalized(Vec3(look.x, 0, look.z)) * 12.0f;
+            bool found = false;
+            for (float way = std::min(Distance(character.GetTransform().Position(), HeroAt()) - 3, 12.0f);
+                 way > 1 && !found; way /= 2) {
+                for (const float aside : {0.0f, 1.0f, -1.0f}) {
+                    const Vec3 place = HeroAt() + toHim * way + side * aside;
+                    if (!found && WalksThere(place)) {
+                        target = place;
+                        found = true;
+                    }
+                }
+            }
+            TapToWalk(target);
+            if (world->RunUntil(condition, 2s)) return;
+        }
+        WaitUntil(what, condition, 1s);
+    }
+
+    /// A tap on the ground there. One that found his own figure instead raised his bow: a second one lowers it.
+    void TapToWalk(Vec3 target) {
+        input->Tap(PlaceOf(target));
+        if (Hero().IsSetToPrepareLongRangeWeapon() && !Hero().IsInCombatAnimation()) input->Tap(PlaceOf(target));
+    }
+
+    static bool Shown(Vec3 point) {
+        const Vec3 shown = Camera::Main()->WorldToScreenPoint(point);
+        return shown.z > 0 && Rect{{}, Screen::Size()}.Contains(Vec2(shown));
+    }
+
+    /// A place on his figure that a finger holds him by: one that no foe's tap sphere and no HUD covers.
+    static std::optional<Vec2> HoldOnHim() {
+        for (const float height : {0.9f, 1.3f, 0.5f, 1.6f, 0.2f}) {
+            const Vec3 place = Camera::Main()->WorldToScreenPoint(HeroAt() + Vec3(0, height, 0));
+            if (place.z <= 0 || TouchBox::TopmostAt(place)) continue;
+            const std::optional<CastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Vec2(place)),
+                                                                UNLIMITED, KavrelCollision::ClickableInvisibleLayer);
+            if (hit && HasTag(hit->GetObject(), Tags::Player)) return Vec2(place);
+        }
+        return std::nullopt;
+    }
+
+    /// A swipe across him, from his left to his right.
+    void SwipeAcross() {
+        const Vec2 onHim = HeroOnScreen();
+        input->Swipe(onHim - Vec2(90, 0), Vec2(180, 0));
+    }
+
+    /// The texts over the fight that hold a figure.
+    static std::vector<std::string> NumbersShown() {
+        std::vector<std::string> numbers;
+        for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+            if (label->text.find_first_of("0123456789") != std::string::npos && Shows(label->text) &&
+                label->GetObject().name.starts_with("FloatingText")) {
+                numbers.push_back(label->text);
+            }
+        }
+        return numbers;
+    }
+    /// The count on one of the HUD's ready slots: "Slot0" holds the arrows.
+    static std::string ReadyCount(std::string_view slot) {
+        for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+            const Ref<SceneObject> option = label->GetObject().Parent();
+            const Ref<SceneObject> place = option ? option->Parent() : nullptr;
+            const Ref<SceneObject> selector = place ? place->Parent() : nullptr;
+            if (label->GetObject().name == "Count" && selector && place->name == slot &&
+                selector->name == "ReadyItems") {
+                return label->text;
+            }
+        }
+        throw std::runtime_error(fmt::format("no count on the ready slot {}", slot));
+    }
+
+    /// Taps him by the chest, where his tap sphere is.
+    void TapOn(const Ref<EnemyComponent>& enemy) {
+        input->Tap(PlaceOf(enemy->GetTransform().Position() + Vec3(0, 1, 0)));
+    }
+
+    /// Whether the hero stands at his back, well out of the half that he looks into.
+    static bool AtTheBackOf(const Ref<EnemyComponent>& enemy) {
+        const Transform& his = enemy->GetTransform();
+        return Dot(Normalized(Flat(HeroAt() - his.Position())), Normalized(Flat(his.Forward()))) < -0.5f;
+    }
+
+    /// Whether a tap there walks him to the ground under it, rather than locking on to whoever stands before it.
+    static bool WalksThere(Vec3 point) {
+        if (!Reachable(point)) return false;
+        const Ray ray = Camera::Main()->ScreenPointToRay(PlaceOf(point));
+        const std::optional<CastHit> hit = Physics::Raycast(ray, UNLIMITED, KavrelCollision::TappableLayers);
+        return hit && HasTag(hit->GetObject(), Tags::Ground);
+    }
+
+    /// A place on the ground some way behind him that a tap walks the hero to: right at his back, or a little aside
+    /// where his figure hides the ground; else the nearest such place on the hero's way there.
+    static std::optional<Vec3> GroundBehind(const Ref<EnemyComponent>& enemy, float behind) {
+        const Transform& his = enemy->GetTransform();
+        const Vec3 back = -Normalized(Flat(his.Forward()));
+        const Vec3 side = glm::cross(back, WORLD_UP);
+        for (const float aside : {0.0f, 0.8f, -0.8f, 1.4f, -1.4f}) {
+            const Vec3 place = his.Position() + back * behind + side * aside;
+            if (WalksThere(place)) return place;
+        }
+        const Vec3 way = Flat(his.Position() + back * behind - HeroAt());
+        for (float share = 0.85f; share > 0.1f; share -= 0.15f) {
+            if (WalksThere(HeroAt() + way * share)) return HeroAt() + way * share;
+        }
+        return std::nullopt;
+    }
+
+    /// Steals up on an enemy who knows nothing of him: while the enemy looks his way, the hero waits where he is, out
+    /// of his sight; while his back is turned, he runs up behind him, short of where the steps would be heard.
+    void SneakUpBehind(const Ref<EnemyComponent>& enemy) {
+        const auto close = [&] {
+            return AtTheBackOf(enemy) && Distance(enemy->GetTransform().Position(), HeroAt()) < 3;
+        };
+        for (int step = 0; step < 60 && !close(); ++step) {
+            if (!AtTheBackOf(enemy)) {
+                WaitUntil("he turns his back", [&] { return AtTheBackOf(enemy); }, 40s);
+                continue;
+            }
+            if (const std::optional<Vec3> target = GroundBehind(enemy, 1.8f)) input->Tap(PlaceOf(*target));
+            (void)world->RunUntil([&] { return close() || !AtTheBackOf(enemy); }, 0.8s);
+        }
+        WaitUntil("he is close behind him", close, 1s);
+    }
+
+    /// Taps the ground just behind him, again and again until the condition holds. In combat the hero walks a step
+    /// at a tap.
+    void StepUpBehindUntil(const Ref<EnemyComponent>& enemy, std::string_view what,
+                           const std::function<bool()>& condition) {
+        for (int step = 0; step < 30 && !condition(); ++step) {
+            if (const std::optional<Vec3> target = GroundBehind(enemy, 0.6f)) input->Tap(PlaceOf(*target));
+            if (world->RunUntil(condition, 0.6s)) return;
+        }
+        WaitUntil(what, condition, 1s);
+    }
+
+    /// From behind an enemy who knows nothing of him: the hero steals up, turns on him and draws where he stands,
+    /// steps up in his fighting stance, which makes no sound, and cuts.
+    void CutDownFromBehind(const Ref<EnemyComponent>& enemy) {
+        SneakUpBehind(enemy);
+        input->Press(Key::Q);
+        WaitUntil("he draws", [] { return Sheet().HasLockTarget() && Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
+        StepUpBehindUntil(enemy, "he is at sword's reach",
+                          [&] { return Distance(enemy->GetTransform().Position(), HeroAt()) < 2.1f; });
+        EXPECT_FALSE(enemy->IsAwareOfAnEnemy());
+        EXPECT_FALSE(enemy->onReactionTime);
+        SwipeAcross();
+        WaitUntil("he falls", [&] { return enemy->IsDead(); }, 2s);
+    }
+
+    /// Looses arrows at him until he falls, and answers how many.
+    int ShootDown(const Ref<EnemyComponent>& enemy) {
+        int arrows = 0;
+        while (arrows < 5 && !enemy->IsDead()) {
+            Shoot(enemy);
+            ++arrows;
+            Wait(0.15s);
+            Screenshot("loosed");
+            (void)world->RunUntil([&] { return enemy->IsDead(); }, 1.5s);
+        }
+        return arrows;
+    }
+
+    /// A place on the ground in view, some steps from the hero to one side of the enemy: not straight away, where
+    /// the hero would turn his back to him.
+    static std::optional<Vec3> AsideFrom(const Ref<EnemyComponent>& enemy) {
+        const Vec3 away = Normalized(Flat(HeroAt() - enemy->GetTransform().Position()));
+        for (const float turn : {90.0f, -90.0f, 120.0f, -120.0f}) {
+            const Vec3 way = glm::angleAxis(glm::radians(turn), WORLD_UP) * away;
+            for (const float steps : {4.0f, 3.0f}) {
+                const Vec3 place = HeroAt() + way * steps;
+                if (Reachable(place)) return place;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Whether the blow he has warned of is a move that no guard stops.
+    static bool CannotBeBlocked(const Ref<EnemyComponent>& enemy) {
+        const SpecialAttack::SpecialAttackCharacterData* move = Body(enemy).NextSpecialAttackSet();
+        return move &&
+               !SpecialAttack::SpecialAttacksManager::instance->CanSpecialAttackBeBlocked(move->specialAttackType);
+    }
+
+    /// Where the parry sign over him stands on the screen, while there is one that a finger reaches.
+    static std::optional<Vec2> ParrySignOf(const Ref<EnemyComponent>& enemy) {
+        for (const Ref<UIParryIcon>& icon : Scenes::FindAll<UIParryIcon>()) {
+            if (!icon->targetToFollow || !icon->GetObject().IsActiveInHierarchy()) continue;
+            bool his = false;
+            for (Ref<SceneObject> at(icon->targetToFollow->GetObject()); at && !his; at = at->Parent()) {
+                his = at == Ref<SceneObject>(enemy->GetObject());
+            }
+            const Ref<TouchBox> box = icon->GetObject().GetComponentInChildren<TouchBox>();
+            if (!his || !box) continue;
+            const Vec2 place = box->ScreenRect().Center();
+            if (TouchBox::TopmostAt(place) == box) return place;
+        }
+        return std::nullopt;
+    }
+
+    /// Where the finger pulls the string to: back from him the way from the enemy, on the height of his hand, and
+    /// far enough that the hand's own place beside him turns the aim little.
+    static Vec3 PullPlace(const Ref<EnemyComponent>& enemy) {
+        const Vec3 level(0, Sheet().rightHand->GetTransform().Position().y - HeroAt().y, 0);
+        const Vec3 away = Normalized(Flat(HeroAt() - enemy->GetTransform().Position()));
+        for (const float length : {4.0f, 3.0f}) {
+            if (Reachable(HeroAt() + level + away * length)) return HeroAt() + level + away * length;
+        }
+        return HeroAt() + level + away * 2.5f;
+    }
+    /// Whether a finger can touch the place: in view, and under no widget.
+    static bool Reachable(Vec3 point) {
+        return Shown(point) && !TouchBox::TopmostAt(Vec2(Camera::Main()->WorldToScreenPoint(point)));
+    }
+
+    /// Presses a finger on him, which raises the bow, pulls it back away from the enemy until the bow is drawn and
+    /// the aim is on him, and lets go. Where the camera would not show the pull, he first goes towards the enemy.
+    void Shoot(const Ref<EnemyComponent>& enemy) {
+        if (!Reachable(PullPlace(enemy))) {
+            WalkTowardsUntil(enemy->GetObject(), "the bow can be drawn on him",
+                             [&] { return Reachable(PullPlace(enemy)) && HoldOnHim(); });
+        }
+        // A press on him right after a tap on the ground would be the second tap of a double tap.
+        Wait(Duration(TouchMoveListener::INTERVAL_BETWEEN_SINGLE_TAPS + 0.05));
+        const std::optional<Vec2> onHim = HoldOnHim();
+        if (!onHim) throw std::runtime_error("no place on the hero to press");
+        input->FingerDown(0, *onHim);
+        WaitUntil("he raises the bow", [] { return Hero().IsSetToPrepareLongRangeWeapon(); }, 1s);
+        Vec2 finger = *onHim;
+        WaitUntil(
+            "the bow is drawn on him",
+            [&] {
+                if (Reachable(PullPlace(enemy))) finger = glm::mix(finger, PlaceOf(PullPlace(enemy)), 0.25f);
+                input->FingerMove(0, finger);
+                return Hero().IsLongRangeWeaponReady() && Hero().IsLongRangeTargetOnSightAnEnemy();
+            },
+            3s);
+        input->FingerUp(0, finger);
+        world->RunFrames();
+    }
+
+    /// The road's patrol: the sentry cut down unseen, the spearman shot down as he comes.
+    void ClearThePatrol() {
+        WalkUpTheRoadUntil("the patrol is out", [] { return !Enemies().empty(); });
+        const Ref<EnemyComponent> sentry = Nearest();
+        CutDownFromBehind(sentry);
+        WaitUntil("he leaves his stance", [] { return !Sheet().HasLockTarget(); }, 3s);
+        const Ref<EnemyComponent> spearman = Nearest();
+        WalkTowardsUntil(spearman->GetObject(), "the spearman notices him",
+                         [&] { return spearman->onReactionTime || spearman->IsAwareOfAnEnemy(); });
+        ShootDown(spearman);
+        if (!spearman->IsDead()) throw std::runtime_error("the spearman still stands");
+    }
+
+    /// Keeps a guarding finger on him as the camera and the enemies move.
+    void KeepGuard(std::optional<Vec2>& guard) {
+        if (!guard) return;
+        if (const std::optional<Vec2> hold = HoldOnHim()) {
+            guard = hold;
+            input->FingerMove(0, *guard);
+        }
+    }
+
+    /// One look at the enemies' blows, and what the hero does against them: a move that no guard stops he springs
+    /// aside from, with two taps on the ground; a blow that cannot be parried he takes on his guard, a finger on him
+    /// until it is over, and presses again where it slipped; the sign over one that can he taps as it turns. Answers
+    /// whether he did anything.
+    bool Defend(const std::vector<Ref<EnemyComponent>>& enemies, std::optional<Vec2>& guard) {
+        if (guard && !Hero().IsDefending()) {
+            input->FingerUp(0, *guard);
+            guard.reset();
+        }
+        const auto warned = [&](const auto& what) {
+            return std::ranges::any_of(enemies, [&](const Ref<EnemyComponent>& enemy) {
+                return !Fallen(enemy) && enemy->IsSetToAnAttackState() && what(enemy);
+            });
+        };
+        const auto near = [](const Ref<EnemyComponent>& enemy, float distance) {
+            return Distance(enemy->GetTransform().Position(), HeroAt()) < distance;
+        };
+        if (!guard && warned([](const Ref<EnemyComponent>& enemy) { return CannotBeBlocked(enemy); })) {
+            for (const Ref<EnemyComponent>& enemy : enemies) {
+                if (Fallen(enemy) || !enemy->IsSetToAnAttackState() || !CannotBeBlocked(enemy)) continue;
+                if (!near(enemy, 4.5f) || Hero().IsDodging()) continue;
+                if (const std::optional<Vec3> to = AsideFrom(enemy)) input->DoubleTap(PlaceOf(*to));
+                break;
+            }
+            return true;
+        }
+        const bool unparryable = warned(
+            [&](const Ref<EnemyComponent>& enemy) { return !enemy->CanReceiveAnyParryFromAttack() && near(enemy, 6); });
+        const bool striking = std::ranges::any_of(
+            enemies, [](const Ref<EnemyComponent>& enemy) { return !Fallen(enemy) && Body(enemy).IsAttacking(); });
+        if (unparryable || (guard && striking)) {
+            if (!guard) {
+                guard = HoldOnHim();
+                if (guard) input->FingerDown(0, *guard);
+            }
+            return true;
+        }
+        if (guard) {
+            input->FingerUp(0, *guard);
+            guard.reset();
+            return true;
+        }
+        for (const Ref<EnemyComponent>& enemy : enemies) {
+            if (Fallen(enemy) || !enemy->CanReceivePerfectParry() ||
+                Sheet().CanParry(Ref<SceneObject>(enemy->GetObject()))) {
+                continue;
+            }
+            if (const std::optional<Vec2> sign = ParrySignOf(enemy)) {
+                input->Tap(*sign);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Cuts one that reels from a perfect parry, turning on him first; with only the archer left, leaves his stance
+    /// and shoots him down.
+    void Strike(const std::vector<Ref<EnemyComponent>>& enemies) {
+        std::vector<Ref<EnemyComponent>> standing;
+        std::ranges::copy_if(enemies, std::back_inserter(standing),
+                             [](const Ref<EnemyComponent>& enemy) { return !Fallen(enemy); });
+        const auto archers = std::ranges::partition(
+            standing, [](const Ref<EnemyComponent>& enemy) { return !Body(enemy).HasLongRangeWeaponAvailable(); });
+        if (archers.begin() == standing.begin()) {
+            if (Sheet().HasLockTarget()) {
+                input->Press(Key::C);
+                WaitUntil("he leaves his stance", [] { return !Sheet().HasLockTarget(); }, 1s);
+            }
+            Screenshot("the archer is left");
+            for (const Ref<EnemyComponent>& archer : standing) ShootDown(archer);
+            return;
+        }
+        for (auto enemy = standing.begin(); enemy != archers.begin(); ++enemy) {
+            if (!Body(*enemy).IsStunned() || Distance((*enemy)->GetTransform().Position(), HeroAt()) > 2.2f) continue;
+            if (!Sheet().HasLockTargetOf(*enemy)) {
+                TapOn(*enemy);
+            } else if (Time::Now() - lastCut > 0.4) {
+                input->Press(Key::E);
+                lastCut = Time::Now();
+            }
+            return;
+        }
+    }
+    double lastCut = -UNLIMITED;
+};
+
+/// What the camp's enemies do as the fight goes: a turn is a warned blow or a bow raised, and the wait is the time
+/// from his last turn, or from the start, to his next, or to his fall.
+struct CampWatch {
+    struct Turns {
+        int count = 0;
+        bool on = false;
+        bool fallen = false;
+        double last = 0;
+        double longestWait = 0;  // seconds
+    };
+
+    explicit CampWatch(std::vector<Ref<EnemyComponent>> watched)
+        : enemies(std::move(watched)),
+          turns(enemies.size(), Turns{.last = Time::Now()}),
+          tactic(*std::ranges::find(AIManager::instance->tacticsStack, AIManager::instance->initialTactic,
+                                    &AIManager::CombatTactic::TacticName)) {}
+
+    void Look() {
+        int striking = 0;
+        atReach = 0;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            Turns& his = turns[i];
+            if (his.fallen) continue;
+            const Ref<EnemyComponent>& enemy = enemies[i];
+            const bool fallen = !enemy || enemy->IsDead();
+            const bool on =
+                !fallen && (enemy->IsSetToAnAttackState() ||
+                            enemy->GetComponent<CharacterBaseController>()->IsSetToPrepareLongRangeWeapon());
+            if ((on && !his.on) || fallen) {
+                his.longestWait = std::max(his.longestWait, Time::Now() - his.last);
+                his.last = Time::Now();
+                his.count += on;
+            }
+            his.on = on;
+            his.fallen = fallen;
+            if (fallen) continue;
+            striking += enemy->GetComponent<CharacterBaseController>()->IsAttacking();
+            atReach += enemy->authorizedToMeleeDistance;
+        }
+        mostStriking = std::max(mostStriking, striking);
+        mostAtReach = std::max(mostAtReach, atReach);
+    }
+
+    int Standing() const { return static_cast<int>(std::ranges::count(turns, false, &Turns::fallen)); }
+    int AtReach() const { return atReach; }
+    bool AllHadTurns(int least) const {
+        return std::ranges::all_of(turns, [&](const Turns& his) { return his.count >= least; });
+    }
+    /// The most that the tactic ever sends at once: the last number of attackers that it gives a weight.
+    int MostTogether() const {
+        const float weights[] = {tactic.x1SingleAttack, tactic.x2SyncAttacks, tactic.x3SyncAttacks,
+                                 tactic.x4SyncAttacks};
+        int most = 1;
+        for (int count = 1; count <= 4; ++count) {
+            if (weights[count - 1] > 0) most = count;
+        }
+        return most;
+    }
+
+    std::vector<Ref<EnemyComponent>> enemies;
+    std::vector<Turns> turns;
+    const AIManager::CombatTactic& tactic;
+    int atReach = 0;
+    int mostStriking = 0;
+    int mostAtReach = 0;
+};
