@@ -178,6 +178,19 @@ void Playthrough::Drag(std::string_view fromPath, std::string_view toPath, Durat
     input->Drag(from, PlaceOf(toPath), 400ms, pause);
 }
 
+void Playthrough::WalkOutOfTheCastle() {
+    input->Tap(Screen::Size() * Vec2(0.5f, 0.15f));
+    WaitUntil("the camera looks at the gate", [] {
+        const Vec3 look = Camera::Main()->GetTransform().Forward();
+        return Normalized(Vec3(look.x, 0, look.z)).z < -0.6f;
+    });
+    Screenshot("the gate");
+    Tap(Vec3(0, 0, -20));
+    WaitForScene("WorldMap", 20s);
+    WaitForText("The Valley of Kavrelon");
+    Wait(0.5s);
+}
+
 void Playthrough::Screenshot(std::string_view name) {
     if (const char* folder = std::getenv("KAVRELON_TOUR")) {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

@@ -42,6 +42,10 @@ protected:
     /// Holds one widget for `pause`, carries it to another and lets go.
     void Drag(std::string_view fromPath, std::string_view toPath, Duration pause = {});
 
+    /// From inside the castle's gate, where a new game and the map bring him, out of it to the map: a tap on the
+    /// ground just below him turns him round, the camera swings behind him, and a tap in the gate walks him out.
+    void WalkOutOfTheCastle();
+
     /// Runs one frame. On a tour it is saved as a picture, numbered in the order of the route.
     void Screenshot(std::string_view name);
 

@@ -24,19 +24,6 @@ protected:
         return *WorldMapManager::instance->uiWorldMapWindow->uiMapPoints.At(state);
     }
 
-    /// He stands inside the gate with the keep before him: a tap on the ground just below him turns him round, the
-    /// camera swings behind him, and a tap in the gate walks him out.
-    void WalkOutOfTheCastle() {
-        input->Tap(Screen::Size() * Vec2(0.5f, 0.15f));
-        WaitUntil("the camera looks at the gate",
-                  [] { return Normalized(Flat(Camera::Main()->GetTransform().Forward())).z < -0.6f; });
-        Screenshot("the gate");
-        Tap(Vec3(0, 0, -20));
-        WaitForScene("WorldMap", 20s);
-        WaitForText("The Valley of Kavrelon");
-        Wait(0.5s);
-    }
-
     /// Taps the ground on his way up the road, or towards the nearest foe, wherever the HUD leaves it free.
     void WalkIntoTheCampUntilHeFalls() {
         for (int step = 0; step < 60 && !Sheet().IsDead(); ++step) {

@@ -42,8 +42,13 @@ TEST_F(WorldMapPlaythrough, AStarEarnsAKeyForTheMountainRoadAndTheJourneyThereIs
     Screenshot("not yet");
     TapText("OK");
 
-    // What the exits of the castle and of the fields will do, with one star from the fields.
-    WorldMapManager::instance->CompleteLevel(State::Level_A_ZudCastle, false, false, false);
+    // Out of the castle's gate, unharmed: the castle is done, with its star for taking no wound. Then what the
+    // fields' exit will do, with one star.
+    Relaunch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    Wait(1.5s);
+    WalkOutOfTheCastle();
+    EXPECT_TRUE(Point(State::Level_001).goSpriteOpen->IsActive());
     WorldMapManager::instance->CompleteLevel(State::Level_001, true, false, false);
     CachedPersistenceController::instance->CachedSaveStateData();
 
@@ -56,7 +61,7 @@ TEST_F(WorldMapPlaythrough, AStarEarnsAKeyForTheMountainRoadAndTheJourneyThereIs
     OpenMap();
     EXPECT_TRUE(Point(State::Level_A_ZudCastle).goSpriteCurrentArrows->IsActive());
     EXPECT_TRUE(Point(State::Level_002).goSpriteLockedSymbol->IsActive());
-    EXPECT_TRUE(Shows("1/4"));
+    EXPECT_TRUE(Shows("2/4"));
     BringIntoView(State::Level_002);
     Tap("Map/Level_002");
     WaitForText("Spend a key to open this road?");
