@@ -74,8 +74,8 @@ TEST_F(RoadPlaythrough, FromANewGameOutOfTheCastleToTheRoadWhereHePraysFallsAndA
     // Past the patrol to the last bend before the shrine, short of its passage across the road, and he prays.
     ClearThePatrol();
     WalkUpTheRoadUntil("he comes round the last bend", [] { return HeroAt().z > -56; });
-    Tap(Vec3{-6, 0, -48});
-    WaitUntil("he nears the shrine", [] { return Hero().IsStopped() && HeroAt().z > -49; });
+    WalkTowardsUntil(*Scenes::FindObject("ShrineRoad"), "he nears the shrine", [] { return HeroAt().z > -50; });
+    WaitUntil("he stops", [] { return Hero().IsStopped(); });
     Tap(Vec3{-10.5f, 1.2f, -44});
     WaitForText("Checkpoint reached", 8s);
     Screenshot("praying");
