@@ -9,8 +9,11 @@
 #include "game/items/items_collector.h"
 #include "game/items/items_manager.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/items/player_storage_data_manager.h"
 #include "game/items/skills_manager.h"
+#include "game/items/trade_service.h"
 #include "game/items/trader.h"
+#include "game/items/vendors_manager.h"
 
 void RegisterItemsTypes(TypeRegistry& types) {
     types

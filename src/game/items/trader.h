@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/items/item_data.h"
 
 class Backpack;
 class CharacterComponent;
@@ -12,11 +13,16 @@ class Trader : public Component {
 public:
     static void Describe(Type<Trader>& type);
 
-    // TODO(hub): the desk is rebuilt on demand for the shop windows.
+    bool CanAfford(int price) const;
+    /// The negotiable items of those subtypes, best quality first, then dearest. The sort is stable, and the empty
+    /// entries stay at the end.
+    void RefreshNegotiableDesk(const std::vector<ItemData::SubtypeEnum>& subtypes);
+
+    // The multipliers when it buys, sells, or repairs or has repaired.
     float buyTag = 1;
     float sellTag = 1;
     float repairTag = 1;
-    std::vector<Ref<Item>> negotiableDesk;
+    std::vector<Ref<Item>> negotiableDesk;  // rebuilt on demand, with empty entries
 
     Ref<EquipmentManager> equipment;
     Ref<Backpack> backpack;

@@ -8,6 +8,8 @@
 #include "game/level_objects/routes/patrol_route.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
+#include "game/level_objects/smart_objects/player_storage.h"
+#include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/spawners/spawner_companions.h"

@@ -30,6 +30,10 @@ public:
     void SaveStateData(PersistenceStateData data, bool subscribersPopulateStateData);
     PersistenceStateData SubscribersGenerateStateData(PersistenceStateData fromData = {});
 
+    /// A saved entry that a manager cannot use as it loads (a malformed number or name, a slot or level out of range):
+    /// logs the error and keeps a copy of the file beside it, once for each load, while the rest of the load goes on.
+    void ReportUnusableEntry(std::string_view what);
+
     /// Whether the loaded save is the default document, with nothing saved since.
     bool IsDefaultStateData() const { return isDefaultStateData; }
 

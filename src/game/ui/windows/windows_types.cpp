@@ -1,6 +1,9 @@
 #include "game/ui/windows/windows_types.h"
 
+#include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
+#include "game/ui/windows/shop/ui_shop_window.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
