@@ -30,6 +30,18 @@ protected:
         WaitForScene("Level_001");
         Wait(1s);
     }
+
+    /// Up the road until one of the patrol has seen him, or knows him already.
+    Ref<EnemyComponent> WalkUpTheRoadUntilThePatrolNoticesHim() {
+        Ref<EnemyComponent> foe;
+        WalkUpTheRoadUntil("the patrol notices him", [&] {
+            for (const Ref<EnemyComponent>& enemy : Enemies()) {
+                if (enemy->onReactionTime || enemy->IsAwareOfAnEnemy()) foe = enemy;
+            }
+            return static_cast<bool>(foe);
+        });
+        return foe;
+    }
 };
 
 TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
@@ -162,13 +174,7 @@ TEST_F(FightPlaythrough, ThePatrolWarnsAndHeDodgesCutsParriesAndGuards) {
 
 TEST_F(FightPlaythrough, ByTheKeysHeCutsABanditDownTakesHisOrbsAndMonAndEatsFromHisReadySlot) {
     Enter();
-    Ref<EnemyComponent> foe;
-    WalkUpTheRoadUntil("the patrol notices him", [&] {
-        for (const Ref<EnemyComponent>& enemy : Enemies()) {
-            if (enemy->onReactionTime || enemy->IsAwareOfAnEnemy()) foe = enemy;
-        }
-        return static_cast<bool>(foe);
-    });
+    const Ref<EnemyComponent> foe = WalkUpTheRoadUntilThePatrolNoticesHim();
     WaitUntil("he comes near", [&] { return Distance(foe->GetTransform().Position(), HeroAt()) < 8; }, 10s);
     input->Press(Key::Q);
     WaitUntil("he draws", [&] { return Sheet().IsCurrentMeleeWeaponWielded(); }, 3s);
@@ -240,13 +246,7 @@ TEST_F(FightPlaythrough, UnseenHeCutsTheSwordsmanDownFromBehindAndShootsTheSpear
 
 TEST_F(FightPlaythrough, HeTapsTheSwordsmanToFaceHimAndGuardsUntilHisKiGivesOut) {
     Enter();
-    Ref<EnemyComponent> foe;
-    WalkUpTheRoadUntil("the patrol notices him", [&] {
-        for (const Ref<EnemyComponent>& enemy : Enemies()) {
-            if (enemy->onReactionTime || enemy->IsAwareOfAnEnemy()) foe = enemy;
-        }
-        return static_cast<bool>(foe);
-    });
+    const Ref<EnemyComponent> foe = WalkUpTheRoadUntilThePatrolNoticesHim();
 
     // He stands, and as the swordsman comes near he taps him: he turns on him and draws.
     WaitUntil(
