@@ -12,7 +12,7 @@ void DumbCollectableItemComponent::Describe(Type<DumbCollectableItemComponent>& 
 void DumbCollectableItemComponent::Setup(Ref<Item> item) {
     theRealItem = item;
     brokenItem = item->IsBroken();
-    // TODO(levels): the floating icon on the HUD with the item's sprite, quality frame and broken tag, following the
+    // TODO(hub): the floating icon on the HUD with the item's sprite, quality frame and broken tag, following the
     // pickup, whose click calls ItemIconOnClick.
 }
 
