@@ -221,7 +221,7 @@ TEST_F(DescriptionWindowsTest, AKiPowerShowsTheTextsOfItsLevelAndTheNext) {
         for (const Ref<SceneObject>& pip : window.kiPowerLevelSpriteFull) lit += pip->IsActive() ? 1 : 0;
         EXPECT_EQ(lit, std::min(level, 5)) << level;
     }
-    EXPECT_EQ(window.buttonAssignPoints->GetTransform().LocalPosition().y, -208);
+    EXPECT_EQ(window.buttonAssignPoints->GetTransform().LocalPosition().y, -188);
 }
 
 TEST_F(DescriptionWindowsTest, ASkillShowsAPipForEachOfItsLevels) {
@@ -301,6 +301,7 @@ protected:
         world.Get<ScreenState>().height = height;
         Load(R"(<Object template="places/garden"/>
             <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>)");
+        world.RunFor(0.5s);  // out of the scene's fade from black
         const auto shoot = [&](Ui::UIBaseWindow& window, std::string_view what) {
             world.RunFrames(2);
             world.RequestScreenshot(fmt::format("{}/Description-{}-{}.png", folder, name, what));

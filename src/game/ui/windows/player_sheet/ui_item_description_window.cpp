@@ -8,9 +8,12 @@
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/windows/player_sheet/description_window_parts.h"
 
 namespace Ui {
+
+static_assert(UIItemDescriptionWindow::ATTRIBUTE_MAX == 3 * UIIntensityBars::BAR_RANGE);
 
 namespace {
 
