@@ -15,6 +15,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_slidable_button.h"
 #include "game/ui/framework/ui_switches.h"
+#include "game/ui/windows/ui_3d_item_icon.h"
 
 namespace Ui {
 
@@ -370,19 +371,27 @@ bool UIHudWindow::IsPlayingExtendedDialogue() const {
 
 // Icons and effects.
 
-Ref<UISmartObjectIcon> UIHudWindow::CreateUiSmartObjectIcon() const {
-    const Ref<SceneObject> icon = Instantiate(*smartObjectIconTemplate, containerInteractionIcons->GetObject());
+namespace {
+
+/// A fresh copy of an icon's template, in the middle of its container.
+Ref<SceneObject> MakeIcon(const SceneObject& original, const Widget& container) {
+    const Ref<SceneObject> icon = Instantiate(original, container.GetObject());
     icon->GetTransform().SetLocalPosition(Vec3(0));
     icon->GetTransform().SetLocalScale(Vec3(1));
     icon->GetTransform().SetLocalRotation(Quat(1, 0, 0, 0));
     icon->SetActive(true);
-    return icon->GetComponent<UISmartObjectIcon>();
+    return icon;
+}
+
+}  // namespace
+
+Ref<UISmartObjectIcon> UIHudWindow::CreateUiSmartObjectIcon() const {
+    return MakeIcon(*smartObjectIconTemplate, *containerInteractionIcons)->GetComponent<UISmartObjectIcon>();
 }
 
 Ref<UI3dItemIcon> UIHudWindow::CreateUi3dItemIcon() const {
-    // TODO(hub): the dropped-item icon from `ui3dItemIconTemplate` under `container3dItemIcons`, placed like the
-    // interaction icon, returned to its collectable.
-    return {};
+    if (!ui3dItemIconTemplate) return {};
+    return MakeIcon(*ui3dItemIconTemplate, *container3dItemIcons)->GetComponent<UI3dItemIcon>();
 }
 
 void UIHudWindow::CreateKipowerUiActiveEffect(std::string_view spriteName, float targetTime) const {

@@ -1,0 +1,33 @@
+#include "game/level_objects/pickups/throw_object_component.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+void ThrowObjectComponent::Describe(Type<ThrowObjectComponent>& type) {
+    type.Field("layerMask", &ThrowObjectComponent::layerMask);
+    type.Field("rigidBodyComponent", &ThrowObjectComponent::rigidBodyComponent);
+}
+
+void ThrowObjectComponent::Throw(Vec3 force) {
+    if (!rigidBodyComponent) rigidBodyComponent = GetComponent<RigidBody>();
+    if (!rigidBodyComponent) {
+        Log::Error("[ThrowObjectComponent] {} has no rigid body to throw.", GetName());
+        return;
+    }
+    SetFlying(true);
+    rigidBodyComponent->AddForce(force * 100.0f);
+}
+
+void ThrowObjectComponent::OnCollisionEnter(const Collision& collision) {
+    if (layerMask.Has(collision.GetObject().layer)) SetFlying(false);
+}
+
+void ThrowObjectComponent::SetFlying(bool flying) {
+    if (!rigidBodyComponent) return;
+    rigidBodyComponent->isKinematic = !flying;
+    rigidBodyComponent->useGravity = flying;
+    if (!flying) {
+        rigidBodyComponent->velocity = {};
+        rigidBodyComponent->angularVelocity = {};
+    }
+}
