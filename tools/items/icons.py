@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and those
-that can be readied once more into the HUD's atlas content/ui/atlases/items/ with its empty slot.
+"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and each
+once more into the item atlas content/ui/atlases/items/, with the empty slot, the blank, the broken tag and a quality
+frame for each quality.
 
     tools/items/icons.py    (run from anywhere; it reads content/resources/xml/Items.xml)
 
@@ -200,6 +201,29 @@ def svg(body, size=128):
 ATLAS_SIZE = 96  # layout pixels, as a selector's option shows it
 # An empty ready slot: a faint ring.
 EMPTY_SLOT = f'<circle cx="64" cy="64" r="30" fill="none" stroke="{INK}" stroke-width="4" stroke-dasharray="8 8" opacity="0.4"/>'
+# The rim that an item's quality lays round its disc, from the plainest up; the finest add a second, inner ring.
+QUALITY_RIMS = {
+    "None": (IRON, 3, False), "Low": (WOOD, 4, False), "Regular": (STRAW, 5, False), "Superior": (MOSS, 6, False),
+    "Masterful": (INDIGO, 6, False), "Magnificent": (VERMILION, 7, False), "Demonic": ("#5A1E2E", 7, True),
+    "Mythical": (JADE, 7, True), "Imperial": (GOLD, 8, True), "Celestial": ("#F7F1DE", 8, True),
+}
+# A broken thing: a vermilion seal with a crack through it, in the disc's lower right.
+BROKEN_TAG = (f'<circle cx="98" cy="98" r="24" fill="{VERMILION}" stroke="{INK}" stroke-width="4"/>'
+              f'<path d="M90 80 L100 94 L92 100 L104 116" fill="none" stroke="{PAPER}" stroke-width="6" '
+              f'stroke-linejoin="round" stroke-linecap="round"/>')
+
+
+def bare(body, size):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="{size}" height="{size}">\n'
+            f'{body}\n</svg>\n')
+
+
+def frame(colour, width, inner):
+    ring = f'<circle cx="64" cy="64" r="{62 - width / 2}" fill="none" stroke="{INK}" stroke-width="{width + 4}"/>'
+    ring += f'<circle cx="64" cy="64" r="{62 - width / 2}" fill="none" stroke="{colour}" stroke-width="{width}"/>'
+    if inner:
+        ring += f'<circle cx="64" cy="64" r="{56 - width}" fill="none" stroke="{colour}" stroke-width="2"/>'
+    return ring
 
 
 def main():
@@ -208,14 +232,17 @@ def main():
     atlas = ROOT / "content/ui/atlases/items"
     atlas.mkdir(parents=True, exist_ok=True)
     (atlas / "GUI_inventory_none.svg").write_text(svg(EMPTY_SLOT, ATLAS_SIZE))
+    (atlas / "GUI_Item_None.svg").write_text(bare("", ATLAS_SIZE))
+    (atlas / "GUI_Item_broken_tag.svg").write_text(bare(BROKEN_TAG, ATLAS_SIZE))
+    for quality, rim in QUALITY_RIMS.items():
+        (atlas / f"GUI_Frame_Slot_{quality}.svg").write_text(bare(frame(*rim), ATLAS_SIZE))
     for row in catalogue.iter("Item"):
         sprite = row.findtext("SpriteIconName")
         draw, colour = DRAWINGS[sprite]
         path = folder / row.findtext("Type") / f"{sprite}.svg"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(svg(draw(colour)))
-        if row.findtext("SlotType") == "Ready":
-            (atlas / f"{sprite}.svg").write_text(svg(draw(colour), ATLAS_SIZE))
+        (atlas / f"{sprite}.svg").write_text(svg(draw(colour), ATLAS_SIZE))
 
 
 if __name__ == "__main__":
