@@ -6,7 +6,6 @@
 #include "game/items/backpack.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
-#include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "game/level_objects/pickups/throw_object_component.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
@@ -90,10 +89,7 @@ void GiveItem::Give(const std::vector<std::string>& ids, bool isQuest, Backpack&
             tell("Item received");
             continue;
         }
-        const Ref<DumbCollectableItemComponent> pickup = itemsManager->SpawnDumbCollectableObject(item);
-        pickup->GetTransform().SetPosition(giver.Position() + WORLD_UP);
-        if (const Ref<ThrowObjectComponent> thrown = pickup->GetComponent<ThrowObjectComponent>())
-            thrown->Throw(giver.Forward());
+        ThrowObjectComponent::ThrowAsPickup(item, giver.Position() + WORLD_UP, giver.Forward());
     }
     if (count > 0) tell(count == 1 ? "Item received" : "Items received");
 }

@@ -12,7 +12,6 @@
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
-#include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
 #include "game/level_objects/pickups/throw_object_component.h"
 #include "game/level_objects/smart_objects/smart_object.h"
@@ -199,12 +198,10 @@ void LootHolder::ThrowLoot() {
                        items[i]);
             continue;
         }
-        const Ref<DumbCollectableItemComponent> pickup =
-            itemsManager->SpawnDumbCollectableObject(itemsManager->InstantiateItem(items[i]));
-        pickup->GetTransform().SetPosition(chest.Position() + WORLD_UP * LOOT_HEIGHT);
         const Vec3 push = possibleForces[i];
-        if (const Ref<ThrowObjectComponent> thrown = pickup->GetComponent<ThrowObjectComponent>())
-            thrown->Throw(right * push.x + up * push.y + forward * push.z);
+        ThrowObjectComponent::ThrowAsPickup(itemsManager->InstantiateItem(items[i]),
+                                            chest.Position() + WORLD_UP * LOOT_HEIGHT,
+                                            right * push.x + up * push.y + forward * push.z);
     }
 }
 
