@@ -37,6 +37,7 @@ protected:
         world.RunFrames();
 
         // The plain chest opens, seen from its side: its loot flies out, and then lies where it fell.
+        ObjectAt("Warded").SetActive(false);  // it would stand right before this eye
         const Vec3 eye{6.4f, 2.6f, 1.2f};
         ObjectAt("Eye").GetTransform().SetPose(eye, LookRotation(Vec3(2.8f, 0.3f, 3.4f) - eye));
         hero->GetTransform().SetPose({3, 0, 3.15f}, Euler(0, 0, 0));
