@@ -7,6 +7,7 @@
 #include "game/level_objects/pickups/throw_object_component.h"
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/smart_objects/chatty_npc.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/level_objects/smart_objects/give_item.h"
@@ -29,4 +30,5 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
               CheckPointsManager>();
     types.Add<SmartObjects::LootHolder, SmartObjects::BlankInteraction, SmartObjects::DestroyOnInteractionEnd,
               GiveItem>();
+    types.Add<SmartObjects::ChattyNpc>();
 }
