@@ -31,4 +31,5 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<SmartObjects::LootHolder, SmartObjects::BlankInteraction, SmartObjects::DestroyOnInteractionEnd,
               GiveItem>();
     types.Add<SmartObjects::ChattyNpc>();
+    types.Add<SmartObjects::PlayerStorage>();
 }

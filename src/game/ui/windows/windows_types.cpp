@@ -7,6 +7,7 @@
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
+#include "game/ui/windows/storage/ui_player_storage_window.h"
 #include "game/ui/windows/ui_3d_item_icon.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
@@ -27,4 +28,5 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIVictoryWindow, Ui::UIVictoryLine, VictoryLineController>();
     types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
     types.Add<Ui::UIItemDescriptionWindow, Ui::UIKiPowersDescriptionWindow, Ui::UISkillsDescriptionWindow>();
+    types.Add<Ui::UIPlayerStorageWindow, Ui::UIPlayerStorageDragAndDropItem>();
 }
