@@ -2,8 +2,7 @@
 
 #include <random>
 
-#include "engine/animation/clip_player.h"
-#include "engine/platform/screen.h"
+#include "engine/data/template.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
@@ -21,6 +20,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/storage/ui_player_storage_window.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 namespace {
@@ -51,9 +51,7 @@ protected:
     }
 
     SmartObject& Chest() const { return *chest->SmartObject(); }
-    static Ref<UIPlayerStorageWindow> Window() {
-        return Scenes::Find<UIPlayerStorageWindow>(Search::IncludeInactive);
-    }
+    static Ref<UIPlayerStorageWindow> Window() { return Scenes::Find<UIPlayerStorageWindow>(Search::IncludeInactive); }
     static bool WindowShown() { return Window() && Window()->GetObject().IsActive(); }
     static bool Paused() { return GameManager::GetGameplayState() == GameplayState::PAUSE && Time::Scale() == 0; }
     /// How high the front of the lid is raised: 0 when shut, near 1 when open.
@@ -139,7 +137,8 @@ TEST_F(PlayerStorageTest, StoringAlwaysFitsCarryingNeedsRoomAndTheEndOfTheUseSav
     EXPECT_EQ(Find(Kept(), "W_Naginata"), 0);
     EXPECT_EQ(Find(Kept(), "W_Katana"), 1);
     world.RunFrames();
-    EXPECT_EQ(Window()->StorageItemSlots()[1]->sprite->spriteName, storage->Backpack()->slots[1]->itemData->spriteIconName);
+    EXPECT_EQ(Window()->StorageItemSlots()[1]->sprite->spriteName,
+              storage->Backpack()->slots[1]->itemData->spriteIconName);
 
     // With his backpack full he cannot take the katana back, and nothing moves.
     Backpack& pack = *hero->backpack;
@@ -161,6 +160,16 @@ TEST_F(PlayerStorageTest, StoringAlwaysFitsCarryingNeedsRoomAndTheEndOfTheUseSav
     EXPECT_EQ(SavedChest(), "");
     Close();
     EXPECT_EQ(SavedChest(), "W_Naginata T_Ink_Painting ");
+}
+
+TEST_F(PlayerStorageTest, ASecondChestIsRefusedAndNeverOpens) {
+    const Ref<SceneObject> second = Instantiate(LoadTemplate("places/storage_chest"), {3, 0, 18.2f}, Quat());
+    EXPECT_EQ(log.TakeErrors("The scene has more than 1 PlayerStorage,"), 1);
+    EXPECT_EQ(PlayerStorage::instance, chest);
+    second->GetComponent<SmartObject>()->PlayInteraction();
+    world.RunFor(2s);
+    EXPECT_FALSE(WindowShown());
+    EXPECT_FALSE(Paused());
 }
 
 /// Whatever is moved, saved and loaded, every item is somewhere, once: nothing is made or lost but by the rules.
@@ -209,28 +218,22 @@ TEST_F(PlayerStorageTest, ALongRunOfMovesSavesAndLoadsNeitherMakesNorLosesAnythi
     }
 }
 
-/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of the chest's window, with a chest that is
-/// empty and one that is full, at 4:3 and 21:9.
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of the chest opening and of its window, with a
+/// chest that is empty, one that is full, and an item held over the store area, at 4:3 and 21:9.
 class PlayerStoragePictures : public PlayerStorageTest {
 protected:
     void SetUp() override {}
 
     void Take(std::string_view name, int width, int height) {
-        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
-        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
-        world.Get<ScreenState>().width = width;
-        world.Get<ScreenState>().height = height;
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Storage-{}", name), width, height);
         Enter();
         world.RunFor(1s);  // the screen's fade from black
-        const auto shoot = [&](std::string_view what) {
-            world.RequestScreenshot(fmt::format("{}/Storage-{}-{}.png", folder, name, what));
-            world.RunFrames();
-        };
         ObjectAt("Hero").GetComponent<SmartObjects::SmartObjectsInteractor>()->SetSmartObjectToInteract(Chest());
         world.RunFor(1.7s);
-        shoot("opening");
+        shots.Shoot("opening");
         world.RunFor(0.7s);
-        shoot("empty");
+        shots.Shoot("empty");
         for (const char* id : {"W_Katana_sup", "A_Do", "H_Kabuto", "M_Broadhead_Arrows", "C_Elixir", "O_Tengu_Mask",
                                "J_Jade_Ring", "T_Koban", "R_Iron_Ingot", "P_Slot_D", "O_Shadow_Cloak", "K_Lockpick",
                                "W_Nodachi", "A_Kusari", "C_Sake", "T_Ink_Painting"}) {
@@ -242,7 +245,7 @@ protected:
         storage->Backpack()->slots[0]->attritionData->SetCurrentDurability(300);
         chest->RefreshItemDesks();
         world.RunFrames(2);
-        shoot("full");
+        shots.Shoot("full");
         // Holding a carried item shows where it goes.
         const Vec2 katana = Window()->InteractorItemSlots()[0]->GetComponent<TouchBox>()->ScreenRect().Center();
         const Vec2 storeArea = Window()->storeArea->GetComponent<TouchBox>()->ScreenRect().Center();
@@ -250,7 +253,7 @@ protected:
         world.RunFor(0.4s);
         input.MouseMove(storeArea + Vec2(-60, 40));
         world.RunFrames(3);
-        shoot("held");
+        shots.Shoot("held");
         input.MouseUp(storeArea + Vec2(-60, 40));
     }
 };

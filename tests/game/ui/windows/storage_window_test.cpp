@@ -1,5 +1,3 @@
-#include "game/ui/windows/storage/ui_player_storage_window.h"
-
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
@@ -8,6 +6,7 @@
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/windows/storage/ui_player_storage_window.h"
 #include "support/world_test.h"
 
 namespace {
@@ -31,7 +30,8 @@ protected:
               </UIManager>
             </Object>)");
         world.RunFrames();
-        window = Ui::UIManager::instance->ShowWindow<UIPlayerStorageWindow>(Ui::UIEnumIdentifier::UIPlayerStorageWindow);
+        window =
+            Ui::UIManager::instance->ShowWindow<UIPlayerStorageWindow>(Ui::UIEnumIdentifier::UIPlayerStorageWindow);
         window->OnDropItemOnStoreArea.Add(&*window, [this](int slot) { asked += fmt::format("store {} ", slot); });
         window->OnDropItemOnCarryArea.Add(&*window, [this](int slot) { asked += fmt::format("carry {} ", slot); });
         world.RunFor(0.5s);  // the screen's fade from black
