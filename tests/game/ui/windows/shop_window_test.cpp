@@ -444,46 +444,158 @@ TEST_F(ShopWindowTest, AStoreProductFillsTheDetailAndABundleKeepsOneEntryForEach
     EXPECT_TRUE(window->inAppScrollViewPanel->GetObject().IsActive());
 }
 
-TEST_F(ShopWindowTest, PicturesOfEveryTab) {
-    const char* folder = std::getenv("KAVRELON_TOUR");
-    if (!folder) GTEST_SKIP() << "KAVRELON_TOUR names no folder";
+// Full and empty, from 4:3 to 21:9, every part of every tab lies on the frame, and none lies on another.
+TEST_F(ShopWindowTest, EveryTabFitsTheScreenWithNothingOverlapping) {
+    const auto rect = [&](std::string_view path) {
+        return window->GetObject().FindChild(path)->GetComponent<Widget>()->ScreenRect();
+    };
+    const auto check = [&](std::string_view tab, const std::vector<std::string>& parts) {
+        SCOPED_TRACE(tab);
+        world.RunFrames(2);
+        const Rect frame = rect("Frame");
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            ASSERT_TRUE(window->GetObject().FindChild(parts[a])->IsActiveInHierarchy()) << parts[a];
+            const Rect one = rect(parts[a]);
+            EXPECT_EQ(one.Intersection(frame), one) << parts[a] << " leaves the frame";
+            for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                EXPECT_TRUE(one.Intersection(rect(parts[b])).IsEmpty()) << parts[a] << " on " << parts[b];
+            }
+        }
+    };
+    const std::vector<std::string> header{
+        "Frame/Header/Bust",  "Frame/Header/Rank/Title", "Frame/Header/Rank/Level/Value",
+        "Frame/Header/Purse", "Frame/Header/Close",      "Frame/Tabs/Buy",
+        "Frame/Tabs/Upgrade", "Frame/Tabs/Sell",         "Frame/Tabs/Repair"};
+    const auto with = [&](std::vector<std::string> parts) {
+        parts.insert(parts.end(), header.begin(), header.end());
+        return parts;
+    };
+    const std::vector<std::string> card{"Picture", "Name", "Stats"};  // the price is a tag on the picture
+    const std::vector<std::string> detail{"Frame/Detail/Name",  "Frame/Detail/Picture",     "Frame/Detail/Price/Value",
+                                          "Frame/Detail/Stats", "Frame/Detail/Description", "Frame/Detail/Action",
+                                          "Frame/Goods/List",   "Frame/Goods/Filter"};
+    for (const auto [width, height] : {std::pair{960, 720}, {1024, 768}, {1680, 720}}) {
+        SCOPED_TRACE(width);
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(full ? "full" : "empty");
+            std::vector<Ref<Item>> goods;
+            if (full) {
+                for (const auto& [id, row] : ItemsManager::instance->itemsMatrix) goods.push_back(Make(id));
+            }
+            vendor->negotiableDesk = goods;
+            player->negotiableDesk = goods;
+            if (full) player->negotiableDesk[0]->attritionData->SetCurrentDurability(1);
+            Open();
+            window->SetShopKeeperLevelAndTitleActive(true);
+            window->SetShopKeeperLevelAndTitle(10, "Master of the Eastern Forges");
+            check("buy", with({"Frame/Goods/Filter", "Frame/Goods/List"}));
+            for (const Ref<Ui::UIShopShowcaseItem>& shown : window->showcaseItemSlots) {
+                if (!shown->GetObject().IsActive()) continue;
+                const auto part = [&](std::string_view path) {
+                    return shown->GetObject().FindChild(path)->GetComponent<Widget>()->ScreenRect();
+                };
+                EXPECT_EQ(part("Price").Intersection(part("Picture")), part("Price"));
+                for (const std::string& one : card) {
+                    EXPECT_EQ(part(one).Intersection(shown->GetComponent<Widget>()->ScreenRect()), part(one)) << one;
+                    for (const std::string& other : card) {
+                        if (other != one)
+                            EXPECT_TRUE(part(one).Intersection(part(other)).IsEmpty()) << one << " on " << other;
+                    }
+                }
+            }
+            if (full) {
+                window->OnCatalogItemTaped(0);
+                check("buy detail", with(detail));
+                window->OnSellMenuButtonClick();
+                std::vector<std::string> sold = with(detail);
+                sold.insert(sold.end(), {"Frame/Detail/Wear/Bar", "Frame/Detail/Wear/Value"});
+                check("sell", sold);
+            }
+            window->OnUpgradeMenuButtonClick();
+            window->ConfigureUpgrade({.Dialog = std::string(200, 'a'), .Price = 250000, .Koku = 30, .Item = 10},
+                                     "Scroll of the Eastern Forges", true, true, true);
+            window->SetUpgradeItems(goods);
+            check("upgrade", with({"Frame/Upgrade/Speech", "Frame/Upgrade/Heading", "Frame/Upgrade/Cost/Mon",
+                                   "Frame/Upgrade/Cost/Koku", "Frame/Upgrade/Cost/Scroll", "Frame/Upgrade/No",
+                                   "Frame/Upgrade/Yes", "Frame/Upgrade/GoodsHeading"}));
+            const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+            EXPECT_EQ(rect("Frame").Intersection(screen), rect("Frame"));
+            Ui::UIManager::instance->CloseWindow(Ui::UIEnumIdentifier::UIShopWindow);
+        }
+    }
+}
+
+/// With KAVRELON_TOUR naming a folder, pictures of every tab there, full and empty, at 4:3 and at 21:9. Each shape
+/// is a test of its own, since the picture's surface takes the screen's size once.
+class ShopPictures : public ShopWindowTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        folder = std::getenv("KAVRELON_TOUR");
+        if (!folder) GTEST_SKIP() << "KAVRELON_TOUR names no folder";
+        world.Get<ScreenState>().width = GetParam().first;
+        world.Get<ScreenState>().height = GetParam().second;
+        ShopWindowTest::SetUp();
+        world.RunFor(0.5s);  // the scene's fade from black
+    }
+    void Shoot(std::string_view what) {
+        world.RunFrames(2);
+        world.RequestScreenshot(fmt::format("{}/Shop-{}x{}-{}.png", folder, GetParam().first, GetParam().second, what));
+        world.RunFrames();
+    }
+
+    const char* folder = nullptr;
+};
+
+TEST_P(ShopPictures, EveryTab) {
     vendor->negotiableDesk = Desk({"W_Katana", "W_Katana_sup", "A_Tatami", "H_Kabuto", "W_Yari", "W_Wakizashi",
-                                   "C_Onigiri", "W_Tanto", "W_Naginata", "A_Do"});
+                                   "C_Onigiri", "W_Tanto", "W_Naginata", "A_Do", "W_Shuriken", "O_War_Fan"});
     player->negotiableDesk = Desk({"W_Wakizashi", "C_Onigiri", "A_Kusari", "J_Jade_Ring", "K_Lockpick"});
     player->negotiableDesk[0]->attritionData->SetCurrentDurability(37);
+    player->negotiableDesk[2]->attritionData->SetCurrentDurability(300);
     Open();
     window->SetShopKeeperLevelAndTitleActive(true);
     window->SetShopKeeperLevelAndTitle(2, "Master Smith");
-    world.RunFor(0.5s);  // the scene's fade from black
-    const auto shoot = [&](std::string_view what) {
-        world.RunFrames(2);
-        world.RequestScreenshot(fmt::format("{}/Shop-{}.png", folder, what));
-        world.RunFrames();
-    };
-    shoot("buy");
-    window->OnShowcaseItemTaped(0);
-    shoot("buy-detail");
+    Shoot("buy");
+    window->OnShowcaseItemTaped(2);
+    Shoot("buy-detail");
     window->OnSellMenuButtonClick();
-    shoot("sell");
+    Shoot("sell");
     window->OnRepairMenuButtonClick();
-    shoot("repair");
     window->OnFilterMenuClick();
-    shoot("filter");
+    Shoot("repair-filter");
     window->OnFilterOutsideClick();
-    window->ShowQuantityPopUp(5, 100, 250, true);
-    shoot("quantity");
+    window->OnBuyMenuButtonClick();
+    window->OnCatalogItemTaped(10);
+    window->ShowQuantityPopUp(12, 40, 250, true);
+    window->quantityPopUp->quantitySlider->SetValue(0.75f);
+    Shoot("quantity");
     window->CloseQuantityPopUp();
     window->OnUpgradeMenuButtonClick();
-    window->ConfigureUpgrade({.Title = "Master Smith",
-                              .Dialog = "Bring me rice for my family and a scroll of the old "
-                                        "forges, and I will make you blades worth the name.",
+    window->ConfigureUpgrade({.Dialog = "Bring me rice for my family and a scroll of the old forges, and I will make "
+                                        "you blades worth the name.",
                               .Price = 2500,
                               .Koku = 3,
                               .Item = 1},
                              "War Scroll", true, false, true);
     window->SetUpgradeItems(Desk({"W_Nodachi", "H_Jingasa", "A_Sode"}));
     window->DisableUpgradeYesButton();
-    shoot("upgrade");
+    Shoot("upgrade");
+
+    // A vendor with nothing to sell, to a player with nothing to offer.
+    vendor->negotiableDesk.clear();
+    player->negotiableDesk.clear();
+    Open(Kind::Merchant);
+    window->SetShopKeeperLevelAndTitleActive(false);
+    Shoot("empty-buy");
+    window->OnSellMenuButtonClick();
+    Shoot("empty-sell");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShopPictures, testing::Values(std::pair{1024, 768}, std::pair{1680, 720}),
+                         [](const auto& shape) {
+                             return fmt::format("W{}x{}", shape.param.first, shape.param.second);
+                         });
 
 }  // namespace
