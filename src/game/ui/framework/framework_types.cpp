@@ -12,6 +12,9 @@
 #include "game/ui/framework/small_widgets.h"
 #include "game/ui/framework/ui_center_scroll.h"
 #include "game/ui/framework/ui_cutscene_window.h"
+#include "game/ui/framework/layout_components.h"
+#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_loading_window.h"
 #include "game/ui/framework/ui_manager.h"
@@ -39,4 +42,6 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<UIParryIcon, UIBlockIcon, UISmartObjectIcon, Ui::UIActiveEffect>();
     types.Add<UICinematicBarComponent, UIHudFps, UIInputUpdate, UIIntensityBars>();
     types.Add<Ui::UITransformableContainer, Ui::UIWorldMapDialogueComponent>();
+    types.Add<UIHudExtendedDialogueComponent, UIHudSimpleDialogueComponent>();
+    types.Add<Ui::UITemplateAnchoringComponent, Ui::UIResetClippingPositionComponent, GridController>();
 }
