@@ -1,3 +1,5 @@
+#include "game/level_objects/smart_objects/chatty_npc.h"
+
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
@@ -5,7 +7,6 @@
 #include "game/characters/controllers/neutral_character_controller.h"
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
-#include "game/level_objects/smart_objects/chatty_npc.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/ui/framework/hud_manager.h"
@@ -28,7 +29,8 @@ using Owner = Line::OwnerEnum;
 class ChattyNpcTest : public WorldTest {
 protected:
     void SetUp() override {
-        world.LoadObjects(fmt::format(R"({}{}
+        world.LoadObjects(fmt::format(
+            R"({}{}
             <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
             <Object name="UI" template="ui/registry">
               <UIManager>
@@ -44,9 +46,8 @@ protected:
                 <secondLines><Line text="Mind the well." time="1"/></secondLines>
               </ChattyNpc>
             </Object>)",
-                                      FLAT_GROUND, FIELD_EYE,
-                                      HeroFigure(R"(name="Renzo" headPivot="./Body/Hips/Chest/Head")", {},
-                                                 "<SmartObjectsInteractor/>")));
+            FLAT_GROUND, FIELD_EYE,
+            HeroFigure(R"(name="Renzo" headPivot="./Body/Hips/Chest/Head")", {}, "<SmartObjectsInteractor/>")));
         world.RunFor(0.5s);
         hero = PlayerComponent::instance.Get();
         walker = hero->GetComponent<SmartObjectsInteractor>().Get();
@@ -229,7 +230,8 @@ protected:
     }
     static std::string Said() {
         std::string said;
-        for (const Ref<SceneObject>& bubble : HudManager::instance->Window()->simpleDialoguePanel->GetObject().Children()) {
+        for (const Ref<SceneObject>& bubble :
+             HudManager::instance->Window()->simpleDialoguePanel->GetObject().Children()) {
             said += bubble->GetComponent<UIHudSimpleDialogueComponent>()->simpleDialogueTextLabel->text;
         }
         return said;

@@ -71,7 +71,8 @@ Routine ChattyNpc::Chat() {
             co_await EndOfFrame();
             if (abstractCharacterController->IsStopped()) {
                 direction = Normalized(Flat(hero->GetTransform().Position() - self.Position()));
-                abstractCharacterController->RotateTo(direction, FACING_ANGLE);
+                abstractCharacterController->RotateTo(direction,
+                                                      AbstractCharacterController::DEFAULT_SMOOTH_FACTOR_ROTATE_TO);
             } else {
                 // It finishes its steps first, and turns once it stands.
                 abstractCharacterController->StopMovement();

@@ -28,7 +28,7 @@ public:
 
         OwnerEnum ownerEnum = OwnerEnum::SMART_OBJECT;  // the talker itself, or the hero
         std::string text;
-        float time = 0;  // seconds the bubble stays
+        float time = 0;                           // seconds the bubble stays
         int side = DialogLineStruct::RIGHT_SIDE;  // of the words in the panel
     };
 

@@ -41,10 +41,10 @@ void UITemplateAnchoringComponent::SetupAnchors() {
                                         ? Ref<SceneObject>(UIManager::instance->GetObject())
                                         : Ref<SceneObject>(UiRoot::FirstCamera()->GetObject());
     // The element's edges are this component's, aimed at the target, so the offsets here keep holding for it.
-    for (auto [own, edge] : {std::pair{&leftAnchor, &uiRectComponent->leftAnchor},
-                             std::pair{&rightAnchor, &uiRectComponent->rightAnchor},
-                             std::pair{&bottomAnchor, &uiRectComponent->bottomAnchor},
-                             std::pair{&topAnchor, &uiRectComponent->topAnchor}}) {
+    for (auto [own, edge] :
+         {std::pair{&leftAnchor, &uiRectComponent->leftAnchor}, std::pair{&rightAnchor, &uiRectComponent->rightAnchor},
+          std::pair{&bottomAnchor, &uiRectComponent->bottomAnchor},
+          std::pair{&topAnchor, &uiRectComponent->topAnchor}}) {
         own->target = target;
         *edge = *own;
     }

@@ -48,7 +48,7 @@ public:
 
     bool onAwake = false;
     bool onStart = false;
-    float delay = 0;  // scaled seconds
+    float delay = 0;             // scaled seconds
     Ref<ScrollView> scrollView;  // unused: the view is always the one on this object
 
 private:
@@ -77,7 +77,7 @@ public:
     float cellValueHeight = 0;
     int columns = 4;
     float margin = 4;
-    Ref<SceneObject> slotReference;   // unused
+    Ref<SceneObject> slotReference;         // unused
     float initialWidthOfSlotReference = 0;  // unused
 
 private:

@@ -13,7 +13,8 @@ void UIHudExtendedDialogueComponent::Describe(Type<UIHudExtendedDialogueComponen
     type.Field("extenedDialogueNameLabel", &UIHudExtendedDialogueComponent::extenedDialogueNameLabel).Required();
     type.Field("extendedDialogueSpritePositionRight",
                &UIHudExtendedDialogueComponent::extendedDialogueSpritePositionRight);
-    type.Field("extendedDialogueSpritePositionLeft", &UIHudExtendedDialogueComponent::extendedDialogueSpritePositionLeft);
+    type.Field("extendedDialogueSpritePositionLeft",
+               &UIHudExtendedDialogueComponent::extendedDialogueSpritePositionLeft);
     type.Field("extendedDialogueTextPositionRight", &UIHudExtendedDialogueComponent::extendedDialogueTextPositionRight);
     type.Field("extendedDialogueTextPositionLeft", &UIHudExtendedDialogueComponent::extendedDialogueTextPositionLeft);
     type.Field("extendedDialogueText", &UIHudExtendedDialogueComponent::extendedDialogueText).Required();
@@ -58,9 +59,9 @@ void UIHudExtendedDialogueComponent::UpdateExtendedDialogueConfigureLine() {
 }
 
 DialoguePanelParts UIHudExtendedDialogueComponent::Parts() const {
-    return {extendedDialogueOwnerTexture,        extendedDialogueBackground,         extenedDialogueNameLabel,
-            extendedDialogueTextLabel,           extendedDialogueSpritePositionRight, extendedDialogueSpritePositionLeft,
-            extendedDialogueTextPositionRight,   extendedDialogueTextPositionLeft};
+    return {extendedDialogueOwnerTexture,      extendedDialogueBackground,          extenedDialogueNameLabel,
+            extendedDialogueTextLabel,         extendedDialogueSpritePositionRight, extendedDialogueSpritePositionLeft,
+            extendedDialogueTextPositionRight, extendedDialogueTextPositionLeft};
 }
 
 void UIHudExtendedDialogueComponent::UnloadBustTextures() {

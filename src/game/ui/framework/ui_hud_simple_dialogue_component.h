@@ -20,7 +20,7 @@ public:
     bool IsFinished() const { return currentDialogueIndex >= Count(dialogues); }
     bool IsAtLastDialogueLine() const { return currentDialogueIndex == Count(dialogues) - 1; }
 
-    Ref<Widget> simpleDialogueBackground;  // it carries the touch box of the taps
+    Ref<Widget> simpleDialogueBackground;     // it carries the touch box of the taps
     int simpleDialogueBackgroundOffsetX = 0;  // layout pixels added to the words' width
     int simpleDialogueBackgroundOffsetY = 0;  // and height
     Ref<SceneObject> simpleDialogueText;

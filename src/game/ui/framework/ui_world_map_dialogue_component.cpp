@@ -27,11 +27,12 @@ void UIWorldMapDialogueComponent::ConfigureExtendedDialogue(const std::vector<Wo
         if (bustTextures.Contains(line.ownerSpriteName)) continue;
         bustTextures.TryAdd(line.ownerSpriteName, Resource<Texture>::Find("HUD/Dialogue/" + line.ownerSpriteName));
     }
-    StartRoutine(DialoguePanelParts::Reveal(Parts(), {this, &UIWorldMapDialogueComponent::UpdateExtendedDialogueConfigureLine}));
+    StartRoutine(
+        DialoguePanelParts::Reveal(Parts(), {this, &UIWorldMapDialogueComponent::UpdateExtendedDialogueConfigureLine}));
 }
 
 DialoguePanelParts UIWorldMapDialogueComponent::Parts() const {
-    return {ownerTexture,        backgroundSprite,   nameLabel,        textLabel,
+    return {ownerTexture,        backgroundSprite,   nameLabel,         textLabel,
             spritePositionRight, spritePositionLeft, textPositionRight, textPositionLeft};
 }
 

@@ -28,7 +28,8 @@ protected:
     void SetUp() override { Load(); }
 
     void Load(std::string_view scenery = {}) {
-        world.LoadObjects(fmt::format(R"({}{}{}
+        world.LoadObjects(
+            fmt::format(R"({}{}{}
             <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
             <Object name="UI" template="ui/registry">
               <UIManager>
@@ -38,8 +39,8 @@ protected:
             <Object name="HUD"><HudManager/></Object>
             {}
             <Object name="Oshin" template="characters/villager" who="Oshin" position="2 0 3"/>)",
-                                      scenery, FLAT_GROUND, FIELD_EYE,
-                                      HeroFigure(R"(name="Renzo" dialogueSpriteName="renzo" headPivot="./Body/Hips/Chest/Head")")));
+                        scenery, FLAT_GROUND, FIELD_EYE,
+                        HeroFigure(R"(name="Renzo" dialogueSpriteName="renzo" headPivot="./Body/Hips/Chest/Head")")));
         world.RunFrames(2);
         hud = HudManager::instance.Get();
         hero = &ComponentAt<CharacterComponent>("Hero");
@@ -61,9 +62,9 @@ protected:
 };
 
 TEST_F(HudDialogueTest, TheFramedDialogueShowsEachLineBesideItsSpeakersBustAndLetsTheBustsGoAtTheEnd) {
-    hud->PlayExtendedDialog({Line(oshin, "The well is sweet again."), Line(oshin, "Drink, samurai.", LEFT),
-                             Line(hero, "Thank you.", LEFT)},
-                            false);
+    hud->PlayExtendedDialog(
+        {Line(oshin, "The well is sweet again."), Line(oshin, "Drink, samurai.", LEFT), Line(hero, "Thank you.", LEFT)},
+        false);
     EXPECT_TRUE(hud->IsPlayingExtendedDialogue());
     EXPECT_EQ(panel->bustTextures.size(), 2u);  // one for each speaker, not each line
     world.RunFrames(2);
@@ -224,9 +225,8 @@ protected:
             world.RequestScreenshot(fmt::format("{}/Dialogue-{}-{}.png", folder, name, what));
             world.RunFrames();
         };
-        const Ref<UIHudSimpleDialogueComponent> first =
-            hud->PlaySimpleDialog({Line(oshin, "The well is sweet again, now that the raiders are gone.", RIGHT, 9)},
-                                  true);
+        const Ref<UIHudSimpleDialogueComponent> first = hud->PlaySimpleDialog(
+            {Line(oshin, "The well is sweet again, now that the raiders are gone.", RIGHT, 9)}, true);
         const Ref<UIHudSimpleDialogueComponent> second = hud->PlaySimpleDialog({Line(hero, "Good.", RIGHT, 9)}, true);
         world.RunFrames(2);
         shoot("bubbles");

@@ -1,9 +1,10 @@
+#include "game/ui/framework/layout_components.h"
+
 #include "engine/render/camera.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_root.h"
-#include "game/ui/framework/layout_components.h"
 #include "game/ui/framework/ui_manager.h"
 #include "support/world_test.h"
 
@@ -113,7 +114,7 @@ TEST_F(GridControllerTest, TheCellsComeFromAQuarterOfTheReferenceAndTheHeightFro
         float height;
     };
     for (const auto& [columns, perLine, cell, height] : std::vector<Case>{
-             {4, 3, {42, 42}, 32},  // 200 / 4 less two margins of 4; 64 a line, 5 / 3 is one line, halved
+             {4, 3, {42, 42}, 32},   // 200 / 4 less two margins of 4; 64 a line, 5 / 3 is one line, halved
              {1, 3, {192, 42}, 32},  // one column: as wide as the reference less the margins
              {4, 2, {42, 42}, 64},   // two whole lines
              {4, 0, {42, 42}, 32},   // no limit: all in one line
