@@ -237,12 +237,19 @@ protected:
             {Line(oshin,
                   "They took the lantern north, over the pass. Hana saw them go; she keeps the shrine in the fields.",
                   RIGHT),
-             Line(hero, "Then I will find her before the snow does.", LEFT)},
+             Line(hero, "Then I will find her before the snow does.", LEFT),
+             Line(oshin,
+                  "Take the road by the old mill, then the bridge of the crows, then the long stair up to the pass. "
+                  "Rest at the shrines; the bandits fear them. And Renzo: come back to us, whatever the lantern "
+                  "shows you in the dark.",
+                  RIGHT)},
             true);
         world.RunFrames(2);
         shoot("oshin");
         hud->AdvanceExtendedDialog();
         shoot("renzo");
+        hud->AdvanceExtendedDialog();
+        shoot("long");
     }
 };
 
