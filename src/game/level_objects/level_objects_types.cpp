@@ -6,6 +6,7 @@
 #include "game/level_objects/pickups/ki_orbs_controller.h"
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/smart_objects/chatty_npc.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/level_objects/smart_objects/player_storage.h"
@@ -23,4 +24,5 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
               AssignRouteOnObjectSpawned>();
     types.Add<SmartObjects::SmartObject, SmartObjects::SmartObjectsInteractor, SmartObjects::CheckPoint,
               CheckPointsManager>();
+    types.Add<SmartObjects::ChattyNpc>();
 }

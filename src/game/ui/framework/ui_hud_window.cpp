@@ -12,6 +12,8 @@
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/small_hud_widgets.h"
+#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_slidable_button.h"
 #include "game/ui/framework/ui_switches.h"
@@ -118,7 +120,7 @@ void UIHudWindow::Describe(Type<UIHudWindow>& type) {
 }
 
 void UIHudWindow::Initialize() {
-    // TODO(story): take the `UIHudExtendedDialogueComponent` of `extendedDialogue`.
+    if (extendedDialogue) extendedDialogueComponent = extendedDialogue->GetComponent<UIHudExtendedDialogueComponent>();
     UIBaseWindow::Initialize();
     parryIconsDictionary.clear();
     strikeCounterFirstCaracterStartPosition = firstCaracter->GetTransform().LocalPosition();
@@ -346,26 +348,25 @@ void UIHudWindow::ShowEarned(const Label& from, int quantity) const {
 
 Ref<UIHudSimpleDialogueComponent> UIHudWindow::ConfigureSimpleDialogue(std::vector<DialogLineStruct> lines,
                                                                        bool canSkip) const {
-    // TODO(story): the speech bubble from `simpleDialogueTemplate` under `simpleDialoguePanel`, started with the
-    // lines and canSkip, and handed to the caller.
-    (void)lines;
-    (void)canSkip;
-    return {};
+    const Ref<SceneObject> bubble = Instantiate(*simpleDialogueTemplate, simpleDialoguePanel->GetObject());
+    bubble->GetTransform().SetLocalScale(Vec3(1));
+    bubble->SetActive(true);
+    const Ref<UIHudSimpleDialogueComponent> dialogue = bubble->GetComponent<UIHudSimpleDialogueComponent>();
+    dialogue->ConfigureSimpleDialogue(std::move(lines), canSkip);
+    return dialogue;
 }
 
 void UIHudWindow::ConfigureExtendedDialogue(std::vector<DialogLineStruct> lines, bool canAdvanceWithTap) const {
-    // TODO(story): activate `extendedDialogue` and start its component with the lines and canAdvanceWithTap.
-    (void)lines;
-    (void)canAdvanceWithTap;
+    extendedDialogue->SetActive(true);
+    extendedDialogueComponent->ConfigureExtendedDialogue(std::move(lines), canAdvanceWithTap);
 }
 
 void UIHudWindow::AdvanceExtendedDialog() const {
-    // TODO(story): the extended dialogue's next line.
+    extendedDialogueComponent->AdvanceExtendedDialog();
 }
 
 bool UIHudWindow::IsPlayingExtendedDialogue() const {
-    // TODO(story): while the extended dialogue has lines left to show.
-    return false;
+    return extendedDialogueComponent && !extendedDialogueComponent->IsDone();
 }
 
 // Icons and effects.
