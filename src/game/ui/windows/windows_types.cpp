@@ -6,6 +6,7 @@
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
+#include "game/ui/windows/shop/shop_abstract_controller.h"
 #include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
 #include "game/ui/windows/shop/ui_shop_slot_views.h"
 #include "game/ui/windows/shop/ui_shop_upgrade_window.h"
@@ -31,5 +32,5 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIItemDescriptionWindow, Ui::UIKiPowersDescriptionWindow, Ui::UISkillsDescriptionWindow>();
     types.Add<Ui::UIShopWindow, UIShopDragAndDropItem, Ui::UIShopShowcaseItem, UIShopFilterCategorie>();
     types.Add<UIShopQuantityPopUp, Ui::UIStoreWindow, Ui::UIStoreProduct>();
-    types.Add<Ui::UIShopUpgradeWindow, UIShopUpgradeItem>();
+    types.Add<Ui::UIShopUpgradeWindow, UIShopUpgradeItem, ShopAbstractController, ShopItemDescriptionComponent>();
 }
