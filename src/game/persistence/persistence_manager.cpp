@@ -34,6 +34,7 @@ bool PersistenceManager::HasStateDataPersisted() {
 }
 
 void PersistenceManager::LoadStateData() {
+    unusableEntryKept = false;
     try {
         OnStateDataLoaded(LoadAndCreatePersistenceData());
     } catch (...) {
@@ -88,6 +89,20 @@ void PersistenceManager::KeepUnreadableFileAside() const {
     if (!fileUnreadable || !HasStateDataPersisted()) return;
     Log::Warning("[PersistenceManager] The save could not be read and was kept as {}",
                  Files::MoveAside(PERSISTENCE_PATH));
+}
+
+void PersistenceManager::ReportUnusableEntry(std::string_view what) {
+    Log::Error("{}", what);
+    if (unusableEntryKept || !HasStateDataPersisted()) return;
+    // The next save leaves the entry out, so the file as it was is kept beside it.
+    unusableEntryKept = true;
+    try {
+        const std::string aside = Files::UnusedAsidePath(PERSISTENCE_PATH);
+        Files::Write(aside, Files::ReadBytes(PERSISTENCE_PATH));
+        Log::Warning("[PersistenceManager] The save as it was is kept as {}", aside);
+    } catch (const std::exception& failure) {
+        Log::Error("[PersistenceManager] A copy of the save could not be kept: {}", failure.what());
+    }
 }
 
 void PersistenceManager::StateDataLoaded(const PersistenceStateData& record) {
