@@ -12,6 +12,7 @@
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
+#include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
 
@@ -23,4 +24,5 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
               AssignRouteOnObjectSpawned>();
     types.Add<SmartObjects::SmartObject, SmartObjects::SmartObjectsInteractor, SmartObjects::CheckPoint,
               CheckPointsManager>();
+    types.Add<SmartObjects::Shopkeeper, VendorsFastTravelComponent>();
 }

@@ -31,12 +31,13 @@ protected:
         player = &ComponentAt<Trader>("Hero");
         vendor = &ComponentAt<Trader>("Vendor");
         vendorBackpack = &ComponentAt<Backpack>("Vendor");
-        Service<TradeService::Events>().OnTransactionHappened.Add(
+        const TradeService::OnTransactionHappenedDelegate record(
             &vendor->GetObject(), [this](Ref<Item> item, int quantity, Ref<Trader> seller, Ref<Trader> buyer,
                                          int price) {
                 transactions.push_back(fmt::format("{} x{} {}>{} {}", item->itemData->id, quantity,
                                                    seller->GetName(), buyer->GetName(), price));
             });
+        Service<TradeService::Events>().OnTransactionHappened.Add(record);
     }
 
     Ref<Item> Stock(std::string_view id, int quantity = 1) const {
