@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and those
-that can be readied once more into the HUD's atlas content/ui/atlases/items/ with its empty slot.
+"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and once
+more into the atlas content/ui/atlases/items/ that the slots of the HUD and the windows draw from, with the empty
+slots. The shop's filter draws its categories from content/ui/atlases/categories/.
 
     tools/items/icons.py    (run from anywhere; it reads content/resources/xml/Items.xml)
 
@@ -200,6 +201,26 @@ def svg(body, size=128):
 ATLAS_SIZE = 96  # layout pixels, as a selector's option shows it
 # An empty ready slot: a faint ring.
 EMPTY_SLOT = f'<circle cx="64" cy="64" r="30" fill="none" stroke="{INK}" stroke-width="4" stroke-dasharray="8 8" opacity="0.4"/>'
+# An empty place in a list: the faint ring alone, for the slot's own drawing shows through.
+NO_ITEM = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="{ATLAS_SIZE}" height="{ATLAS_SIZE}">\n'
+           f'{EMPTY_SLOT}\n</svg>\n')
+
+
+def all_kinds(c):
+    return "".join(f'<rect x="{26 + 42 * (i % 2)}" y="{26 + 42 * (i // 2)}" width="34" height="34" rx="6" fill="{c if i % 3 else GOLD}" {S}/>'
+                   for i in range(4))
+
+
+# A shop's filter categories, each drawn as a thing of its kind.
+CATEGORIES = {
+    "category_all": (all_kinds, INDIGO), "category_weapon": (katana, GOLD), "category_armor": (do, VERMILION),
+    "category_apparel": (mask_tengu, VERMILION), "category_consumable": (onigiri, INK),
+    "category_fetish": (ring, JADE), "category_sundry": (lantern, VERMILION), "category_craft": (ingot, IRON),
+    "category_food": (miso, PAPER), "category_drink": (tea, MOSS), "category_herb": (herb, MOSS),
+    "category_pack": (pack_small, INDIGO), "category_attire": (sandals, STRAW), "category_precious": (koban, GOLD),
+    "category_potion": (tonic, VERMILION), "category_charm": (charm_revival, VERMILION),
+    "category_scroll": (scroll, INDIGO), "category_tool": (lockpick, WOOD),
+}
 
 
 def main():
@@ -208,14 +229,18 @@ def main():
     atlas = ROOT / "content/ui/atlases/items"
     atlas.mkdir(parents=True, exist_ok=True)
     (atlas / "GUI_inventory_none.svg").write_text(svg(EMPTY_SLOT, ATLAS_SIZE))
+    (atlas / "GUI_Item_None.svg").write_text(NO_ITEM)
     for row in catalogue.iter("Item"):
         sprite = row.findtext("SpriteIconName")
         draw, colour = DRAWINGS[sprite]
         path = folder / row.findtext("Type") / f"{sprite}.svg"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(svg(draw(colour)))
-        if row.findtext("SlotType") == "Ready":
-            (atlas / f"{sprite}.svg").write_text(svg(draw(colour), ATLAS_SIZE))
+        (atlas / f"{sprite}.svg").write_text(svg(draw(colour), ATLAS_SIZE))
+    categories = ROOT / "content/ui/atlases/categories"
+    categories.mkdir(parents=True, exist_ok=True)
+    for sprite, (draw, colour) in CATEGORIES.items():
+        (categories / f"{sprite}.svg").write_text(svg(draw(colour), 64))
 
 
 if __name__ == "__main__":

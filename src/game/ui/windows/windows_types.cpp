@@ -2,8 +2,15 @@
 
 #include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/player_sheet/ui_item_description_window.h"
+#include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
+#include "game/ui/windows/player_sheet/ui_skills_description_window.h"
+#include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
+#include "game/ui/windows/shop/ui_shop_slot_views.h"
+#include "game/ui/windows/shop/ui_shop_upgrade_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
+#include "game/ui/windows/shop/ui_store_window.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
@@ -21,4 +28,8 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIWorldMapUnlockLevel, Ui::UIWorldMapEnoughKeyWindow, Ui::UIWorldMapLevelBlockedWindow>();
     types.Add<Ui::UIVictoryWindow, Ui::UIVictoryLine, VictoryLineController>();
     types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
+    types.Add<Ui::UIItemDescriptionWindow, Ui::UIKiPowersDescriptionWindow, Ui::UISkillsDescriptionWindow>();
+    types.Add<Ui::UIShopWindow, UIShopDragAndDropItem, Ui::UIShopShowcaseItem, UIShopFilterCategorie>();
+    types.Add<UIShopQuantityPopUp, Ui::UIStoreWindow, Ui::UIStoreProduct>();
+    types.Add<Ui::UIShopUpgradeWindow, UIShopUpgradeItem>();
 }

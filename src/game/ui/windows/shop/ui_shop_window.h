@@ -15,6 +15,7 @@ class Picture;
 class ProgressBar;
 class ScrollView;
 class Sprite;
+class Texture;
 class Trader;
 class UIShopDragAndDropItem;
 class UIShopFilterCategorie;
@@ -233,7 +234,15 @@ private:
     void UpdateFilters();
     void UpdateCatalogItem();
     Routine FillCatalogItem(Ref<Item> item, int price, bool showDurability);
+    /// The detail's item, or an empty entry. The price stands as it is given.
+    void ShowItemDetail(const Ref<Item>& item, const std::string& priceText, bool isPriceInMon, bool showDurability,
+                        const ItemStatStyle& style);
     Routine FillInAppProduct(InAppBundleData data);
+    Routine FillBundleItem(Ref<Item> item, std::string price);
+    /// The bundle's entries, one for each catalogue id.
+    void RefreshInAppBundle();
+    /// Lets the picture it replaces go.
+    void ShowPicture(Resource<Texture> picture);
 
     ShopState currentState = ShopState::Buy;
     Ref<Trader> interactor;
