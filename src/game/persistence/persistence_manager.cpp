@@ -93,15 +93,14 @@ void PersistenceManager::KeepUnreadableFileAside() const {
 
 void PersistenceManager::ReportUnusableEntry(std::string_view what) {
     Log::Error("{}", what);
-    if (unusableEntryKept || !HasStateDataPersisted()) return;
-    // The next save leaves the entry out, so the file as it was is kept beside it.
-    unusableEntryKept = true;
+    if (std::exchange(unusableEntryKept, true) || !HasStateDataPersisted()) return;
+    // The next save drops what could not be used, so the file as it was is kept for a look at it.
     try {
         const std::string aside = Files::UnusedAsidePath(PERSISTENCE_PATH);
         Files::Write(aside, Files::ReadBytes(PERSISTENCE_PATH));
-        Log::Warning("[PersistenceManager] The save as it was is kept as {}", aside);
+        Log::Warning("[PersistenceManager] The save holds entries that could not be used, and was copied to {}", aside);
     } catch (const std::exception& failure) {
-        Log::Error("[PersistenceManager] A copy of the save could not be kept: {}", failure.what());
+        Log::Error("[PersistenceManager] The save with unusable entries could not be copied aside: {}", failure.what());
     }
 }
 
