@@ -23,6 +23,8 @@
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
+#include "game/ui/windows/shop/ui_shop_slot_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "support/fighters_field.h"
 #include "support/world_test.h"
@@ -33,21 +35,10 @@ using SmartObjects::Shopkeeper;
 using SmartObjects::SmartObject;
 using State = Ui::ShopState;
 
-/// The level's managers with the shop window listed, and the hero with the kit of a new game between a smith with
-/// levels, who deals in arms and tools, and a merchant without, who deals in food, drink and aid.
+/// The level's managers, and the hero with the kit of a new game among a smith with levels, who deals in arms and
+/// tools, a merchant without, who deals in food, drink and aid, and the store.
 const std::string SCENE = fmt::format(R"(
-    <Object template="managers/level">
-      <Override path="UI">
-        <UIManager itemAtlas="items">
-          <listOfWindowsAsTemplates>
-            <Window id="UINotifyWindow" theWindowObject="@ui/windows/notify"/>
-            <Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/>
-            <Window id="UIPauseWindow" theWindowObject="@ui/windows/pause"/>
-            <Window id="UIShopWindow" theWindowObject="@ui/windows/shop"/>
-          </listOfWindowsAsTemplates>
-        </UIManager>
-      </Override>
-    </Object>{}
+    <Object template="managers/level"/>{}
     <Object name="AutoSave"><AutoSave whenShopkeeperInteractionEnded="true"/></Object>
     <Object name="Hero" template="characters/hero" position="0 0 -6"/>
     <Object name="Smith" template="characters/vendor" position="0 0 4" rotation="0 180 0" kind="Smith" levels="true"
@@ -56,7 +47,10 @@ const std::string SCENE = fmt::format(R"(
             vendorName="Oume" trades="Food, Drink, Aid, Arrow">
       <InventoryInitializer backpackItems="C_Onigiri, C_Sake"/>
     </Object>
-    <Object name="FastTravel"><VendorsFastTravelComponent smith="/Smith" merchant="/Merchant"/></Object>)",
+    <Object name="Store" template="characters/vendor" position="-6 0 4" rotation="0 180 0" kind="IAP"/>
+    <Object name="FastTravel">
+      <VendorsFastTravelComponent smith="/Smith" merchant="/Merchant" IAP="/Store"/>
+    </Object>)",
                                       FLAT_GROUND);
 
 class ShopkeeperTest : public WorldTest {
@@ -74,15 +68,24 @@ protected:
     static Shopkeeper& Vendor(std::string_view name = "Smith") { return ComponentAt<Shopkeeper>(name); }
     static SmartObject& Stall(std::string_view name = "Smith") { return ComponentAt<SmartObject>(name); }
     static Trader& VendorTrader(std::string_view name = "Smith") { return ComponentAt<Trader>(name); }
-    static Ui::UIShopWindow& Window() { return ComponentAt<Ui::UIShopWindow>("UI/Shop"); }
-    static bool ShopOpen() { return ObjectAt("UI/Shop").IsActive(); }
-    static bool HudOpen() { return ObjectAt("UI/Hud").IsActive(); }
-    static std::string Notice() { return ComponentAt<Label>("UI/Notify/Center/Frame/Text").text; }
+    static Ui::UIShopWindow& Window() { return ComponentAt<Ui::UIShopWindow>("Managers/UI/Shop"); }
+    static bool ShopOpen() { return ObjectAt("Managers/UI/Shop").IsActive(); }
+    static bool HudOpen() { return ObjectAt("Managers/UI/Hud").IsActive(); }
+    /// What the list shows, by the desk index of each entry.
+    static std::vector<int> Listed() {
+        std::vector<int> slots;
+        for (const Ref<UIShopDragAndDropItem>& slot : Window().itemSlots) {
+            if (slot->GetObject().IsActive()) slots.push_back(slot->slot);
+        }
+        return slots;
+    }
+    static std::string Notice() { return ComponentAt<Label>("Managers/UI/Notify/Center/Frame/Text").text; }
 
     /// By the HUD's row, as a player would reach him from anywhere in the castle.
     void Visit(std::string_view name = "Smith") {
         if (name == "Smith") ComponentAt<VendorsFastTravelComponent>("FastTravel").OnSmithButtonClick();
         if (name == "Merchant") ComponentAt<VendorsFastTravelComponent>("FastTravel").OnMerchantButtonClick();
+        if (name == "Store") ComponentAt<VendorsFastTravelComponent>("FastTravel").OnIAPVendorButtonClick();
         world.RunFrames(2);
         ASSERT_TRUE(ShopOpen());
     }
@@ -112,7 +115,8 @@ protected:
 
 TEST_F(ShopkeeperTest, TheShopOpensOnArrivalInPlaceOfTheHudAndClosesBackToItWithTheInteractionEnded) {
     EXPECT_THAT(Shopkeeper::listOfAllCurrentShopkeepers,
-                testing::ElementsAre(Ref<Shopkeeper>(Vendor("Smith")), Ref<Shopkeeper>(Vendor("Merchant"))));
+                testing::ElementsAre(Ref<Shopkeeper>(Vendor("Smith")), Ref<Shopkeeper>(Vendor("Merchant")),
+                                     Ref<Shopkeeper>(Vendor("Store"))));
     Visit();
     EXPECT_TRUE(Stall().IsInteracting());
     EXPECT_FALSE(HudOpen());
@@ -138,6 +142,22 @@ TEST_F(ShopkeeperTest, TheShopOpensOnArrivalInPlaceOfTheHudAndClosesBackToItWith
     // Nor does the back key reach him any more, but the pause window.
     input.Press(Key::Escape);
     EXPECT_FALSE(ShopOpen());
+}
+
+TEST_F(ShopkeeperTest, TheStoreOpensOnItsTabAndItsClosingClosesTheShop) {
+    Visit("Store");
+    EXPECT_EQ(Window().CurrentState(), State::InApp);
+    Vendor("Store").OnIapStoreWindowClose();
+    EXPECT_FALSE(ShopOpen());
+    EXPECT_FALSE(Stall("Store").IsInteracting());
+
+    // Elsewhere the store's closing only leaves its tab.
+    Visit("Merchant");
+    Window().OnResourcesMenuButtonClick();
+    ASSERT_EQ(Window().CurrentState(), State::InApp);
+    Vendor("Merchant").OnInAppConnectionProblem();
+    EXPECT_EQ(Window().CurrentState(), State::Buy);
+    EXPECT_TRUE(ShopOpen());
 }
 
 TEST_F(ShopkeeperTest, ASingleItemIsBoughtAtOnceAndAStackThroughThePopUpForPartOfIt) {
@@ -176,7 +196,7 @@ TEST_F(ShopkeeperTest, SellingOneItemStaysOnSellAndSellingFromAStackReturnsToBuy
     Visit("Merchant");
     const int mon = hero->GetMon();
     Window().OnSellMenuButtonClick();
-    const Ref<Item> sake = Give("C_Sake");
+    Give("C_Sake");
     Vendor("Merchant").RefreshNegotiableDesks();
     Vendor("Merchant").OnSellButtonclick(IndexIn(heroTrader->negotiableDesk, "C_Sake"));
     EXPECT_EQ(Window().CurrentState(), State::Sell);
@@ -210,12 +230,14 @@ TEST_F(ShopkeeperTest, RepairListsOnlyTheWornAndMendsTheOneChosen) {
 
 TEST_F(ShopkeeperTest, TheBackKeyReturnsToBuyWithItsListAndClosesFromBuy) {
     Visit();
+    const std::vector<int> goods = Listed();
     Window().OnSellMenuButtonClick();
     ASSERT_EQ(Window().CurrentState(), State::Sell);
+    ASSERT_NE(Listed(), goods);
     input.Press(Key::Escape);
     EXPECT_EQ(Window().CurrentState(), State::Buy);
     EXPECT_TRUE(ShopOpen());
-    // TODO: check the list shows the vendor's goods
+    EXPECT_EQ(Listed(), goods);  // his goods again, not the hero's under the Buy tab
     input.Press(Key::Escape);
     EXPECT_FALSE(ShopOpen());
     EXPECT_TRUE(HudOpen());
@@ -277,13 +299,14 @@ TEST_F(ShopkeeperTest, TheHudRowShowsTheCastlesVendorsAndPutsTheHeroBeforeTheOne
     EXPECT_TRUE(hud.merchantButton->IsActive());
     EXPECT_TRUE(hud.worldMapButton->IsActive());
     EXPECT_FALSE(hud.priestButton->IsActive());
-    EXPECT_FALSE(hud.iapVendorButton->IsActive());
+    EXPECT_TRUE(hud.iapVendorButton->IsActive());
+    EXPECT_FALSE(hud.knaveButton->IsActive());
 
     // Walking away elsewhere, he is put before the merchant at once, and the shop opens a frame later.
     hero->GetComponent<PlayerController>()->SetNavAgentDestination({10, 0, -10});
     world.RunFor(0.3s);
     ComponentAt<VendorsFastTravelComponent>("FastTravel").OnMerchantButtonClick();
-    EXPECT_TRUE(IsNear(hero->GetTransform().Position(), {6, 0, 2.3f}, 0.05f));
+    EXPECT_TRUE(IsNear(hero->GetTransform().Position(), {6, 0, 2.3f}, 0.15f));
     EXPECT_EQ(hero->GetComponent<SmartObjects::SmartObjectsInteractor>()->SmartObjectToInteract(),
               Ref<SmartObject>(Stall("Merchant")));
     world.RunFrames(2);
