@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/characters/controllers/player_controller.h"
@@ -37,7 +38,8 @@ using State = Ui::ShopState;
 
 /// The level's managers, and the hero with the kit of a new game among a smith with levels, who deals in arms and
 /// tools, a merchant without, who deals in food, drink and aid, and the store.
-const std::string SCENE = fmt::format(R"(
+std::string Scene(std::string_view place) {
+    return fmt::format(R"(
     <Object template="managers/level"/>{}
     <Object name="AutoSave"><AutoSave whenShopkeeperInteractionEnded="true"/></Object>
     <Object name="Hero" template="characters/hero" position="0 0 -6"/>
@@ -51,14 +53,15 @@ const std::string SCENE = fmt::format(R"(
     <Object name="FastTravel">
       <VendorsFastTravelComponent smith="/Smith" merchant="/Merchant" IAP="/Store"/>
     </Object>)",
-                                      FLAT_GROUND);
+                       place);
+}
 
 class ShopkeeperTest : public WorldTest {
 protected:
     void SetUp() override { Load(); }
 
-    void Load() {
-        world.LoadObjects(SCENE);
+    void Load(std::string_view place = FLAT_GROUND) {
+        world.LoadObjects(Scene(place));
         world.RunFrames(2);
         hero = PlayerComponent::instance;
         heroTrader = hero->GetComponent<Trader>();
@@ -315,6 +318,48 @@ TEST_F(ShopkeeperTest, TheHudRowShowsTheCastlesVendorsAndPutsTheHeroBeforeTheOne
     // A vendor who is busy is not named again, though the hero is moved.
     ComponentAt<VendorsFastTravelComponent>("FastTravel").OnMerchantButtonClick();
     EXPECT_FALSE(hero->GetComponent<SmartObjects::SmartObjectsInteractor>()->SmartObjectToInteract());
+}
+
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of the castle's vendor row on the HUD, and of a
+/// vendor's shop and upgrade as he fills them, at 4:3 and 21:9.
+class VendorPictures : public ShopkeeperTest {
+protected:
+    void SetUp() override {}
+
+    void Take(std::string_view name, int width, int height) {
+        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
+        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        Load(R"(<Object template="places/courtyard"/>
+                <Object template="managers/game_camera" position="0 3.2 -11" rotation="15 0 0"/>
+                <Object template="managers/touch_input"/>)");
+        world.RunFor(0.6s);  // the scene's fade from black
+        const auto shoot = [&](std::string_view what) {
+            world.RunFrames(2);
+            world.RequestScreenshot(fmt::format("{}/Vendors-{}-{}.png", folder, what, name));
+            world.RunFrames();
+        };
+        shoot("row");
+        HudManager& hud = *HudManager::instance;
+        hud.SetCookButtonActive(true);
+        hud.SetPriestButtonActive(true);
+        hud.SetKnaveButtonActive(true);
+        shoot("row-full");
+        Visit();
+        shoot("shop");
+        Give("R_Iron_Ingot", 1);
+        Window().OnUpgradeMenuButtonClick();
+        shoot("upgrade");
+    }
+};
+
+TEST_F(VendorPictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(VendorPictures, Wide) {
+    Take("21x9", 1680, 720);
 }
 
 }  // namespace
