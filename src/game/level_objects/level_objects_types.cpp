@@ -13,6 +13,7 @@
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
+#include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
 
@@ -25,4 +26,5 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<SmartObjects::SmartObject, SmartObjects::SmartObjectsInteractor, SmartObjects::CheckPoint,
               CheckPointsManager>();
     types.Add<SmartObjects::ChattyNpc>();
+    types.Add<SmartObjects::Shopkeeper, VendorsFastTravelComponent>();
 }

@@ -1,6 +1,8 @@
 #include "game/persistence/auto_save.h"
 
 #include "game/core/world_map_manager.h"
+#include "game/level_objects/smart_objects/shopkeeper.h"
+#include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/persistence_manager.h"
 
 void AutoSave::Describe(Type<AutoSave>& type) {
@@ -23,7 +25,13 @@ void AutoSave::OnStart() {
         SaveAction();
     }
     // TODO(hub): whenPlayerSheetClosed and whenReadyItemUsed add SaveAction to the player sheet's two events.
-    // TODO(hub): whenShopkeeperInteractionEnded adds it to OnEndInteraction of every shopkeeper there is now.
+    if (whenShopkeeperInteractionEnded) {
+        for (const Ref<SmartObjects::Shopkeeper>& shopkeeper : SmartObjects::Shopkeeper::listOfAllCurrentShopkeepers) {
+            if (shopkeeper && shopkeeper->GetSmartObject()) {
+                shopkeeper->GetSmartObject()->OnEndInteraction.Add(this, &AutoSave::SaveAction);
+            }
+        }
+    }
     // TODO(hub): whenPlayerStorageInteractionEnded adds it to OnEndInteraction of the storage chest, if there is one.
     // TODO(services): onStoreProductAcquired adds SaveAction(product, extraData) to the purchase manager's event.
 }
