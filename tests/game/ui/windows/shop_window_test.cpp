@@ -205,7 +205,16 @@ TEST_F(ShopWindowTest, RepairsListTheWornAtTheirPlacesInTheWholeDesk) {
     EXPECT_FLOAT_EQ(window->itemDurabilityBar->Value(), 0.4f);
     EXPECT_EQ(window->itemDurabilityBarForeground->color, PlayerSheetManager::DURABILITY_ABOVE_BREAK_POINT_COLOR);
 
+    // An empty place of the desk shows nothing of the last thing chosen.
+    window->OnCatalogItemTaped(5);
+    world.RunFrames(2);
+    EXPECT_FALSE(window->itemTexture->texture);
+    EXPECT_FALSE(window->frameSprite->GetObject().IsActive());
+    EXPECT_FALSE(window->itemDurabilityBar->GetObject().IsActive());
+    EXPECT_FALSE(window->statPanel.helmAndArmorContainer->IsActive());
+
     Tap(SlotOf(4)->GetObject());
+    EXPECT_TRUE(window->itemTexture->texture);
     EXPECT_EQ(window->itemDurabilityOrQuantityLabel->text, "24/160");
     EXPECT_EQ(window->itemDurabilityBarForeground->color, PlayerSheetManager::DURABILITY_BELOW_BREAK_POINT_COLOR);
     int repaired = -1;
@@ -247,9 +256,13 @@ TEST_F(ShopWindowTest, AFilterWithoutGoodsHidesTheDetailAndChoosesNothing) {
     EXPECT_EQ(Showcased(), std::vector{1});
     EXPECT_EQ(window->CatalogItemIndex(), 1);
 
-    // With the detail open, a category of no goods closes it and lists nothing.
+    // The detail writes the armour's protection as a share, the card as a bare number.
+    EXPECT_EQ(window->showcaseItemSlots[0]->statPanel.helmAndArmorProtectionLabel->text, "21");
     window->OnCatalogItemTaped(1);
     world.RunFrames(2);
+    EXPECT_EQ(window->statPanel.helmAndArmorProtectionLabel->text, "21%");
+
+    // With the detail open, a category of no goods closes it and lists nothing.
     vendor->negotiableDesk = Desk({"W_Katana", "W_Yari"});
     window->OnFilterClick(Categorie::Armor);
     world.RunFrames(2);
