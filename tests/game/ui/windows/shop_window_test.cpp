@@ -585,6 +585,14 @@ TEST_P(ShopPictures, EveryTab) {
     window->quantityPopUp->quantitySlider->SetValue(0.75f);
     Shoot("quantity");
     window->CloseQuantityPopUp();
+    window->SetInAppStorageNotificationActive(true);
+    Shoot("stored");
+    window->SetInAppStorageNotificationActive(false);
+    window->SetActiveShopInputsBlock(true);
+    window->SetActivePurchaseCertificate(true);
+    Shoot("bought");
+    window->OnPurchaseCertificateContinueButtonClicked();
+    window->SetActiveShopInputsBlock(false);
     window->OnUpgradeMenuButtonClick();
     window->ConfigureUpgrade({.Dialog = "Bring me rice for my family and a scroll of the old forges, and I will make "
                                         "you blades worth the name.",
