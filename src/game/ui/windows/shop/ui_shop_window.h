@@ -226,6 +226,11 @@ public:
     Ref<AudioSource> repairSound;
 
 private:
+    /// The entries that a list shows, each with its place in the sequence: each catalogue id once, by its first item,
+    /// and only those of the subtypes when there are any.
+    static std::vector<std::pair<int, Ref<Item>>> FirstOfEachId(const std::vector<Ref<Item>>& sequence,
+                                                                const std::vector<ItemData::SubtypeEnum>* subtypes,
+                                                                std::size_t limit);
     /// The first entry of the category in the listed desk (only damaged items in Repair), or -1.
     int CategorieFristItemIndex(ItemsManager::ItemCategorieEnum categorie) const;
     /// Each catalogue id of the current category once, by its first item.

@@ -32,15 +32,9 @@ void UIShopWindow::PopulateInAppCatalog(std::string_view productName, std::strin
 }
 
 void UIShopWindow::RefreshInAppBundle() {
-    // One entry for each catalogue id, by its first item.
     inAppBundleItemsIndex.clear();
-    for (int position = 0; position < Count(inAppBundleItems); ++position) {
-        const Ref<Item>& item = inAppBundleItems[position];
-        if (!item) continue;
-        const bool known = std::ranges::any_of(inAppBundleItemsIndex, [&](int kept) {
-            return inAppBundleItems[kept]->itemData->id == item->itemData->id;
-        });
-        if (!known) inAppBundleItemsIndex.push_back(position);
+    for (const auto& [position, item] : FirstOfEachId(inAppBundleItems, nullptr, inAppBundleItems.size())) {
+        inAppBundleItemsIndex.push_back(position);
     }
     // TODO(services): fill the bundle view with inAppBundleData's picture, highlighted while the bundle is selected,
     // and bundle item view k with the item at inAppBundleItemsIndex[k], highlighted while it is the one selected.

@@ -36,11 +36,22 @@ const std::vector<ItemData::SubtypeEnum>* SubtypesOf(Categorie categorie) {
     return data ? &data->subTypes : nullptr;
 }
 
-/// The entries of a sequence that a list shows: each catalogue id once, by its first item, and only those that the
-/// subtypes allow when there are any. Each comes with its place in the sequence.
-std::vector<std::pair<int, Ref<Item>>> FirstOfEachId(const std::vector<Ref<Item>>& sequence,
-                                                     const std::vector<ItemData::SubtypeEnum>* subtypes,
-                                                     std::size_t limit) {
+/// Shows the first views and hides the rest.
+template <class View>
+void ShowFirst(const std::vector<Ref<View>>& views, std::size_t shown) {
+    for (std::size_t k = 0; k < views.size(); ++k) SetActive(views[k], k < shown);
+}
+
+template <class Entry>
+Entry At(const std::vector<Entry>& list, int index) {
+    return index >= 0 && index < Count(list) ? list[index] : Entry();
+}
+
+}  // namespace
+
+std::vector<std::pair<int, Ref<Item>>> UIShopWindow::FirstOfEachId(const std::vector<Ref<Item>>& sequence,
+                                                                   const std::vector<ItemData::SubtypeEnum>* subtypes,
+                                                                   std::size_t limit) {
     std::vector<std::pair<int, Ref<Item>>> kept;
     for (int index = 0; index < Count(sequence) && kept.size() < limit; ++index) {
         const Ref<Item>& item = sequence[index];
@@ -54,19 +65,6 @@ std::vector<std::pair<int, Ref<Item>>> FirstOfEachId(const std::vector<Ref<Item>
     }
     return kept;
 }
-
-/// Shows the first views and hides the rest.
-template <class View>
-void ShowFirst(const std::vector<Ref<View>>& views, std::size_t shown) {
-    for (std::size_t k = 0; k < views.size(); ++k) SetActive(views[k], k < shown);
-}
-
-template <class Entry>
-Entry At(const std::vector<Entry>& list, int index) {
-    return index >= 0 && index < Count(list) ? list[index] : Entry();
-}
-
-}  // namespace
 
 void UIShopWindow::SetShopState(ShopState newState) {
     currentState = newState;
