@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/label.h"
@@ -235,6 +237,53 @@ TEST_F(TradeTest, TheDeskListsTheBestAndDearestFirstAndKeepsItsEmptyPlacesLast) 
                                      "", ""));
     player->RefreshNegotiableDesk({ItemData::SubtypeEnum::Jewel});
     EXPECT_THAT(Ids(player->negotiableDesk), testing::ElementsAre("J_Jade_Ring", "J_Iron_Ring", "", "", "", "", "", ""));
+}
+
+TEST_F(TradeTest, ManyRandomTradesAndRepairsNeitherMakeNorLoseAnItemOrAMon) {
+    hero->SetMon(3000);
+    vendor->characterComponent->SetMon(3000);
+    for (const auto& [id, quantity] : std::vector<std::pair<std::string, int>>{
+             {"M_Arrows", 30}, {"C_Onigiri", 5}, {"W_Katana", 1}, {"A_Tatami", 1}, {"K_Lockpick", 1}, {"T_Koban", 3}}) {
+        Stock(id, quantity);
+    }
+    Wear("M_Arrows", 3)->itemData->quantity = 12;
+    Wear("W_Yari", 0);
+    Pack("C_Onigiri")->itemData->quantity = 2;
+    Pack("T_Ink_Painting");
+    const auto totals = [&] {
+        std::map<std::string, int> units;
+        for (const std::vector<Ref<Item>>* row :
+             {&backpack->slots, &equipment->slots, &vendorBackpack->slots, &vendor->equipment->slots}) {
+            for (const Ref<Item>& item : *row) {
+                if (item) units[item->itemData->id] += item->itemData->quantity;
+            }
+        }
+        return std::pair(units, Mon(*player) + Mon(*vendor));
+    };
+    const auto before = totals();
+    std::mt19937 draw(7);
+    for (int step = 0; step < 300; ++step) {
+        const bool heroSells = draw() % 2 == 0;
+        Trader& seller = heroSells ? *player : *vendor;
+        Trader& buyer = heroSells ? *vendor : *player;
+        seller.RefreshNegotiableDesk(EquipmentManager::allItemSubtypes());
+        std::vector<Ref<Item>> offered;
+        for (const Ref<Item>& item : seller.negotiableDesk) {
+            if (item) offered.push_back(item);
+        }
+        if (offered.empty()) continue;
+        const Ref<Item> item = offered[draw() % offered.size()];
+        if (item->attritionData && draw() % 4 == 0) {
+            item->attritionData->SetCurrentDurability(static_cast<float>(draw() % 100));
+            TradeService::DoRepair(item, &seller, &buyer);
+        } else {
+            const int quantity = 1 + static_cast<int>(draw() % item->itemData->quantity);
+            TradeService::DoTransaction(item, quantity, &seller, &buyer);
+        }
+        world.RunFrames();
+        ASSERT_EQ(totals(), before) << "after step " << step;
+    }
+    EXPECT_GT(transactions.size(), 100u);
 }
 
 TEST_F(TradeTest, AffordingNeedsTheWholePrice) {
