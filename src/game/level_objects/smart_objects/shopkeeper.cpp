@@ -233,40 +233,30 @@ void Shopkeeper::RefreshNegotiableDesks() {
 // Trades.
 
 void Shopkeeper::OnBuyButtonClick(int slot) {
-    const Ref<Item> item = EntryOf(shopkeeperTrader->negotiableDesk, slot);
-    if (!item || !uiShopWindow) return;
-    if (IsStack(*item)) {
-        selectedItem = item;
-        selectedItemSeller = shopkeeperTrader;
-        selectedItemBuyer = interactorTrader;
-        UIManager::instance->RegisterOnBackButtonCallback({this, &Shopkeeper::OnBackButtonClickAtQuantityPopup});
-        uiShopWindow->ShowQuantityPopUp(item->itemData->quantity, PriceOf(shopkeeperItemsPrices, slot),
-                                        interactorTrader->characterComponent->GetMon(), true);
-        RefreshMoneyLine();
-        return;
-    }
-    TradeService::DoTransaction(item, item->itemData->quantity, shopkeeperTrader, interactorTrader);
-    uiShopWindow->SetShopState(Ui::ShopState::Buy);
-    RefreshNegotiableDesks();
-    RefreshMoneyLine();
+    Trade(EntryOf(shopkeeperTrader->negotiableDesk, slot), shopkeeperTrader, interactorTrader,
+          PriceOf(shopkeeperItemsPrices, slot), Ui::ShopState::Buy);
 }
 
 void Shopkeeper::OnSellButtonclick(int slot) {
-    const Ref<Item> item = EntryOf(interactorTrader->negotiableDesk, slot);
+    Trade(EntryOf(interactorTrader->negotiableDesk, slot), interactorTrader, shopkeeperTrader,
+          PriceOf(interactorItemsPrices, slot), Ui::ShopState::Sell);
+}
+
+void Shopkeeper::Trade(Ref<Item> item, Ref<Trader> seller, Ref<Trader> buyer, int unitPrice, Ui::ShopState after) {
     if (!item || !uiShopWindow) return;
     if (IsStack(*item)) {
         selectedItem = item;
-        selectedItemSeller = interactorTrader;
-        selectedItemBuyer = shopkeeperTrader;
+        selectedItemSeller = seller;
+        selectedItemBuyer = buyer;
         UIManager::instance->RegisterOnBackButtonCallback({this, &Shopkeeper::OnBackButtonClickAtQuantityPopup});
-        const Ref<CharacterComponent> vendor = shopkeeperTrader->characterComponent;
-        uiShopWindow->ShowQuantityPopUp(item->itemData->quantity, PriceOf(interactorItemsPrices, slot),
-                                        vendor ? vendor->GetMon() : 0, false);
+        const Ref<CharacterComponent> buyerCharacter = buyer->characterComponent;
+        uiShopWindow->ShowQuantityPopUp(item->itemData->quantity, unitPrice,
+                                        buyerCharacter ? buyerCharacter->GetMon() : 0, buyer == interactorTrader);
         RefreshMoneyLine();
         return;
     }
-    TradeService::DoTransaction(item, item->itemData->quantity, interactorTrader, shopkeeperTrader);
-    uiShopWindow->SetShopState(Ui::ShopState::Sell);
+    TradeService::DoTransaction(item, item->itemData->quantity, seller, buyer);
+    uiShopWindow->SetShopState(after);
     RefreshNegotiableDesks();
     RefreshMoneyLine();
 }
