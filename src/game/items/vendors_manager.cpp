@@ -159,8 +159,8 @@ void VendorsManager::OnStateDataLoaded(const PersistenceStateData& data) {
         const std::optional<ShopkeeperType> type = KindOf(entry);
         const std::optional<int> level = LevelOf(entry);
         if (!type || !level) {
-            ReportUnusable(fmt::format("[VendorsManager] A vendor's saved level is not one, and was left out: {}",
-                                       TextOf(entry)));
+            ReportUnusable(
+                fmt::format("[VendorsManager] A vendor's saved level is not one, and was left out: {}", TextOf(entry)));
             continue;
         }
         int& current = vendorsLevel[*type];

@@ -101,8 +101,7 @@ void Shopkeeper::PlayInteraction() {
     uiShopWindow = ui.ShowWindow<Ui::UIShopWindow>(UIEnumIdentifier::UIShopWindow);
     Ui::UIShopWindow& window = *uiShopWindow;
 
-    window.SetShopkeeperType(shopkeeperType,
-                             ItemsManager::instance->GetShopkeeperItemsCategoriesData(shopkeeperType));
+    window.SetShopkeeperType(shopkeeperType, ItemsManager::instance->GetShopkeeperItemsCategoriesData(shopkeeperType));
     window.SetShopkeeperAndInteractor(interactorTrader, shopkeeperTrader);
     window.OnBuyButtonClick.Add(this, &Shopkeeper::OnBuyButtonClick);
     window.OnSellButtonClick.Add(this, &Shopkeeper::OnSellButtonclick);
@@ -211,18 +210,18 @@ void Shopkeeper::RefreshNegotiableDesks() {
     shopkeeperItemsPrices.assign(vendorDesk.size(), 0);
     for (int slot = 0; slot < Count(heroDesk); ++slot) {
         if (const Ref<Item>& item = heroDesk[slot]) {
-            interactorItemsPrices[slot] = TradeService::CalculateTransactionPrice(*item, 1, *interactorTrader,
-                                                                                  *shopkeeperTrader);
+            interactorItemsPrices[slot] =
+                TradeService::CalculateTransactionPrice(*item, 1, *interactorTrader, *shopkeeperTrader);
             if (item->attritionData) {
-                repairItemsPrices[slot] = TradeService::CalculateRepairPrice(*item, *interactorTrader,
-                                                                             *shopkeeperTrader);
+                repairItemsPrices[slot] =
+                    TradeService::CalculateRepairPrice(*item, *interactorTrader, *shopkeeperTrader);
             }
         }
     }
     for (int slot = 0; slot < Count(vendorDesk); ++slot) {
         if (const Ref<Item>& item = vendorDesk[slot]) {
-            shopkeeperItemsPrices[slot] = TradeService::CalculateTransactionPrice(*item, 1, *shopkeeperTrader,
-                                                                                  *interactorTrader);
+            shopkeeperItemsPrices[slot] =
+                TradeService::CalculateTransactionPrice(*item, 1, *shopkeeperTrader, *interactorTrader);
         }
     }
     if (!uiShopWindow) return;
@@ -306,7 +305,8 @@ void Shopkeeper::ShowUpgradeTab() {
     const VendorsManager::VendorLevelData& next = *vendors.GetVendorNextLevelData(shopkeeperType);
     const std::string upgradeItemId = vendors.GetVendorUpgradeItemId(shopkeeperType);
     // Made only to be read, and gone again below.
-    const Ref<Item> upgradeItem = upgradeItemId.empty() ? Ref<Item>() : ItemsManager::instance->InstantiateItem(upgradeItemId);
+    const Ref<Item> upgradeItem =
+        upgradeItemId.empty() ? Ref<Item>() : ItemsManager::instance->InstantiateItem(upgradeItemId);
 
     const EquipmentManager& heroEquipment = *interactorTrader->equipment;
     const bool hasMon = interactorTrader->characterComponent->GetMon() >= next.Price;
