@@ -37,6 +37,15 @@ std::string TextOf(const StringDictionary& entry) {
     return text;
 }
 
+/// The kind's level table, or none with an error.
+const std::vector<VendorsManager::VendorLevelData>* TableOf(
+    const OrderedMap<SmartObjects::ShopkeeperType, std::vector<VendorsManager::VendorLevelData>>& tables,
+    SmartObjects::ShopkeeperType type) {
+    const std::vector<VendorsManager::VendorLevelData>* table = tables.Find(type);
+    if (!table) Log::Error("[VendorsManager]No level data for {}", EnumName(type));
+    return table;
+}
+
 void ReportUnusable(std::string_view what) {
     if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
         persistence->ReportUnusableEntry(what);
@@ -107,40 +116,28 @@ int VendorsManager::GetVendorLevel(ShopkeeperType type) const {
 }
 
 const VendorsManager::VendorLevelData* VendorsManager::GetVendorLevelData(ShopkeeperType type) const {
-    const std::vector<VendorLevelData>* table = vendorsDatas.Find(type);
-    if (!table) {
-        Log::Error("[VendorsManager]No level data for {}", EnumName(type));
-        return nullptr;
-    }
-    const int level = GetVendorLevel(type);
+    // Past the top only after an upgrade that the caller was to refuse.
+    return EntryAt(type, 0);
+}
+
+const VendorsManager::VendorLevelData* VendorsManager::GetVendorNextLevelData(ShopkeeperType type) const {
+    return EntryAt(type, 1);
+}
+
+const VendorsManager::VendorLevelData* VendorsManager::EntryAt(ShopkeeperType type, int levelsAhead) const {
+    const std::vector<VendorLevelData>* table = TableOf(vendorsDatas, type);
+    if (!table) return nullptr;
+    const int level = GetVendorLevel(type) + levelsAhead;
     if (level < 0 || level >= Count(*table)) {
-        // Only an upgrade past the top, which callers are to refuse, leads here.
         Log::Error("[VendorsManager]Vendor Level overpass vendor max level {}", EnumName(type));
         return nullptr;
     }
     return &(*table)[level];
 }
 
-const VendorsManager::VendorLevelData* VendorsManager::GetVendorNextLevelData(ShopkeeperType type) const {
-    const std::vector<VendorLevelData>* table = vendorsDatas.Find(type);
-    if (!table) {
-        Log::Error("[VendorsManager]No level data for {}", EnumName(type));
-        return nullptr;
-    }
-    const int next = GetVendorLevel(type) + 1;
-    if (next < 0 || next >= Count(*table)) {
-        Log::Error("[VendorsManager]Vendor Level overpass vendor max level {}", EnumName(type));
-        return nullptr;
-    }
-    return &(*table)[next];
-}
-
 bool VendorsManager::IsVendorOnMaxLevel(ShopkeeperType type) const {
-    const std::vector<VendorLevelData>* table = vendorsDatas.Find(type);
-    if (!table) {
-        Log::Error("[VendorsManager]No level data for {}", EnumName(type));
-        return true;
-    }
+    const std::vector<VendorLevelData>* table = TableOf(vendorsDatas, type);
+    if (!table) return true;
     return GetVendorLevel(type) >= Count(*table) - 1;
 }
 
@@ -162,8 +159,8 @@ void VendorsManager::OnStateDataLoaded(const PersistenceStateData& data) {
         const std::optional<ShopkeeperType> type = KindOf(entry);
         const std::optional<int> level = LevelOf(entry);
         if (!type || !level) {
-            ReportUnusable(fmt::format("[VendorsManager] A vendor's saved level is not one, and was left out: {}",
-                                       TextOf(entry)));
+            ReportUnusable(
+                fmt::format("[VendorsManager] A vendor's saved level is not one, and was left out: {}", TextOf(entry)));
             continue;
         }
         int& current = vendorsLevel[*type];

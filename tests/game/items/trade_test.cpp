@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/label.h"
@@ -32,10 +34,10 @@ protected:
         vendor = &ComponentAt<Trader>("Vendor");
         vendorBackpack = &ComponentAt<Backpack>("Vendor");
         const TradeService::OnTransactionHappenedDelegate record(
-            &vendor->GetObject(), [this](Ref<Item> item, int quantity, Ref<Trader> seller, Ref<Trader> buyer,
-                                         int price) {
-                transactions.push_back(fmt::format("{} x{} {}>{} {}", item->itemData->id, quantity,
-                                                   seller->GetName(), buyer->GetName(), price));
+            &vendor->GetObject(),
+            [this](Ref<Item> item, int quantity, Ref<Trader> seller, Ref<Trader> buyer, int price) {
+                transactions.push_back(fmt::format("{} x{} {}>{} {}", item->itemData->id, quantity, seller->GetName(),
+                                                   buyer->GetName(), price));
             });
         Service<TradeService::Events>().OnTransactionHappened.Add(record);
     }
@@ -67,12 +69,12 @@ TEST_F(TradeTest, PricesFloorEachWornUnitInSinglePrecision) {
         int expected;
     };
     for (const Case& c : std::vector<Case>{
-             {"K_Lockpick", 5, 100, 3, 1.5f, 0.5f, 111},    // a half-worn unit of 37.5 is 37
-             {"C_Onigiri", -1, 10, 4, 1, 0.25f, 8},         // 2.5 a unit floors to 2
-             {"W_Katana", 200, 100, 1, 1, 0.25f, 25},       // as the sheet and the forfeit pop-up price it
-             {"W_Katana", 0, 100, 1, 1.5f, 0.5f, 0},        // a broken blade is worth nothing
-             {"C_Onigiri", -1, 90, 1, 1.3f, 1.0f, 116},     // 90 x 1.3 is 116.99999 in single precision
-             {"C_Onigiri", -1, 180, 2, 1.3f, 0.5f, 232},    // and so is 180 x 1.3 x 0.5, in each unit
+             {"K_Lockpick", 5, 100, 3, 1.5f, 0.5f, 111},  // a half-worn unit of 37.5 is 37
+             {"C_Onigiri", -1, 10, 4, 1, 0.25f, 8},       // 2.5 a unit floors to 2
+             {"W_Katana", 200, 100, 1, 1, 0.25f, 25},     // as the sheet and the forfeit pop-up price it
+             {"W_Katana", 0, 100, 1, 1.5f, 0.5f, 0},      // a broken blade is worth nothing
+             {"C_Onigiri", -1, 90, 1, 1.3f, 1.0f, 116},   // 90 x 1.3 is 116.99999 in single precision
+             {"C_Onigiri", -1, 180, 2, 1.3f, 0.5f, 232},  // and so is 180 x 1.3 x 0.5, in each unit
          }) {
         const Ref<Item> item = Make(c.id);
         item->itemData->price = c.price;
@@ -230,11 +232,58 @@ TEST_F(TradeTest, TheDeskListsTheBestAndDearestFirstAndKeepsItsEmptyPlacesLast) 
     }
     Wear("W_Tanto", 2);  // the fixed slot is never offered
     player->RefreshNegotiableDesk(EquipmentManager::allItemSubtypes());
-    EXPECT_THAT(Ids(player->negotiableDesk),
-                testing::ElementsAre("O_Geta", "J_Jade_Ring", "O_Cat_Bell", "J_Iron_Ring", "O_Abacus", "", "", "", "",
-                                     "", ""));
+    EXPECT_THAT(Ids(player->negotiableDesk), testing::ElementsAre("O_Geta", "J_Jade_Ring", "O_Cat_Bell", "J_Iron_Ring",
+                                                                  "O_Abacus", "", "", "", "", "", ""));
     player->RefreshNegotiableDesk({ItemData::SubtypeEnum::Jewel});
-    EXPECT_THAT(Ids(player->negotiableDesk), testing::ElementsAre("J_Jade_Ring", "J_Iron_Ring", "", "", "", "", "", ""));
+    EXPECT_THAT(Ids(player->negotiableDesk),
+                testing::ElementsAre("J_Jade_Ring", "J_Iron_Ring", "", "", "", "", "", ""));
+}
+
+TEST_F(TradeTest, ManyRandomTradesAndRepairsNeitherMakeNorLoseAnItemOrAMon) {
+    hero->SetMon(3000);
+    vendor->characterComponent->SetMon(3000);
+    for (const auto& [id, quantity] : std::vector<std::pair<std::string, int>>{
+             {"M_Arrows", 30}, {"C_Onigiri", 5}, {"W_Katana", 1}, {"A_Tatami", 1}, {"K_Lockpick", 1}, {"T_Koban", 3}}) {
+        Stock(id, quantity);
+    }
+    Wear("M_Arrows", 3)->itemData->quantity = 12;
+    Wear("W_Yari", 0);
+    Pack("C_Onigiri")->itemData->quantity = 2;
+    Pack("T_Ink_Painting");
+    const auto totals = [&] {
+        std::map<std::string, int> units;
+        for (const std::vector<Ref<Item>>* row :
+             {&backpack->slots, &equipment->slots, &vendorBackpack->slots, &vendor->equipment->slots}) {
+            for (const Ref<Item>& item : *row) {
+                if (item) units[item->itemData->id] += item->itemData->quantity;
+            }
+        }
+        return std::pair(units, Mon(*player) + Mon(*vendor));
+    };
+    const auto before = totals();
+    std::mt19937 draw(7);
+    for (int step = 0; step < 300; ++step) {
+        const bool heroSells = draw() % 2 == 0;
+        Trader& seller = heroSells ? *player : *vendor;
+        Trader& buyer = heroSells ? *vendor : *player;
+        seller.RefreshNegotiableDesk(EquipmentManager::allItemSubtypes());
+        std::vector<Ref<Item>> offered;
+        for (const Ref<Item>& item : seller.negotiableDesk) {
+            if (item) offered.push_back(item);
+        }
+        if (offered.empty()) continue;
+        const Ref<Item> item = offered[draw() % offered.size()];
+        if (item->attritionData && draw() % 4 == 0) {
+            item->attritionData->SetCurrentDurability(static_cast<float>(draw() % 100));
+            TradeService::DoRepair(item, &seller, &buyer);
+        } else {
+            const int quantity = 1 + static_cast<int>(draw() % item->itemData->quantity);
+            TradeService::DoTransaction(item, quantity, &seller, &buyer);
+        }
+        world.RunFrames();
+        ASSERT_EQ(totals(), before) << "after step " << step;
+    }
+    EXPECT_GT(transactions.size(), 100u);
 }
 
 TEST_F(TradeTest, AffordingNeedsTheWholePrice) {

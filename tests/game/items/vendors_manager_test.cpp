@@ -94,13 +94,12 @@ TEST_F(VendorsManagerTest, AKindWithoutATableIsAnsweredSafelyWithAnError) {
 TEST_F(VendorsManagerTest, TheLevelsAreSavedInTheTablesOrderAndReadBackWhateverTheirCase) {
     vendors->UpgradeVendor(Kind::Merchant);
     EXPECT_EQ(Saved(), (std::vector<StringDictionary>{{{"Id", "Smith"}, {"Level", "0"}},
-                                                       {{"Id", "Merchant"}, {"Level", "1"}},
-                                                       {{"Id", "Priest"}, {"Level", "0"}}}));
+                                                      {{"Id", "Merchant"}, {"Level", "1"}},
+                                                      {{"Id", "Priest"}, {"Level", "0"}}}));
 
     // A later entry of a kind wins, and a kind without a table is kept to be saved again.
-    LoadSaved({{{"Id", "smith"}, {"Level", "1"}},
-               {{"Id", "SMITH"}, {"Level", "2"}},
-               {{"Id", "Knave"}, {"Level", "4"}}});
+    LoadSaved(
+        {{{"Id", "smith"}, {"Level", "1"}}, {{"Id", "SMITH"}, {"Level", "2"}}, {{"Id", "Knave"}, {"Level", "4"}}});
     EXPECT_EQ(vendors->GetVendorLevel(Kind::Smith), 2);
     EXPECT_EQ(vendors->GetVendorLevel(Kind::Merchant), 1);  // untouched by a save without it
     EXPECT_EQ(vendors->GetVendorLevel(Kind::Priest), 0);
@@ -129,8 +128,7 @@ TEST_F(VendorsManagerTest, AnUnusableEntryIsSkippedAndALevelOutsideItsTableClamp
 
     // One copy of the file as it was, for the whole load; the next save writes what was kept.
     EXPECT_THAT(AsideFiles(), testing::ElementsAre("1"));
-    const PersistenceStateData aside =
-        PersistenceManager::ReadStoredText(Files::ReadText(path + ".unreadable-1"));
+    const PersistenceStateData aside = PersistenceManager::ReadStoredText(Files::ReadText(path + ".unreadable-1"));
     EXPECT_EQ(aside.vendorsLevelData.size(), 9u);
     persistence->SaveStateData();
     persistence->LoadStateData();

@@ -1,6 +1,8 @@
 // A vendor of the castle and his shop: what the hero buys, sells and has mended there, the vendor's levels, and the
 // HUD's row that brings the hero to him.
 
+#include "game/level_objects/smart_objects/shopkeeper.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.h"
@@ -16,7 +18,6 @@
 #include "game/items/items_manager.h"
 #include "game/items/trader.h"
 #include "game/items/vendors_manager.h"
-#include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"

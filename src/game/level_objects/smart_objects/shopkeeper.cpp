@@ -101,8 +101,7 @@ void Shopkeeper::PlayInteraction() {
     uiShopWindow = ui.ShowWindow<Ui::UIShopWindow>(UIEnumIdentifier::UIShopWindow);
     Ui::UIShopWindow& window = *uiShopWindow;
 
-    window.SetShopkeeperType(shopkeeperType,
-                             ItemsManager::instance->GetShopkeeperItemsCategoriesData(shopkeeperType));
+    window.SetShopkeeperType(shopkeeperType, ItemsManager::instance->GetShopkeeperItemsCategoriesData(shopkeeperType));
     window.SetShopkeeperAndInteractor(interactorTrader, shopkeeperTrader);
     window.OnBuyButtonClick.Add(this, &Shopkeeper::OnBuyButtonClick);
     window.OnSellButtonClick.Add(this, &Shopkeeper::OnSellButtonclick);
@@ -211,18 +210,18 @@ void Shopkeeper::RefreshNegotiableDesks() {
     shopkeeperItemsPrices.assign(vendorDesk.size(), 0);
     for (int slot = 0; slot < Count(heroDesk); ++slot) {
         if (const Ref<Item>& item = heroDesk[slot]) {
-            interactorItemsPrices[slot] = TradeService::CalculateTransactionPrice(*item, 1, *interactorTrader,
-                                                                                  *shopkeeperTrader);
+            interactorItemsPrices[slot] =
+                TradeService::CalculateTransactionPrice(*item, 1, *interactorTrader, *shopkeeperTrader);
             if (item->attritionData) {
-                repairItemsPrices[slot] = TradeService::CalculateRepairPrice(*item, *interactorTrader,
-                                                                             *shopkeeperTrader);
+                repairItemsPrices[slot] =
+                    TradeService::CalculateRepairPrice(*item, *interactorTrader, *shopkeeperTrader);
             }
         }
     }
     for (int slot = 0; slot < Count(vendorDesk); ++slot) {
         if (const Ref<Item>& item = vendorDesk[slot]) {
-            shopkeeperItemsPrices[slot] = TradeService::CalculateTransactionPrice(*item, 1, *shopkeeperTrader,
-                                                                                  *interactorTrader);
+            shopkeeperItemsPrices[slot] =
+                TradeService::CalculateTransactionPrice(*item, 1, *shopkeeperTrader, *interactorTrader);
         }
     }
     if (!uiShopWindow) return;
@@ -233,40 +232,30 @@ void Shopkeeper::RefreshNegotiableDesks() {
 // Trades.
 
 void Shopkeeper::OnBuyButtonClick(int slot) {
-    const Ref<Item> item = EntryOf(shopkeeperTrader->negotiableDesk, slot);
-    if (!item || !uiShopWindow) return;
-    if (IsStack(*item)) {
-        selectedItem = item;
-        selectedItemSeller = shopkeeperTrader;
-        selectedItemBuyer = interactorTrader;
-        UIManager::instance->RegisterOnBackButtonCallback({this, &Shopkeeper::OnBackButtonClickAtQuantityPopup});
-        uiShopWindow->ShowQuantityPopUp(item->itemData->quantity, PriceOf(shopkeeperItemsPrices, slot),
-                                        interactorTrader->characterComponent->GetMon(), true);
-        RefreshMoneyLine();
-        return;
-    }
-    TradeService::DoTransaction(item, item->itemData->quantity, shopkeeperTrader, interactorTrader);
-    uiShopWindow->SetShopState(Ui::ShopState::Buy);
-    RefreshNegotiableDesks();
-    RefreshMoneyLine();
+    Trade(EntryOf(shopkeeperTrader->negotiableDesk, slot), shopkeeperTrader, interactorTrader,
+          PriceOf(shopkeeperItemsPrices, slot), Ui::ShopState::Buy);
 }
 
 void Shopkeeper::OnSellButtonclick(int slot) {
-    const Ref<Item> item = EntryOf(interactorTrader->negotiableDesk, slot);
+    Trade(EntryOf(interactorTrader->negotiableDesk, slot), interactorTrader, shopkeeperTrader,
+          PriceOf(interactorItemsPrices, slot), Ui::ShopState::Sell);
+}
+
+void Shopkeeper::Trade(Ref<Item> item, Ref<Trader> seller, Ref<Trader> buyer, int unitPrice, Ui::ShopState after) {
     if (!item || !uiShopWindow) return;
     if (IsStack(*item)) {
         selectedItem = item;
-        selectedItemSeller = interactorTrader;
-        selectedItemBuyer = shopkeeperTrader;
+        selectedItemSeller = seller;
+        selectedItemBuyer = buyer;
         UIManager::instance->RegisterOnBackButtonCallback({this, &Shopkeeper::OnBackButtonClickAtQuantityPopup});
-        const Ref<CharacterComponent> vendor = shopkeeperTrader->characterComponent;
-        uiShopWindow->ShowQuantityPopUp(item->itemData->quantity, PriceOf(interactorItemsPrices, slot),
-                                        vendor ? vendor->GetMon() : 0, false);
+        const Ref<CharacterComponent> buyerCharacter = buyer->characterComponent;
+        uiShopWindow->ShowQuantityPopUp(item->itemData->quantity, unitPrice,
+                                        buyerCharacter ? buyerCharacter->GetMon() : 0, buyer == interactorTrader);
         RefreshMoneyLine();
         return;
     }
-    TradeService::DoTransaction(item, item->itemData->quantity, interactorTrader, shopkeeperTrader);
-    uiShopWindow->SetShopState(Ui::ShopState::Sell);
+    TradeService::DoTransaction(item, item->itemData->quantity, seller, buyer);
+    uiShopWindow->SetShopState(after);
     RefreshNegotiableDesks();
     RefreshMoneyLine();
 }
@@ -316,7 +305,8 @@ void Shopkeeper::ShowUpgradeTab() {
     const VendorsManager::VendorLevelData& next = *vendors.GetVendorNextLevelData(shopkeeperType);
     const std::string upgradeItemId = vendors.GetVendorUpgradeItemId(shopkeeperType);
     // Made only to be read, and gone again below.
-    const Ref<Item> upgradeItem = upgradeItemId.empty() ? Ref<Item>() : ItemsManager::instance->InstantiateItem(upgradeItemId);
+    const Ref<Item> upgradeItem =
+        upgradeItemId.empty() ? Ref<Item>() : ItemsManager::instance->InstantiateItem(upgradeItemId);
 
     const EquipmentManager& heroEquipment = *interactorTrader->equipment;
     const bool hasMon = interactorTrader->characterComponent->GetMon() >= next.Price;
