@@ -22,7 +22,7 @@ protected:
         ForgetSteps();
         world.LoadObjects(fmt::format("{}{}{}{}{}", HERO_FIELD, HERO, GAME_CAMERA, BanditFigure({.children = R"(
             <Object name="Tap" tag="Enemy" layer="ClickableInvisible">
-              <SphereCollider radius="0.8" center="0 1 0"/><TapReceiver/>
+              <SphereCollider radius="0.8" center="0 1 0"/><TapReceiver characterComponent=".."/>
             </Object>)"}),
                                       fmt::format(R"(<Object name="Rules"><CombatService/><CombatAnimationController/>
                                                      </Object>{})",
@@ -36,7 +36,9 @@ protected:
     /// A blade in his hand and the hero as his target, so that his blows start.
     void ArmBandit() {
         bandit->rightHand = bandit->leftHand = SceneObject::Create("Hand", bandit->GetObject());
-        bandit->SetCurrentMeleeWeapon(MakeSword(0.1f, 1, WeaponData::ClassEnum::OneHandedSwift));
+        const Ref<WeaponBase> sword = MakeSword(0.1f, 1, WeaponData::ClassEnum::OneHandedSwift);
+        sword->GetComponent<WeaponData>()->speed = 1;
+        bandit->SetCurrentMeleeWeapon(sword);
         bandit->SetLockTarget(hero);
         ASSERT_TRUE(world.RunUntil([&] { return banditBody->isIdleCombat(); }, 3s));
         world.RunFor(0.8s);

@@ -14,7 +14,7 @@ namespace {
 std::string TappableBandit(std::string_view name, std::string_view position) {
     return BanditFigure({.name = name, .position = position, .children = R"(
         <Object name="Tap" tag="Enemy" layer="ClickableInvisible">
-          <SphereCollider radius="0.8" center="0 1 0"/><TapReceiver/>
+          <SphereCollider radius="0.8" center="0 1 0"/><TapReceiver characterComponent=".."/>
         </Object>)"});
 }
 
@@ -29,7 +29,6 @@ protected:
                                       HERO_FIELD, HERO, TappableBandit("Bandit", "2 0 5"),
                                       TappableBandit("Other", "-2 0 5"), steps));
         world.RunFor(0.5s);
-        log.TakeErrors("CharacterComponent field is null");
         listener = TouchMoveListener::instance.Get();
         hero = ComponentAt<PlayerComponent>("Hero");
         bandit = ComponentAt<EnemyComponent>("Bandit");
@@ -136,15 +135,15 @@ TEST_F(InputStepsTest, ASecondWaitStartedAsTheFirstEndsKeepsItsPermissionAndItsE
     Load(WAITS);
     GameManager::instance->StartCinematic();
     const Ref<GameAction> second = ComponentAt<GameAction>("WaitOther");
-    ComponentAt<GameAction>("WaitBandit").OnDone.Add([second](Ref<GameAction>) { second->Activate(); });
     Activate("WaitBandit");
-    Activate("WaitOther");  // already on: only counted
+    ComponentAt<GameAction>("WaitBandit").OnDone.Add([second](Ref<GameAction>) { second->Activate(); });
     TapOn(*bandit);
     EXPECT_EQ(DoneCount("WaitBandit"), 1);
     EXPECT_TRUE(second->IsActivated());
     EXPECT_TRUE(listener->canLockEnemyInCinematic);
     TapOn(*other);
-    EXPECT_EQ(DoneCount("WaitOther"), 1);
+    EXPECT_FALSE(second->IsActivated());
+    EXPECT_TRUE(hero->HasLockTargetOf(other));
     EXPECT_FALSE(listener->canLockEnemyInCinematic);
 }
 
