@@ -8,6 +8,7 @@
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/ui_hud_window.h"
+#include "support/hud_shots.h"
 
 namespace {
 
@@ -113,15 +114,14 @@ TEST_F(CameraStepsTest, TheCameraGlidesBackToWhereItWasAsItsAnimationModeBegan) 
     EXPECT_LT(Angle(CameraTransform().Rotation(), Euler(20, 15, 0)), 0.1f);
 }
 
-/// The fade's sprite, from 0.2 to 0.8.
+/// The camera's veil, from 0.2 to 0.8.
 class CameraFadeTest : public CameraStepsTest {
 protected:
     void SetUp() override {
-        Load(R"(
-            <Object name="Veil"><SpriteRenderer color="#FFFFFF"/></Object>
-            <Object name="Fade"><GameAction/><FadeCameraGameAction initialAlpha="0.2" finalAlpha="0.8"/></Object>)");
-        camera->fadeEffectSpriteRenderer = ComponentAt<SpriteRenderer>("Veil");
+        Load(
+            R"(<Object name="Fade"><GameAction/><FadeCameraGameAction initialAlpha="0.2" finalAlpha="0.8"/></Object>)");
         fade = ComponentAt<FadeCameraGameAction>("Fade");
+        camera->fadeEffectSpriteRenderer->color = Color::WHITE;
     }
 
     float Alpha() const { return camera->fadeEffectSpriteRenderer->color.a; }
@@ -230,6 +230,32 @@ TEST_F(CameraStepsTest, TheBarsComeInAndGoAgain) {
     world.RunFor(0.6s);
     EXPECT_TRUE(IsNear(top.LocalPosition(), {0, 0, 0}));
     EXPECT_EQ(DoneCount("Show") + DoneCount("Close"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+/// A picture, for a person to judge: the view half faded behind the bars, the HUD still clear over it.
+TEST_F(CameraStepsTest, PictureOfAHalfFadedViewUnderTheBars) {
+    if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+    HudShots shots(world, "Staging", 1280, 720);
+    Load(fmt::format("{}{}", BANDIT, R"(
+        <Object template="places/plain_ground"/>
+        <Object name="UI" template="ui/registry">
+          <UIManager>
+            <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
+          </UIManager>
+        </Object>
+        <Object name="HUD"><HudManager/></Object>
+        <Object name="Bars"><GameAction/><ShowCinematicBarsGameAction/></Object>
+        <Object name="Fade"><GameAction/>
+          <FadeCameraGameAction initialAlpha="0" finalAlpha="0.5" effectDuration="0.5"/></Object>)"));
+    shots.Shoot("clear");
+    Activate("Bars");
+    Activate("Fade");
+    world.RunFor(0.7s);
+    shots.Shoot("half-faded");
 }
 
 }  // namespace
