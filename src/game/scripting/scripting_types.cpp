@@ -9,9 +9,21 @@
 #include "game/scripting/input_listeners.h"
 #include "game/scripting/loop_conditions.h"
 #include "game/scripting/steps/character_steps.h"
+#include "game/scripting/steps/object_steps.h"
 #include "game/scripting/tutorial_manager.h"
 
 void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<CutsceneManager, CutsceneStarter>();
     types.Add<GameAction>();
+
+    // The flow of a sequence: composers, groups with their loop conditions and listeners, and the steps that wait,
+    // start other sequences and handle the scene's objects.
+    types.Add<GameActionsComposer, GroupGameAction>();
+    types.Add<LastAttackWasBlockedGroupGameActionCondition, LastAttackWasParryedGroupGameActionCondition,
+              LastAttackWasDodgedGroupGameActionCondition>();
+    types.Add<InputListenerGameAction, InputListenerForceStopGameAction>();
+    types.Add<TimerGameAction, ActivateGameAction, ActivateDesactivateObjectsGameAction,
+              EnableDisableCollidersGameAction, MoveObjectGameAction, MoveTransformGameAction,
+              CalculateTransformGameAction, ObjectDisplacerGameAction, PlaySoundEffectGameAction,
+              SmartObjectInteractGameAction, TriggerArrowCheckpointGameAction>();
 }
