@@ -11,6 +11,7 @@
 #include "game/scripting/steps/camera_steps.h"
 #include "game/scripting/steps/character_steps.h"
 #include "game/scripting/steps/input_steps.h"
+#include "game/scripting/steps/object_steps.h"
 #include "game/scripting/tutorial_manager.h"
 
 void RegisterScriptingTypes(TypeRegistry& types) {
@@ -30,4 +31,15 @@ void RegisterScriptingTypes(TypeRegistry& types) {
               CanPlayerResponseDodgeInputGameAction, CanPlayerResponseParryInputGameAction, CanDodgeOverParryGameAction,
               CanDetectEnemyOnCinematicGameAction, ParryAllAttacksGameAction, UseParryIconGameAction,
               WaitLockEnemyGameAction>();
+
+    // The flow of a sequence: composers, groups with their loop conditions and listeners, and the steps that wait,
+    // start other sequences and handle the scene's objects.
+    types.Add<GameActionsComposer, GroupGameAction>();
+    types.Add<LastAttackWasBlockedGroupGameActionCondition, LastAttackWasParryedGroupGameActionCondition,
+              LastAttackWasDodgedGroupGameActionCondition>();
+    types.Add<InputListenerGameAction, InputListenerForceStopGameAction>();
+    types.Add<TimerGameAction, ActivateGameAction, ActivateDesactivateObjectsGameAction,
+              EnableDisableCollidersGameAction, MoveObjectGameAction, MoveTransformGameAction,
+              CalculateTransformGameAction, ObjectDisplacerGameAction, PlaySoundEffectGameAction,
+              SmartObjectInteractGameAction, TriggerArrowCheckpointGameAction>();
 }
