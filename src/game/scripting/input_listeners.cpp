@@ -2,10 +2,11 @@
 
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/scripting/group_game_action.h"
+#include "game/scripting/steps/character_steps.h"
 
 void InputListenerGameAction::Describe(Type<InputListenerGameAction>& type) {
     type.Field("inputs", &InputListenerGameAction::inputs);
-    // TODO(story): the field "attackCharacterGameAction", once the attack step is built: data cannot name it before.
+    type.Field("attackCharacterGameAction", &InputListenerGameAction::attackCharacterGameAction);
 }
 
 void InputListenerGameAction::OnActivated() {
@@ -35,7 +36,7 @@ void InputListenerGameAction::OnSwipeAttack(AttackDirection direction) {
 void InputListenerGameAction::OnSwipeAttackEnd() {
     TouchMoveListener::instance->CanShowTouchUiOnCinematic(false);
     swiped = false;
-    // TODO(story): hand `attackDirection` to `attackCharacterGameAction` when it is set.
+    if (attackCharacterGameAction) attackCharacterGameAction->attackDirection = attackDirection;
     Done();
 }
 
@@ -50,7 +51,7 @@ void InputListenerGameAction::OnDodgeInput() {
 
 void InputListenerForceStopGameAction::Describe(Type<InputListenerForceStopGameAction>& type) {
     type.Field("inputs", &InputListenerForceStopGameAction::inputs);
-    // TODO(story): the field "attackCharacterGameAction", once the attack step is built: data cannot name it before.
+    type.Field("attackCharacterGameAction", &InputListenerForceStopGameAction::attackCharacterGameAction);
 }
 
 void InputListenerForceStopGameAction::OnCreate() {
@@ -96,7 +97,7 @@ void InputListenerForceStopGameAction::OnSwipeAttack(AttackDirection direction) 
 void InputListenerForceStopGameAction::OnSwipeAttackEnd() {
     TouchMoveListener::instance->CanShowTouchUiOnCinematic(false);
     StopListening();
-    // TODO(story): hand `attackDirection` to `attackCharacterGameAction` when it is set.
+    if (attackCharacterGameAction) attackCharacterGameAction->attackDirection = attackDirection;
     groupGameAction->ForceStop();
 }
 

@@ -1,7 +1,7 @@
 #include "game/scripting/game_action.h"
 
 #include "game/characters/fighters.h"
-#include "game/scripting/step_probe.h"
+#include "game/scripting/steps_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/core/game_manager.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/hero_field.h"
-#include "game/scripting/step_probe.h"
+#include "game/scripting/steps_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/scripting/group_game_action.h"
 
-#include "game/scripting/step_probe.h"
+#include "game/scripting/steps_test.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/scripting/group_game_action.h"
-#include "game/scripting/step_probe.h"
+#include "game/scripting/steps/character_steps.h"
+#include "game/scripting/steps_test.h"
 
 namespace {
 
@@ -63,6 +64,19 @@ TEST_F(InputListenersTest, AStepWaitsForItsInputAndShowsTheTouchFeedbackMeanwhil
         Give(input);
         EXPECT_EQ(*reports, 1);
     }
+}
+
+TEST_F(InputListenersTest, TheSwipedDirectionGoesToTheAttackStepAsTheFingerLifts) {
+    Load(R"(<Object name="Bandit"><EnemyComponent/></Object>
+            <Object name="Swing"><GameAction/><AttackCharacterGameAction characterComponent="/Bandit"/></Object>
+            <Object name="Wait"><GameAction/>
+              <InputListenerGameAction inputs="SwipeAttackInput" attackCharacterGameAction="/Swing"/></Object>)");
+    const AttackCharacterGameAction& swing = ComponentAt<AttackCharacterGameAction>("Swing");
+    SwitchAt("Wait").Activate();
+    touch->OnSwipeAttack(AttackDirection::UpRight);
+    EXPECT_EQ(swing.attackDirection, AttackDirection::Down) << "not before the finger lifts";
+    touch->OnSwipeAttackEnd();
+    EXPECT_EQ(swing.attackDirection, AttackDirection::UpRight);
 }
 
 TEST_F(InputListenersTest, AStepThatWaitsForNothingIsDoneAtOnce) {

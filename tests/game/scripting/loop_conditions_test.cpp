@@ -5,7 +5,7 @@
 #include "game/characters/enemy_component.h"
 #include "game/characters/fighters.h"
 #include "game/scripting/group_game_action.h"
-#include "game/scripting/step_probe.h"
+#include "game/scripting/steps_test.h"
 #include "support/fighters_field.h"
 
 namespace {

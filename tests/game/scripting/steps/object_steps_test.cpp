@@ -6,7 +6,7 @@
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
-#include "game/scripting/step_probe.h"
+#include "game/scripting/steps_test.h"
 #include "support/fighters_field.h"
 
 namespace {
