@@ -25,6 +25,17 @@ void ColliderEventTrigger::OnTriggerEnter(Collider& other) {
     if (HasTag(other.GetObject(), Tags::Player)) Fire();
 }
 
+void ComposerEventTrigger::Describe(Type<ComposerEventTrigger>& type) {
+    DescribeTrigger(type);
+    // TODO(story): the field "theComposer" (required), once composers are a class that content can name.
+    type.Field("callbackType", &ComposerEventTrigger::callbackType);
+}
+
+Event<>* ComposerEventTrigger::Watched() const {
+    // TODO(story): the composer's OnActivate for On_Activate and its OnDone for On_Done, once composers run.
+    return nullptr;
+}
+
 void CutsceneEventTrigger::Describe(Type<CutsceneEventTrigger>& type) {
     DescribeTrigger(type);
     type.Field("cutsceneId", &CutsceneEventTrigger::cutsceneId);
@@ -45,7 +56,8 @@ void KeyLogicActivatedByEventTrigger::Describe(Type<KeyLogicActivatedByEventTrig
 }
 
 void KeyLogicActivatedByEventTrigger::OnCreate() {
-    if (objectToObserve) objectToObserve->OnLogicActivated.Add(this, &KeyLogicActivatedByEventTrigger::OnLogicActivated);
+    if (objectToObserve)
+        objectToObserve->OnLogicActivated.Add(this, &KeyLogicActivatedByEventTrigger::OnLogicActivated);
 }
 
 void KeyLogicActivatedByEventTrigger::OnLogicActivated() {
@@ -143,3 +155,15 @@ Event<>* SpawnerCallbackEventTrigger::Watched() const {
 }
 
 }  // namespace EventsSystem
+
+void EventTriggerGameAction::Describe(Type<EventTriggerGameAction>& type) {
+    DescribeTrigger(type);
+    type.Field("justSave", &EventTriggerGameAction::justSave);
+}
+
+void EventTriggerGameAction::OnActivated() {
+    // The report may go straight on to a save or to the level's end, which must find the flag already set.
+    if (activate || justSave) ActivateEvent();
+    Done();
+    if (!justSave) TriggerEvent();
+}

@@ -92,9 +92,14 @@ void EventsManager::StateDataLoaded(const PersistenceStateData& data) {
         if (const std::optional<EventIdEnum> id = EventNamed(name)) {
             ActivateEvent(*id);
         } else {
-            // The rest of the story still loads; the next save leaves the name out, so the file keeps it aside.
-            PersistenceManager::instance->ReportUnusableEntry(
-                fmt::format("[EventsManager] The saved event '{}' is no event of the story and is left out.", name));
+            // The rest of the story still loads. The next save leaves the name out, so the file as it was is kept.
+            const std::string what =
+                fmt::format("[EventsManager] The saved event '{}' is no event of the story and is left out.", name);
+            if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
+                persistence->ReportUnusableEntry(what);
+            } else {
+                Log::Error("{}", what);
+            }
         }
     }
 }
