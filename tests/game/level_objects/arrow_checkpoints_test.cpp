@@ -96,8 +96,9 @@ TEST_F(ArrowCheckpointsTest, TheArrowLiesAtTheHerosHeightPointingAlongTheGroundT
     const Transform& model = ObjectAt("Arrow/Model").GetTransform();
     EXPECT_NEAR(model.Position().y, hero->GetTransform().Position().y, 1e-4f);
     EXPECT_NEAR(Distance(Flat(model.Position()), Flat(hero->GetTransform().Position())), arrow->arrowRadius, 0.01f);
-    // It lies flat: its up points the way, toward the point's side of the hero.
-    EXPECT_TRUE(IsNear(model.Up(), {1, 0, 0}, 0.02f));
+    // It lies flat, its forward turned up, so that the model's own down points the way.
+    EXPECT_TRUE(IsNear(model.Forward(), {0, 1, 0}, 0.02f));
+    EXPECT_TRUE(IsNear(-model.Up(), {1, 0, 0}, 0.02f));
 }
 
 TEST_F(ArrowCheckpointsTest, ACheckpointWithoutPointOrLayerTakesItselfAndItsLayerWithWarnings) {

@@ -9,6 +9,7 @@
 #include "game/input_camera/hero_field.h"
 #include "game/level_objects/loot_fixture.h"
 #include "game/level_objects/routes/object_displacer.h"
+#include "game/level_objects/routes/patrol_route.h"
 #include "game/level_objects/smart_objects/chatty_npc.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
 #include "game/persistence/persistence_manager.h"
@@ -29,8 +30,8 @@ protected:
             R"(
             <Object name="Loader"><AutoLoad/></Object>
             <Object name="Events"><EventsManager/></Object>
-            {}{}{})",
-            GAME_CAMERA, BanditFigure({.position = "6 0 6", .enemy = R"(totalHealth="100" health="100")"}), handlers));
+            {}{})",
+            BanditFigure({.position = "6 0 6", .enemy = R"(totalHealth="100" health="100")"}), handlers));
         events = EventsManager::instance;
     }
 
@@ -62,9 +63,8 @@ constexpr std::string_view EVERY_HANDLER = R"(
     <Object name="Spot" position="4 0 -3" rotation="0 90 0"/>
     <Object name="BanditSpot" position="-5 0 5" rotation="0 45 0"/>
     <Object name="East" position="30 0 0"/>
-    <Object name="CameraSpot" position="1 20 2"/>
     <Object name="Route"><PatrolRoute/></Object>
-    <Object name="Guide"><CharacterComponent totalHealth="100" health="80"/></Object>
+    <Object name="Guide"><CharacterComponent totalHealth="80" health="80"/></Object>
     <Object name="Fence"><BoxCollider/></Object>
     <Object name="Moving"/>
     <Object name="Far" position="0 0 100"/>
@@ -91,7 +91,6 @@ constexpr std::string_view EVERY_HANDLER = R"(
       <Object name="Q"><RemoveQuestItemEventHandler eventId="Event_07" questItemId="Q_Sealed_Letter" targetBackpack="../../Hero"/></Object>
       <Object name="R"><RotateToTransformEventHandler eventId="Event_07" characterComponent="../../Hero" transformToLook="../../East"/></Object>
       <Object name="S"><ShowNotificationHandler eventId="Event_07" type="Top" text="The castle gate stands open." time="3"/></Object>
-      <Object name="T"><TeleportCameraEventHandler eventId="Event_07" transformToTeleport="../../CameraSpot"/></Object>
       <Object name="U"><TriggerStatisticsEventHandler eventId="Event_07" statisticToTrigger="Hazard"/></Object>
     </Object>)";
 
@@ -143,7 +142,7 @@ TEST_F(EventHandlersTest, AnEventActiveAsTheLevelStartsHasEveryHandlerApplyItAga
     EXPECT_EQ(Banner(), "The castle gate stands open.");
     EXPECT_EQ(StatisticsManager::instance->newStatisticTry->Counter(StatisticTriggerType::Hazard)->count, 1);
     world.RunFor(1s);
-    EXPECT_TRUE(IsNear(hero->GetTransform().Forward(), {1, 0, 0}, 0.01f));
+    EXPECT_TRUE(IsNear(hero->GetTransform().Forward(), Normalized(Vec3{27, 0, -1}), 0.01f));  // from where he stands
 
     // Firing it again applies it again: what counts, counts twice.
     world.RunFor(5s);
@@ -153,7 +152,6 @@ TEST_F(EventHandlersTest, AnEventActiveAsTheLevelStartsHasEveryHandlerApplyItAga
     backpack->PackQuestItem(letter);
     ASSERT_TRUE(backpack->GetQuestItemById("Q_Sealed_Letter"));
     events->TriggerEvent(EventIdEnum::Event_07);
-    EXPECT_TRUE(IsNear(CameraController::instance->GetTransform().Position(), {1, 20, 2}));
     EXPECT_EQ(StatisticsManager::instance->newStatisticTry->Counter(StatisticTriggerType::Hazard)->count, 2);
     EXPECT_EQ(Balloons(), std::vector<std::string>({"Home at last."}));
     EXPECT_EQ(Banner(), "The castle gate stands open.");
@@ -186,6 +184,17 @@ TEST_F(EventHandlersTest, ALinePlayedTwiceShowsForItsTimeEachTime) {
         world.RunFor(0.2s);
         EXPECT_EQ(Balloons(), std::vector<std::string>()) << play;
     }
+}
+
+TEST_F(EventHandlersTest, TheCameraJumpsToItsPlaceAtOnce) {
+    world.LoadObjects(fmt::format(R"({}{}{}
+        <Object name="Events"><EventsManager/></Object>
+        <Object name="Spot" position="1 20 2"/>
+        <Object name="Cut"><TeleportCameraEventHandler eventId="Event_13" transformToTeleport="../Spot"/></Object>)",
+                                  HERO_FIELD, ::HERO, GAME_CAMERA));  // the hero whom the camera follows
+    world.RunFrames(2);
+    EventsManager::instance->TriggerEvent(EventIdEnum::Event_13);
+    EXPECT_TRUE(IsNear(CameraController::instance->GetTransform().Position(), {1, 20, 2}));
 }
 
 }  // namespace

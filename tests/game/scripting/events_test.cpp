@@ -5,6 +5,8 @@
 #include "engine/platform/files.h"
 #include "game/characters/character_component.h"
 #include "game/items/backpack.h"
+#include "game/items/item.h"
+#include "game/items/item_data.h"
 #include "game/items/items_manager.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
 #include "game/level_objects/routes/object_displacer.h"
