@@ -166,7 +166,6 @@ protected:
     void Load(std::string_view triggers) {
         world.LoadObjects(fmt::format(R"(
             <Object name="Events"><EventsManager/></Object>
-            <Object template="managers/items"/>
             <Object name="Cutscenes"><CutsceneManager/></Object>
             <Object name="Lock"><KeyToActivateLogic/></Object>
             <Object name="Guide"><CharacterComponent totalHealth="100" health="100"/></Object>
@@ -193,6 +192,7 @@ protected:
 
 TEST_F(EventTriggersTest, EachKindFiresWhenWhatItWatchesHappensAndSetsTheFlagOnlyWhenAsked) {
     Load(R"(
+        <Object template="managers/items"/>
         <Object name="T0"><CutsceneEventTrigger eventId="Event_00" cutsceneId="Intro" activate="true"/></Object>
         <Object name="T1"><KeyLogicActivatedByEventTrigger eventId="Event_01" objectToObserve="../Lock"/></Object>
         <Object name="T2"><ObjectDisplacerEventTrigger eventId="Event_02" objectDisplacerToObserve="../Slide"/></Object>
