@@ -4,6 +4,7 @@
 
 #include "game/characters/character_component.h"
 #include "game/core/kavrel_collision.h"
+#include "game/input_camera/hero_field.h"
 #include "game/scripting/events_manager.h"
 #include "support/fighters_field.h"
 #include "support/world_test.h"
@@ -174,6 +175,26 @@ TEST_F(ArrowCheckpointsTest, AFightHidesTheArrowAndItsEndBringsBackThatOfACheckp
     EXPECT_FALSE(arrow->IsShowingArrow());
     world.RunFor(1s);
     EXPECT_FALSE(ModelShown());
+}
+
+/// With KAVRELON_TOUR naming a folder, a picture there of the arrow beside the hero on the road, as the game camera
+/// sees it.
+TEST(ArrowPictures, TheArrowBesideTheHeroOnTheRoad) {
+    const char* folder = std::getenv("KAVRELON_TOUR");
+    if (!folder) GTEST_SKIP() << "KAVRELON_TOUR names no folder";
+    LoggedLines log;
+    TestWorld world;
+    world.LoadObjects(fmt::format(R"(
+        <Object template="places/plain_ground"/>
+        <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
+        <Object name="Events"><EventsManager/></Object>
+        {}{}
+        <Object template="props/guide_arrow"><ArrowController characterReference="../Hero"/></Object>
+        {})",
+                                  ::HERO, GAME_CAMERA, Checkpoint("Bend", 0, {}, "10 0 8")));
+    world.RunFor(2s);
+    world.RequestScreenshot(fmt::format("{}/guide-arrow.png", folder));
+    world.RunFrames();
 }
 
 }  // namespace
