@@ -363,6 +363,16 @@ protected:
         }
     }
 
+    /// Lets the scene run a while, the guarding finger kept on him.
+    void GuardFor(std::optional<Vec2>& guard, Duration duration) {
+        (void)world->RunUntil(
+            [&] {
+                KeepGuard(guard);
+                return false;
+            },
+            duration);
+    }
+
     /// One look at the enemies' blows, and what the hero does against them: a move that no guard stops he springs
     /// aside from, with two taps on the ground; a blow that cannot be parried he takes on his guard, a finger on him
     /// until it is over, and presses again where it slipped; the sign over one that can he taps as it turns. Answers
@@ -581,12 +591,7 @@ protected:
                                  [&] { return std::ranges::any_of(standing, Alert); });
                 continue;
             }
-            (void)world->RunUntil(
-                [&] {
-                    KeepGuard(guard);
-                    return false;
-                },
-                0.1s);
+            GuardFor(guard, 0.1s);
             if (Defend(standing, guard)) continue;
             if (Time::Now() - lastBite > 1.5) {
                 const char* slot = Sheet().health < Sheet().totalHealth * 0.45f && Supplies("Slot1") > 0 ? "Slot1"
