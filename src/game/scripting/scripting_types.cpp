@@ -1,7 +1,9 @@
 #include "game/scripting/scripting_types.h"
 
 #include "game/scripting/cutscene_manager.h"
+#include "game/scripting/event_handlers.h"
 #include "game/scripting/event_interfaces.h"
+#include "game/scripting/event_triggers.h"
 #include "game/scripting/events_manager.h"
 #include "game/scripting/game_action.h"
 #include "game/scripting/game_actions_composer.h"
@@ -42,4 +44,23 @@ void RegisterScriptingTypes(TypeRegistry& types) {
               EnableDisableCollidersGameAction, MoveObjectGameAction, MoveTransformGameAction,
               CalculateTransformGameAction, ObjectDisplacerGameAction, PlaySoundEffectGameAction,
               SmartObjectInteractGameAction, TriggerArrowCheckpointGameAction>();
+
+    // Event flags, their triggers and their handlers.
+    types.Add<EventsSystem::EventsManager, EventTriggerGameAction>();
+    types
+        .Add<EventsSystem::ColliderEventTrigger, EventsSystem::ComposerEventTrigger, EventsSystem::CutsceneEventTrigger,
+             EventsSystem::KeyLogicActivatedByEventTrigger, EventsSystem::KiMetricEventTrigger,
+             EventsSystem::ObjectDisplacerEventTrigger, EventsSystem::ReceivedQuestItemEventTrigger,
+             EventsSystem::RouteGuideEndedGuideEventTrigger, EventsSystem::RouteGuideLostGuidedEventTrigger,
+             EventsSystem::SmartObjectCallbackEventTrigger, EventsSystem::SpawnerCallbackEventTrigger>();
+    types.Add<EventsSystem::ActivateComposerEventHandler, EventsSystem::ActivateDeactivateObjectsEventHandler,
+              EventsSystem::ActiveRouteGuideEventHandler, EventsSystem::ChangeCharacterTechniqueEventHandler,
+              EventsSystem::ChangeChattyNpcEventHandler, EventsSystem::ChangeHealthableEventHandler,
+              EventsSystem::CombatHudEventHandler, EventsSystem::EnableDisableCollidersEventHandler,
+              EventsSystem::EnableDisableComponentsEventHandler, EventsSystem::LootHolderEventHandler,
+              EventsSystem::MoveObjectEventHandler, EventsSystem::ObjectDisplacerEventHandler,
+              EventsSystem::PlaySimpleDialogueEventHandler, EventsSystem::RecordAnalyticsEventHandler,
+              EventsSystem::RemoveQuestItemEventHandler, EventsSystem::RotateToTransformEventHandler,
+              EventsSystem::ShowNotificationHandler, EventsSystem::TeleportCameraEventHandler,
+              EventsSystem::TriggerStatisticsEventHandler>();
 }
