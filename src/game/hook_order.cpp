@@ -49,6 +49,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<AutoLoad>(Hook::Start);
     // The hero's inventory comes from the save; the others' may depend on a vendor level that the save holds.
     order.Late<InventoryInitializer>(Hook::Start);
+    // It watches the wear of what the hero holds once the save has given it to him.
+    order.Late<PlayerSheetManager>(Hook::Start);
     // Before the load it would take the save for an unversioned one, and delete it.
     order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.

@@ -1,6 +1,7 @@
 #include "game/persistence/auto_save.h"
 
 #include "game/core/world_map_manager.h"
+#include "game/items/player_sheet_manager.h"
 #include "game/persistence/persistence_manager.h"
 
 void AutoSave::Describe(Type<AutoSave>& type) {
@@ -22,7 +23,10 @@ void AutoSave::OnStart() {
         if (WorldMapManager::instance) WorldMapManager::instance->SetCurrent(Service<GameState>().currentState);
         SaveAction();
     }
-    // TODO(hub): whenPlayerSheetClosed and whenReadyItemUsed add SaveAction to the player sheet's two events.
+    if (const Ref<PlayerSheetManager> sheet = PlayerSheetManager::instance) {
+        if (whenPlayerSheetClosed) sheet->OnPlayerSheetUiClosed.Add(this, &AutoSave::SaveAction);
+        if (whenReadyItemUsed) sheet->OnReadyItemUsed.Add(this, &AutoSave::SaveAction);
+    }
     // TODO(hub): whenShopkeeperInteractionEnded adds it to OnEndInteraction of every shopkeeper there is now.
     // TODO(hub): whenPlayerStorageInteractionEnded adds it to OnEndInteraction of the storage chest, if there is one.
     // TODO(services): onStoreProductAcquired adds SaveAction(product, extraData) to the purchase manager's event.

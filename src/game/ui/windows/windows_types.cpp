@@ -2,6 +2,9 @@
 
 #include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
+#include "game/ui/windows/player_sheet/ui_player_sheet_item_and_ki_power.h"
+#include "game/ui/windows/player_sheet/ui_player_sheet_skill.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
@@ -21,4 +24,5 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIWorldMapUnlockLevel, Ui::UIWorldMapEnoughKeyWindow, Ui::UIWorldMapLevelBlockedWindow>();
     types.Add<Ui::UIVictoryWindow, Ui::UIVictoryLine, VictoryLineController>();
     types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
+    types.Add<Ui::UIPlayerSheetWindow, Ui::UIPlayerSheetItemAndKiPower, Ui::UIPlayerSheetSkill, UIPlayerSheetButton>();
 }
