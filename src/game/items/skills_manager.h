@@ -20,7 +20,7 @@ struct SkillData {
     IdEnum id = IdEnum::None;
     std::string name;
     std::string description;
-    std::vector<std::string> levelDescription;  // one for each level
+    std::vector<std::string> levelDescription;  // entry n tells of level n, from 0: not learned yet
     std::string activeSpriteName;
     std::string inactiveSpriteName;
     int maxLevel = 0;

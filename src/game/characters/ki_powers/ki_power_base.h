@@ -75,7 +75,7 @@ protected:
     IdEnum id = IdEnum::None;
     std::string name;
     std::string description;
-    std::vector<std::string> levelDescription;
+    std::vector<std::string> levelDescription;  // unlike the tables, entry n tells of level n, from 0
     std::string activeSpriteName;  // the HUD slot's and the running-effect icon
     std::string inactiveSpriteName;
     int price = 0;  // power points, to obtain it at level 1

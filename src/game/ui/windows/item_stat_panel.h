@@ -13,6 +13,16 @@ struct ItemStatFigures {
     /// Which of a card's three panels they belong to.
     enum class Kind { None, Weapon, Armor, General };
 
+    static constexpr float RANGER_MULTIPLIER = 4;
+    static constexpr float DAMEGE_MULTIPLIER = 5;
+    static constexpr float SPEED_MULTIPLIER = 5;
+    static constexpr float DEFENSE_MULTIPLIER = 5;
+    static constexpr float CRITICAL_MULTIPLIER = 3;
+    static constexpr float PROTECTION_BASE = 1;  // taken from the first argument before the factor
+    static constexpr float ENCUMBRANCE_DIVIDER = 0.05f;
+    static constexpr float ENCUMBRANCE_BASE = 1;
+    static constexpr float DEFLECTION_DIVISOR = 2;
+
     /// Weapons from their weapon record, armour and helms from an "Armor" effect, anything else from its effect's
     /// description. None for an armour or helm whose effect is another, or for an item without any of those.
     /// Armour arguments that are not numbers give none as well, and are logged.
@@ -37,8 +47,9 @@ struct ItemStatFigures {
 struct ItemStatStyle {
     float protectionFactor = 100;    // 10 on a store product's tile
     bool protectionPercent = false;  // "25%" rather than "25"
-    /// The description window's way: the durability rounded up and "-" for a weapon that does not wear, the effect line
-    /// "Effect: ...", and the intensity bars. Otherwise the durability stands as it is.
+    /// The description window's way: the durability rounded up, the effect line "Effect: ..." of weapons and armour,
+    /// and the intensity bars. Otherwise the durability stands as it is. Either way an item that does not wear shows
+    /// "-" there.
     bool descriptionWindow = false;
 };
 

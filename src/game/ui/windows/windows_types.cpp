@@ -2,10 +2,13 @@
 
 #include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/player_sheet/ui_item_description_window.h"
+#include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_item_and_ki_power.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_skill.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
+#include "game/ui/windows/player_sheet/ui_skills_description_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
@@ -24,5 +27,6 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIWorldMapUnlockLevel, Ui::UIWorldMapEnoughKeyWindow, Ui::UIWorldMapLevelBlockedWindow>();
     types.Add<Ui::UIVictoryWindow, Ui::UIVictoryLine, VictoryLineController>();
     types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
+    types.Add<Ui::UIItemDescriptionWindow, Ui::UIKiPowersDescriptionWindow, Ui::UISkillsDescriptionWindow>();
     types.Add<Ui::UIPlayerSheetWindow, Ui::UIPlayerSheetItemAndKiPower, Ui::UIPlayerSheetSkill, UIPlayerSheetButton>();
 }
