@@ -4,6 +4,7 @@
 #include "game/ui/windows/menus/ui_main_menu_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
+#include "game/ui/windows/storage/ui_player_storage_window.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
@@ -21,4 +22,5 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIWorldMapUnlockLevel, Ui::UIWorldMapEnoughKeyWindow, Ui::UIWorldMapLevelBlockedWindow>();
     types.Add<Ui::UIVictoryWindow, Ui::UIVictoryLine, VictoryLineController>();
     types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
+    types.Add<Ui::UIPlayerStorageWindow, Ui::UIPlayerStorageDragAndDropItem>();
 }
