@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and those
-that can be readied once more into the HUD's atlas content/ui/atlases/items/ with its empty slot.
+"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and all of
+them once more into the item atlas content/ui/atlases/items/, which the HUD and the item windows draw from, with what
+an item cell needs besides: the empty ready slot, the empty item, the quality frames and the broken tag.
 
     tools/items/icons.py    (run from anywhere; it reads content/resources/xml/Items.xml)
 
@@ -200,6 +201,33 @@ def svg(body, size=128):
 ATLAS_SIZE = 96  # layout pixels, as a selector's option shows it
 # An empty ready slot: a faint ring.
 EMPTY_SLOT = f'<circle cx="64" cy="64" r="30" fill="none" stroke="{INK}" stroke-width="4" stroke-dasharray="8 8" opacity="0.4"/>'
+# An empty item cell: nothing but a faint mark in its middle.
+EMPTY_ITEM = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="{ATLAS_SIZE}" height="{ATLAS_SIZE}">\n'
+              f'<circle cx="64" cy="64" r="22" fill="{INK}" opacity="0.06"/>\n'
+              f'<circle cx="64" cy="64" r="5" fill="{INK}" opacity="0.12"/>\n</svg>\n')
+
+# The frame round an item cell, in the colour of the item's quality. It is nine-sliced, so its line stays as thin
+# at any size.
+QUALITY_COLOURS = {
+    "None": (INK, 0.25), "Low": (IRON, 0.8), "Regular": (WOOD, 0.9), "Superior": (MOSS, 1), "Masterful": (INDIGO, 1),
+    "Magnificent": (VERMILION, 1), "Demonic": ("#6E1F2A", 1), "Mythical": (JADE, 1), "Imperial": (GOLD, 1),
+    "Celestial": ("#7FA7C9", 1),
+}
+FRAME_SIZE = 84  # layout pixels, as an item cell is
+
+
+def frame(colour, opacity, width):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48" width="{FRAME_SIZE}" height="{FRAME_SIZE}" '
+            f'data-border="14">\n'
+            f'<path d="M8 3H40L45 8V40L40 45H8L3 40V8Z" fill="none" stroke="{colour}" stroke-width="{width}" '
+            f'stroke-linejoin="round" opacity="{opacity}"/>\n</svg>\n')
+
+
+# A broken item: a vermilion seal with the crack of a snapped blade across it.
+BROKEN_TAG = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40" width="30" height="30">\n'
+              f'<circle cx="20" cy="20" r="17" fill="{VERMILION}" stroke="{INK}" stroke-width="2.5"/>\n'
+              f'<path d="M11 28 L18 20 L16 17 L22 12 L29 8" fill="none" stroke="{PAPER}" stroke-width="3.5" '
+              f'stroke-linecap="round" stroke-linejoin="round"/>\n</svg>\n')
 
 
 def main():
@@ -208,14 +236,18 @@ def main():
     atlas = ROOT / "content/ui/atlases/items"
     atlas.mkdir(parents=True, exist_ok=True)
     (atlas / "GUI_inventory_none.svg").write_text(svg(EMPTY_SLOT, ATLAS_SIZE))
+    (atlas / "GUI_Item_None.svg").write_text(EMPTY_ITEM)
+    (atlas / "GUI_Item_broken_tag.svg").write_text(BROKEN_TAG)
+    (atlas / "GUI_Frame_Default.svg").write_text(frame(INK, 0.25, 1.5))
+    for quality, (colour, opacity) in QUALITY_COLOURS.items():
+        (atlas / f"GUI_Frame_Slot_{quality}.svg").write_text(frame(colour, opacity, 3))
     for row in catalogue.iter("Item"):
         sprite = row.findtext("SpriteIconName")
         draw, colour = DRAWINGS[sprite]
         path = folder / row.findtext("Type") / f"{sprite}.svg"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(svg(draw(colour)))
-        if row.findtext("SlotType") == "Ready":
-            (atlas / f"{sprite}.svg").write_text(svg(draw(colour), ATLAS_SIZE))
+        (atlas / f"{sprite}.svg").write_text(svg(draw(colour), ATLAS_SIZE))
 
 
 if __name__ == "__main__":

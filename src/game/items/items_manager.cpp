@@ -5,6 +5,7 @@
 #include "game/items/item.h"
 #include "game/items/item_catalogue.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/persistence/persistence_manager.h"
 
 void ItemsManager::InspectorCharacterPreset::Describe(Type<InspectorCharacterPreset>& type) {
     type.Field("elementName", &InspectorCharacterPreset::elementName);
@@ -142,9 +143,36 @@ Ref<Item> ItemsManager::InstantiateItem(std::string_view id,
     const Ref<Item> item = object->GetComponent<Item>();
     item->InitializeOtherDataReferences();
     item->SetupMatrixData(row);
-    if (instanceData) item->SetupInstanceData(*instanceData);
+    if (instanceData) {
+        try {
+            item->SetupInstanceData(*instanceData);
+        } catch (...) {
+            // A saved value that does not convert leaves no half-made item behind.
+            Destroy(object);
+            throw;
+        }
+    }
     item->Instantiated();
     return item;
+}
+
+Ref<Item> ItemsManager::InstantiateSavedItem(const std::optional<StringDictionary>& entry,
+                                             std::string_view where) const {
+    if (!entry) return {};
+    const auto id = DictionaryUtils::SafeCastSelectValue<std::string>(*entry, "Id");
+    if (id.empty()) return {};
+    try {
+        return InstantiateItem(id, entry);
+    } catch (const std::logic_error& fault) {
+        const std::string what = fmt::format("[ItemsManager] The saved {} of {} cannot be used and is left out: {}", id,
+                                             where, fault.what());
+        if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
+            persistence->ReportUnusableEntry(what);
+        } else {
+            Log::Error("{}", what);
+        }
+        return {};
+    }
 }
 
 Ref<DumbCollectableItemComponent> ItemsManager::SpawnDumbCollectableObject(Ref<Item> item) const {

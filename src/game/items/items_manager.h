@@ -76,6 +76,9 @@ public:
     /// A new item at the origin that belongs to nobody, with the saved values if there are any. An unknown id is logged
     /// and gives none.
     Ref<Item> InstantiateItem(std::string_view id, const std::optional<StringDictionary>& instanceData = {}) const;
+    /// The item of a saved slot, or none for an empty slot, an entry without an id, or an id that the catalogue lacks.
+    /// An entry whose values do not convert gives none as well, and is reported to the save's owner as `where`'s.
+    Ref<Item> InstantiateSavedItem(const std::optional<StringDictionary>& entry, std::string_view where) const;
     /// A pickup at the origin that carries the item.
     Ref<DumbCollectableItemComponent> SpawnDumbCollectableObject(Ref<Item> item) const;
     /// The same, a step or two from that place.

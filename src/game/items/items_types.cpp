@@ -21,5 +21,6 @@ void RegisterItemsTypes(TypeRegistry& types) {
     types.Add<Item, ItemsManager, Backpack, ExtraSlots, ItemsCollector, EquipmentManager, InventoryInitializer,
               InventorySaveController>();
     types.Add<Trader, SkillsManager, PlayerSheetManager>();
+    types.Add<PlayerStorageDataManager>();
     types.AddCheck(&CheckItemCatalogue);
 }

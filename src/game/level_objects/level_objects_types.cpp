@@ -23,4 +23,5 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
               AssignRouteOnObjectSpawned>();
     types.Add<SmartObjects::SmartObject, SmartObjects::SmartObjectsInteractor, SmartObjects::CheckPoint,
               CheckPointsManager>();
+    types.Add<SmartObjects::PlayerStorage>();
 }

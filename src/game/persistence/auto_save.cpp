@@ -2,6 +2,8 @@
 
 #include "game/core/world_map_manager.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/level_objects/smart_objects/player_storage.h"
+#include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/persistence_manager.h"
 
 void AutoSave::Describe(Type<AutoSave>& type) {
@@ -28,6 +30,11 @@ void AutoSave::OnStart() {
         if (whenReadyItemUsed) sheet->OnReadyItemUsed.Add(this, &AutoSave::SaveAction);
     }
     // TODO(hub): whenShopkeeperInteractionEnded adds it to OnEndInteraction of every shopkeeper there is now.
-    // TODO(hub): whenPlayerStorageInteractionEnded adds it to OnEndInteraction of the storage chest, if there is one.
+    if (whenPlayerStorageInteractionEnded) {
+        if (const Ref<SmartObjects::PlayerStorage> storage = SmartObjects::PlayerStorage::instance;
+            storage && storage->SmartObject()) {
+            storage->SmartObject()->OnEndInteraction.Add(this, &AutoSave::SaveAction);
+        }
+    }
     // TODO(services): onStoreProductAcquired adds SaveAction(product, extraData) to the purchase manager's event.
 }

@@ -5,19 +5,8 @@
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
+#include "game/items/player_storage_data_manager.h"
 #include "game/persistence/persistence_manager.h"
-
-namespace {
-
-/// The item of a saved slot, or none for an empty slot, an entry without an id, or an id that the catalogue lacks.
-Ref<Item> InstantiateSaved(const std::optional<StringDictionary>& entry) {
-    if (!entry) return {};
-    const auto id = DictionaryUtils::SafeCastSelectValue<std::string>(*entry, "Id");
-    if (id.empty()) return {};
-    return ItemsManager::instance->InstantiateItem(id, entry);
-}
-
-}  // namespace
 
 void CachedPersistenceController::Describe(Type<CachedPersistenceController>& type) {
     type.Field("playerEmulatedBackpack", &CachedPersistenceController::playerEmulatedBackpack).Required();
@@ -52,7 +41,8 @@ void CachedPersistenceController::StateDataLoaded(const PersistenceStateData& da
     EmptyEmulatedInventory();
     const SavedSlots& equipment = cachedData.equipmentPersistenceData;
     for (int slot = 0; slot < Count(equipment); ++slot) {
-        const Ref<Item> item = InstantiateSaved(equipment[slot]);
+        const Ref<Item> item =
+            ItemsManager::instance->InstantiateSavedItem(equipment[slot], fmt::format("equipment slot {}", slot));
         if (!item) continue;
         // Packing gives it its owner, and runs what packing does to it.
         playerEmulatedBackpack->Pack(item);
@@ -61,7 +51,9 @@ void CachedPersistenceController::StateDataLoaded(const PersistenceStateData& da
     }
     const SavedSlots& backpack = cachedData.backpackPersistenceData;
     for (int slot = 0; slot < Count(backpack); ++slot) {
-        if (const Ref<Item> item = InstantiateSaved(backpack[slot])) playerEmulatedBackpack->Pack(item, slot);
+        const Ref<Item> item =
+            ItemsManager::instance->InstantiateSavedItem(backpack[slot], fmt::format("backpack slot {}", slot));
+        if (item) playerEmulatedBackpack->Pack(item, slot);
     }
     level = cachedData.level;
     money = cachedData.mon;
@@ -84,7 +76,8 @@ void CachedPersistenceController::Pack(Ref<Item> item) {
     playerEmulatedBackpack->Pack(item);
 }
 
-void CachedPersistenceController::StoreInPlayerStorage(Ref<Item> /*item*/) {
-    // TODO(hub): pack the item into the first free place of the storage chest's backpack, and let the chest refresh
-    // its unlimited capacity (PlayerStorageDataManager::RefreshInfinitude).
+void CachedPersistenceController::StoreInPlayerStorage(Ref<Item> item) {
+    const Ref<PlayerStorageDataManager> storage = PlayerStorageDataManager::instance;
+    storage->Backpack()->Pack(item);
+    storage->RefreshInfinitude();
 }

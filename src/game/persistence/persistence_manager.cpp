@@ -34,6 +34,7 @@ bool PersistenceManager::HasStateDataPersisted() {
 }
 
 void PersistenceManager::LoadStateData() {
+    unusableEntryKept = false;
     try {
         OnStateDataLoaded(LoadAndCreatePersistenceData());
     } catch (...) {
@@ -88,6 +89,19 @@ void PersistenceManager::KeepUnreadableFileAside() const {
     if (!fileUnreadable || !HasStateDataPersisted()) return;
     Log::Warning("[PersistenceManager] The save could not be read and was kept as {}",
                  Files::MoveAside(PERSISTENCE_PATH));
+}
+
+void PersistenceManager::ReportUnusableEntry(std::string_view what) {
+    Log::Error("{}", what);
+    if (std::exchange(unusableEntryKept, true) || !HasStateDataPersisted()) return;
+    // The next save drops what could not be used, so the file as it was is kept for a look at it.
+    try {
+        const std::string aside = Files::UnusedAsidePath(PERSISTENCE_PATH);
+        Files::Write(aside, Files::ReadBytes(PERSISTENCE_PATH));
+        Log::Warning("[PersistenceManager] The save holds entries that could not be used, and was copied to {}", aside);
+    } catch (const std::exception& failure) {
+        Log::Error("[PersistenceManager] The save with unusable entries could not be copied aside: {}", failure.what());
+    }
 }
 
 void PersistenceManager::StateDataLoaded(const PersistenceStateData& record) {

@@ -86,6 +86,7 @@ private:
 
     bool isDefaultStateData = false;
     bool loadFailed = false;
-    bool fileUnreadable = false;  // the last read failed, and nothing has been written since
-    float lastSaveTime = 0;       // seconds of game time
+    bool fileUnreadable = false;     // the last read failed, and nothing has been written since
+    bool unusableEntryKept = false;  // a copy of the file was kept for an entry of the current load
+    float lastSaveTime = 0;          // seconds of game time
 };

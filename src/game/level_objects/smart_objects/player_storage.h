@@ -22,6 +22,7 @@ class SmartObject;
 class PlayerStorage : public Component, public Singleton<PlayerStorage> {
 public:
     static constexpr std::string_view OPEN_CLIP_NAME = "openning";
+    static constexpr std::string_view CANT_CARRY_TEXT = "You can't carry it, your inventory is full!";
 
     static void Describe(Type<PlayerStorage>& type);
 
@@ -46,7 +47,12 @@ private:
     void OnCreate() override;
 
     Routine Opening();
-    Routine Closing();
+    /// `releasePause` is false when the window never opened, and so never paused the game.
+    Routine Closing(bool releasePause);
+    /// The hero's, who is using the chest.
+    Ref<AbstractCharacterController> InteractorController() const;
+    /// Forwards, or backwards from where it stands.
+    void PlayLid(float speed) const;
 
     Ref<ClipPlayer> theAnimation;
     Ref<SmartObjects::SmartObject> smartObject;

@@ -5,7 +5,6 @@
 #include "game/core/utils/widget_utils.h"
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
-#include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 
 void UIForfeitPopUpSlot::Describe(Type<UIForfeitPopUpSlot>& type) {
@@ -22,23 +21,12 @@ void UIForfeitPopUpSlot::UpdateSlot(Ref<Item> item, int price, int forfeitQuanti
     StartRoutine(FillAtEndOfFrame(item, price, forfeitQuantity));
 }
 
-namespace {
-
-void ShowIcon(Sprite& sprite, std::string_view spriteName, std::string_view atlasSprite) {
-    const std::vector<Atlas> none;
-    const std::vector<Atlas>& atlases = Ui::UIManager::instance ? Ui::UIManager::instance->itemAtlas : none;
-    if (const Atlas atlas = WidgetUtils::FindAtlasThatContainsSprite(atlasSprite, atlases)) sprite.atlas = atlas;
-    sprite.spriteName = spriteName;
-}
-
-}  // namespace
-
 Routine UIForfeitPopUpSlot::FillAtEndOfFrame(Ref<Item> item, int price, int forfeitQuantity) {
     co_await EndOfFrame();
     if (item) {
         const ItemData& data = *item->itemData;
         itemName->text = data.name;
-        ShowIcon(*sprite, data.spriteIconName, data.spriteIconName);
+        WidgetUtils::SetItemSprite(*sprite, data.spriteIconName);
         frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
         quantityLabel->GetObject().SetActive(data.stackable);
         quantityLabel->text = std::to_string(forfeitQuantity);
@@ -46,7 +34,7 @@ Routine UIForfeitPopUpSlot::FillAtEndOfFrame(Ref<Item> item, int price, int forf
         priceLabel->text = std::to_string(price);
     } else {
         itemName->text.clear();
-        ShowIcon(*sprite, NO_ITEM_SPRITE, NO_ITEM_ATLAS_SPRITE);
+        WidgetUtils::SetItemSprite(*sprite, NO_ITEM_SPRITE, NO_ITEM_ATLAS_SPRITE);
         frameSprite->spriteName = DEFAULT_FRAME_SPRITE;
         quantityLabel->GetObject().SetActive(false);
         priceContainer->SetActive(false);

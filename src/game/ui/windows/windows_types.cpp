@@ -10,6 +10,7 @@
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
+#include "game/ui/windows/storage/ui_player_storage_window.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
@@ -29,4 +30,5 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
     types.Add<Ui::UIItemDescriptionWindow, Ui::UIKiPowersDescriptionWindow, Ui::UISkillsDescriptionWindow>();
     types.Add<Ui::UIPlayerSheetWindow, Ui::UIPlayerSheetItemAndKiPower, Ui::UIPlayerSheetSkill, UIPlayerSheetButton>();
+    types.Add<Ui::UIPlayerStorageWindow, Ui::UIPlayerStorageDragAndDropItem>();
 }
