@@ -234,11 +234,7 @@ int SkillLevelIn(const PersistenceStateData& data, SkillId skill) {
 }
 
 void ReportUnusable(std::string_view what) {
-    if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
-        persistence->ReportUnusableEntry(what);
-    } else {
-        Log::Error("{}", what);
-    }
+    if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) persistence->ReportUnusableEntry(what);
 }
 
 /// The level within what the tables hold, and a report when it was not.
