@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and all of
 them once more into the item atlas content/ui/atlases/items/, which the HUD and the item windows draw from, with what
-an item cell needs besides: the empty ready slot, the empty item, the quality frames and the broken tag.
+an item cell needs besides: the empty ready slot, the empty item, the quality frames, the broken tag, and the faint
+drawings of what goes into an empty equipment cell of the sheet.
 
     tools/items/icons.py    (run from anywhere; it reads content/resources/xml/Items.xml)
 
@@ -230,6 +231,20 @@ BROKEN_TAG = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40" widt
               f'stroke-linecap="round" stroke-linejoin="round"/>\n</svg>\n')
 
 
+# What an empty equipment cell of the sheet shows: a faint drawing of what goes there, by slot type.
+SILHOUETTES = {
+    "Weapon": "katana", "Ready": "onigiri", "Helm": "jingasa", "Armor": "tatami", "Shoulder": "sode",
+    "Backpack": "pack_small", "Neck": "beads_coral", "Finger": "ring_jade", "Waist": "cord_red", "Face": "mask_tengu",
+    "Feet": "sandals", "Miscellaneous": "neko", "Fan": "tessen", "Body": "cloak",
+}
+
+
+def silhouette(sprite):
+    draw, colour = DRAWINGS[sprite]
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="{ATLAS_SIZE}" height="{ATLAS_SIZE}">\n'
+            f'<g opacity="0.16">{draw(INK)}</g>\n</svg>\n')
+
+
 def main():
     catalogue = ET.parse(ROOT / "content/resources/xml/Items.xml").getroot()
     folder = ROOT / "content/resources/Items"
@@ -241,6 +256,8 @@ def main():
     (atlas / "GUI_Frame_Default.svg").write_text(frame(INK, 0.25, 1.5))
     for quality, (colour, opacity) in QUALITY_COLOURS.items():
         (atlas / f"GUI_Frame_Slot_{quality}.svg").write_text(frame(colour, opacity, 3))
+    for slot, sprite in SILHOUETTES.items():
+        (atlas / f"GUI_Slot_{slot}.svg").write_text(silhouette(sprite))
     for row in catalogue.iter("Item"):
         sprite = row.findtext("SpriteIconName")
         draw, colour = DRAWINGS[sprite]

@@ -1,0 +1,70 @@
+#include "engine/platform/screen.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/items/skills_manager.h"
+#include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
+#include "game/items/sheet_fixture.h"
+
+namespace {
+
+/// Pictures of every page of the sheet, full and empty, when KAVRELON_HUD_SHOTS names a folder. Each width is a test of
+/// its own, since the picture's surface takes the screen's size once.
+class SheetPictures : public SheetTest {
+protected:
+    void Take(std::string_view name, int width, int height) {
+        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
+        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        Load(R"(<Object template="places/garden"/>)");
+        world.RunFor(0.5s);  // out of the scene's fade from black
+        const auto shootPages = [&](std::string_view what) {
+            UIPlayerSheetButton& tabs = *sheet->uiPlayerSheetWindow->containerButtons;
+            for (const int page : {0, 1, 2, 3, 5, 6}) {
+                tabs.SetCurrentButton(page);
+                world.RunFor(1.2s);
+                world.RequestScreenshot(fmt::format("{}/Sheet-{}-{}-{}.png", folder, name, what, page));
+                world.RunFrames();
+            }
+        };
+
+        // As a hero who has come some way: worn, hurt, rich, with powers and skills.
+        hero->level = 4;
+        hero->xp = 47500;
+        hero->health = 83.6f;
+        hero->SetMon(12450);
+        hero->powerPoints = 3;
+        hero->skillPoints = 2;
+        hero->myKiPowersDictionary[KiPowers::KiPowerId::WarShout] = 2;
+        hero->myKiPowersDictionary[KiPowers::KiPowerId::TigerSlice] = 4;
+        sheet->equipedKiPowerIds[2] = KiPowers::KiPowerId::WarShout;
+        hero->unlockedSkillsIds = {SkillId::Swimming, SkillId::Lightfooted};
+        hero->SetSkillLevel(SkillId::Swimming, 2);
+        equipment->GetItemAt(0)->attritionData->SetCurrentDurability(3);
+        Pack("W_Nodachi")->attritionData->SetCurrentDurability(0);
+        Pack("A_Kusari");
+        Pack("P_Slot_D");
+        backpack->ReceiveQuestItem(Make("Q_Sealed_Letter"));
+        Open();
+        shootPages("full");
+        sheet->ClosePlayerSheet();
+        world.RunFor(1s);
+
+        EmptyInventory();
+        hero->myKiPowersDictionary.clear();
+        sheet->equipedKiPowerIds.fill(KiPowers::KiPowerId::None);
+        hero->unlockedSkillsIds.clear();
+        hero->SetSkillLevel(SkillId::Swimming, 0);
+        Open();
+        shootPages("empty");
+    }
+};
+
+TEST_F(SheetPictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(SheetPictures, Widest) {
+    Take("21x9", 1680, 720);
+}
+
+}  // namespace
