@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/label.h"
 #include "engine/ui/touch_box.h"
 #include "game/characters/player_component.h"
 #include "game/items/backpack.h"
@@ -7,6 +8,9 @@
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/ui/framework/notify_manager.h"
+#include "game/ui/framework/ui_notify_window.h"
+#include "game/ui/framework/ui_simple_push_notification.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "support/fighters_field.h"
 #include "support/world_test.h"
@@ -42,6 +46,20 @@ protected:
         backpack->DestroyAllPackedItems();
         equipment->DestroyAllEquipedItems();
         ItemSlots::DestroyAll(backpack->questSlots);
+    }
+
+    /// The centre notice on the screen, which it then takes away; empty when there is none.
+    static std::string TakeCenterNotice() {
+        const std::vector<Ref<Ui::UINotifyWindow>> windows = Scenes::FindAll<Ui::UINotifyWindow>();
+        if (windows.empty() || !windows.front()->centerNotificationContainer->IsActive()) return {};
+        std::string text = windows.front()->centerNotificationLabel->text;
+        NotifyManager::instance->CloseCenterNotification();
+        return text;
+    }
+    /// The toast that is showing.
+    static std::string ToastText() {
+        const std::vector<Ref<Ui::UINotifyWindow>> windows = Scenes::FindAll<Ui::UINotifyWindow>();
+        return windows.empty() ? std::string() : windows.front()->uiSimplePushNotification->notificationLabel->text;
     }
 
     /// The middle of a cell on the screen.
