@@ -68,9 +68,9 @@ Ref<Item> ItemFor(const std::string& id, const InventoryInitializer::SavedItems&
     if (!entry) return items.InstantiateItem(id);
     if (slot >= slotCount) {
         if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
-            persistence->ReportUnusableEntry(fmt::format(
-                "[InventoryInitializer] The saved {} of {} slot {} is past the last slot and is left out", id, where,
-                slot));
+            persistence->ReportUnusableEntry(
+                fmt::format("[InventoryInitializer] The saved {} of {} slot {} is past the last slot and is left out",
+                            id, where, slot));
         }
         return {};
     }
@@ -93,7 +93,8 @@ void InventoryInitializer::Setup(const SavedItems& savedBackpack, const SavedIte
     }
     for (int slot = 0; slot < Count(equipmentItems); ++slot) {
         if (equipmentItems[slot].empty()) continue;
-        const Ref<Item> item = ItemFor(equipmentItems[slot], savedEquipment, slot, Count(equipment->slots), "equipment");
+        const Ref<Item> item =
+            ItemFor(equipmentItems[slot], savedEquipment, slot, Count(equipment->slots), "equipment");
         if (!item) continue;
         // Packing gives it its owner, and runs what packing does to it.
         backpack->Pack(item);
@@ -103,7 +104,8 @@ void InventoryInitializer::Setup(const SavedItems& savedBackpack, const SavedIte
     // The equipment has given the backpack its size.
     for (int slot = 0; slot < Count(backpackItems); ++slot) {
         if (backpackItems[slot].empty()) continue;
-        const Ref<Item> item = ItemFor(backpackItems[slot], savedBackpack, slot, backpack->GetTotalCapacity(), "backpack");
+        const Ref<Item> item =
+            ItemFor(backpackItems[slot], savedBackpack, slot, backpack->GetTotalCapacity(), "backpack");
         if (item) backpack->Pack(item, slot);
     }
 }

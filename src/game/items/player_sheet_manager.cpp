@@ -234,16 +234,18 @@ int SkillLevelIn(const PersistenceStateData& data, SkillId skill) {
 }
 
 void ReportUnusable(std::string_view what) {
-    if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) persistence->ReportUnusableEntry(what);
+    if (const Ref<PersistenceManager> persistence = PersistenceManager::instance)
+        persistence->ReportUnusableEntry(what);
 }
 
 /// The level within what the tables hold, and a report when it was not.
 int LevelWithin(int level, int lowest, int highest, std::string_view what) {
     const int kept = std::clamp(level, lowest, highest);
     if (kept != level) {
-        ReportUnusable(fmt::format("[PlayerSheetManager] The saved level {} of {} is not in its table, and is taken "
-                                   "as {}.",
-                                   level, what, kept));
+        ReportUnusable(
+            fmt::format("[PlayerSheetManager] The saved level {} of {} is not in its table, and is taken "
+                        "as {}.",
+                        level, what, kept));
     }
     return kept;
 }
@@ -317,8 +319,8 @@ void PlayerSheetManager::LoadKiPowers(const std::vector<StringDictionary>& saved
             id = DictionaryUtils::SafeCastSelectValue<KiPowers::KiPowerId>(entry, "Id");
             level = DictionaryUtils::SafeCastSelectValue<int>(entry, "Level");
         } catch (const std::logic_error& fault) {
-            ReportUnusable(fmt::format("[PlayerSheetManager] A saved Ki power cannot be used and is left out: {}",
-                                       fault.what()));
+            ReportUnusable(
+                fmt::format("[PlayerSheetManager] A saved Ki power cannot be used and is left out: {}", fault.what()));
             continue;
         }
         if (id == KiPowers::KiPowerId::None) continue;

@@ -135,10 +135,10 @@ void PlayerSheetManager::ShowKiPowerDescription(Ref<KiPowers::KiPowerBase> kiPow
     uiKiPowersDescriptionWindow->SetKiPowerInfo(kiPower, level, withSelectButton && isOwned);
     if (withSelectButton && isOwned) {
         // One subscription, however often the points are assigned while it is open.
-        uiKiPowersDescriptionWindow->OnOutsideSelectKiPowerClick.Remove(this,
-                                                                       &PlayerSheetManager::OnKiPowerSelectButtonClick);
+        uiKiPowersDescriptionWindow->OnOutsideSelectKiPowerClick.Remove(
+            this, &PlayerSheetManager::OnKiPowerSelectButtonClick);
         uiKiPowersDescriptionWindow->OnOutsideSelectKiPowerClick.Add(this,
-                                                                    &PlayerSheetManager::OnKiPowerSelectButtonClick);
+                                                                     &PlayerSheetManager::OnKiPowerSelectButtonClick);
     }
 }
 
@@ -150,15 +150,16 @@ void PlayerSheetManager::OnKiPowerTap(char type, int slot) {
         ui->ShowWindow<Ui::UIKiPowersDescriptionWindow>(Ui::UIEnumIdentifier::UIKiPowersDescriptionWindow);
     if (!uiKiPowersDescriptionWindow) return;
     uiKiPowersDescriptionWindow->OnOutsideAssignPointsClick.Add(this, &PlayerSheetManager::OnKiPowerAssignPointsClick);
-    uiKiPowersDescriptionWindow->OnOutsideCloseButtonClick.Add(this,
-                                                              &PlayerSheetManager::OnKiPowerDescriptionCloseButtonClick);
+    uiKiPowersDescriptionWindow->OnOutsideCloseButtonClick.Add(
+        this, &PlayerSheetManager::OnKiPowerDescriptionCloseButtonClick);
     currentKiPowerDescriptionType = type;
     currentKiPowerDescriptionSlot = slot;
     ShowKiPowerDescription(power, type == KIPOWER_TOKEN);
 }
 
 void PlayerSheetManager::OnKiPowerAssignPointsClick() {
-    const Ref<KiPowers::KiPowerBase> power = KiPowerOfSlot(currentKiPowerDescriptionType, currentKiPowerDescriptionSlot);
+    const Ref<KiPowers::KiPowerBase> power =
+        KiPowerOfSlot(currentKiPowerDescriptionType, currentKiPowerDescriptionSlot);
     if (!power || !uiKiPowersDescriptionWindow) return;
     const KiPowers::KiPowerId id = power->Id();
     if (currentKiPowerDescriptionType == KIPOWER_TOKEN && !PlayerKiPowerLevel(id)) {
@@ -234,7 +235,7 @@ void PlayerSheetManager::OnTapSkill(SkillId id) {
     ShowSkillDescription(*skill);
     uiSkillsDescriptionWindow->OnOutsideAssignPointsClick.Add(this, &PlayerSheetManager::OnSkillAssignPointsClick);
     uiSkillsDescriptionWindow->OnOutsideCloseButtonClick.Add(this,
-                                                            &PlayerSheetManager::OnSkillDescriptionCloseButtonClick);
+                                                             &PlayerSheetManager::OnSkillDescriptionCloseButtonClick);
     currentSkillDescriptionId = id;
 }
 
@@ -254,7 +255,7 @@ void PlayerSheetManager::OnSkillDescriptionCloseButtonClick() {
     }
     if (uiSkillsDescriptionWindow) {
         uiSkillsDescriptionWindow->OnOutsideAssignPointsClick.Remove(this,
-                                                                    &PlayerSheetManager::OnSkillAssignPointsClick);
+                                                                     &PlayerSheetManager::OnSkillAssignPointsClick);
         uiSkillsDescriptionWindow->OnOutsideCloseButtonClick.Remove(
             this, &PlayerSheetManager::OnSkillDescriptionCloseButtonClick);
     }

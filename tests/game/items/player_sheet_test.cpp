@@ -270,12 +270,12 @@ TEST_F(PlayerSheetTest, APowerIsReadiedByDraggingItOrSelectingItAndAReadySlotIsN
     ready = {KiPowerId::TigerSlice, KiPowerId::None, KiPowerId::None, KiPowerId::None};
     sheet->OnKiPowerMove(K, ListSlotOf(KiPowerId::WarShout), R, 2);
     sheet->OnKiPowerMove(K, ListSlotOf(KiPowerId::TigerSlice), R, 2);  // already ready: the two change places
-    EXPECT_THAT(ready, testing::ElementsAre(KiPowerId::WarShout, KiPowerId::None, KiPowerId::TigerSlice,
-                                            KiPowerId::None));
+    EXPECT_THAT(ready,
+                testing::ElementsAre(KiPowerId::WarShout, KiPowerId::None, KiPowerId::TigerSlice, KiPowerId::None));
     sheet->OnKiPowerMove(R, 0, R, 3);
     sheet->OnKiPowerMove(K, ListSlotOf(KiPowerId::DragonWrath), R, 1);  // not his
-    EXPECT_THAT(ready, testing::ElementsAre(KiPowerId::None, KiPowerId::None, KiPowerId::TigerSlice,
-                                            KiPowerId::WarShout));
+    EXPECT_THAT(ready,
+                testing::ElementsAre(KiPowerId::None, KiPowerId::None, KiPowerId::TigerSlice, KiPowerId::WarShout));
 
     ready = {KiPowerId::TigerSlice, KiPowerId::WarShout, KiPowerId::FoxWits, KiPowerId::NoMind};
     sheet->OnKiPowerTap(K, ListSlotOf(KiPowerId::StrikeDown));

@@ -1,8 +1,8 @@
 #include "engine/platform/screen.h"
 #include "game/characters/controllers/player_controller.h"
+#include "game/items/sheet_fixture.h"
 #include "game/items/skills_manager.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
-#include "game/items/sheet_fixture.h"
 
 namespace {
 

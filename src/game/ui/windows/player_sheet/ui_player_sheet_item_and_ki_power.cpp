@@ -30,8 +30,8 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 
 Atlas ItemAtlasWith(std::string_view spriteName) {
     static const std::vector<Atlas> NONE;
-    return WidgetUtils::FindAtlasThatContainsSprite(spriteName, UIManager::instance ? UIManager::instance->itemAtlas
-                                                                                     : NONE);
+    return WidgetUtils::FindAtlasThatContainsSprite(spriteName,
+                                                    UIManager::instance ? UIManager::instance->itemAtlas : NONE);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ Routine UIPlayerSheetSkill::FillWithSkill(std::string spriteName, int maxLevel, 
     if (!spriteName.empty()) sprite->spriteName = spriteName;
     if (lockedSprite) lockedSprite->GetObject().SetActive(!isUnlocked);
     for (int i = 0; i < Count(skillLevelBorderSprites); ++i) {
-        if (skillLevelBorderSprites[i]) skillLevelBorderSprites[i]->GetObject().SetActive(showSkillLevel && i < maxLevel);
+        if (skillLevelBorderSprites[i])
+            skillLevelBorderSprites[i]->GetObject().SetActive(showSkillLevel && i < maxLevel);
     }
     for (int i = 0; i < Count(skillLevelActiveSprites); ++i) {
         if (skillLevelActiveSprites[i]) {

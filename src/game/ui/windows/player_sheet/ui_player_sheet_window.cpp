@@ -244,8 +244,8 @@ void UIPlayerSheetWindow::UpdateReadyKiPowers(const OrderedMap<KiPowers::KiPower
                                               std::span<const KiPowers::KiPowerId> readyKipowers) {
     for (int i = 0; i < Count(kiPowerReadySlot); ++i) {
         if (!kiPowerReadySlot[i]) continue;
-        const KiPowers::KiPowerId id = i < static_cast<int>(readyKipowers.size()) ? readyKipowers[i]
-                                                                                  : KiPowers::KiPowerId::None;
+        const KiPowers::KiPowerId id =
+            i < static_cast<int>(readyKipowers.size()) ? readyKipowers[i] : KiPowers::KiPowerId::None;
         const Ref<KiPowers::KiPowerBase> power = KiPowerIn(kiPowers, id);
         kiPowerReadySlot[i]->UpdateSlotKiPower(power, static_cast<bool>(power), 0);
     }
@@ -257,8 +257,8 @@ void UIPlayerSheetWindow::UpdateSkills(const OrderedMap<SkillId, SkillData>& ski
         const SkillData* skill = view ? skills.Find(view->skillId) : nullptr;
         if (!skill) continue;
         const int level = player ? player->GetSkillLevel(skill->id) : 0;
-        const bool isUnlocked = player && std::ranges::find(player->unlockedSkillsIds, skill->id) !=
-                                              player->unlockedSkillsIds.end();
+        const bool isUnlocked =
+            player && std::ranges::find(player->unlockedSkillsIds, skill->id) != player->unlockedSkillsIds.end();
         view->UpdateSlotSkill(*skill, level > 0, isUnlocked, level);
     }
 }
