@@ -17,10 +17,10 @@ protected:
         world.Get<ScreenState>().height = height;
         Load(R"(<Object template="places/garden"/>)");
         world.RunFor(0.5s);  // out of the scene's fade from black
+        const auto tabs = [&]() -> UIPlayerSheetButton& { return *sheet->uiPlayerSheetWindow->containerButtons; };
         const auto shootPages = [&](std::string_view what) {
-            UIPlayerSheetButton& tabs = *sheet->uiPlayerSheetWindow->containerButtons;
             for (const int page : {0, 1, 2, 3, 5, 6}) {
-                tabs.SetCurrentButton(page);
+                tabs().SetCurrentButton(page);
                 world.RunFor(1.2s);
                 world.RequestScreenshot(fmt::format("{}/Sheet-{}-{}-{}.png", folder, name, what, page));
                 world.RunFrames();
@@ -46,6 +46,30 @@ protected:
         backpack->ReceiveQuestItem(Make("Q_Sealed_Letter"));
         Open();
         shootPages("full");
+        // An item held over the pack, with the drop box below, and a description over the sheet.
+        tabs().SetCurrentButton(1);
+        world.RunFor(1s);
+        const auto cell = [&](int slot) {
+            return ComponentAt<TouchBox>(
+                       fmt::format("Managers/UI/PlayerSheet/Frame/Strip/Pages/Gear/Pack/View/Rows/Slot{}", slot))
+                .ScreenRect()
+                .Center();
+        };
+        input.FingerDown(0, cell(1));
+        world.RunFor(0.35s);
+        input.FingerMove(0, (cell(1) + cell(5)) / 2.0f);
+        world.RunFrames(2);
+        world.RequestScreenshot(fmt::format("{}/Sheet-{}-held.png", folder, name));
+        world.RunFrames();
+        input.FingerMove(0, cell(1));  // back home: let go there, nothing moves
+        world.RunFrames();
+        input.FingerUp(0, cell(1));
+        world.RunFrames(2);
+        sheet->OnTapItem('B', 1);
+        world.RunFrames(2);
+        world.RequestScreenshot(fmt::format("{}/Sheet-{}-described.png", folder, name));
+        world.RunFrames();
+        sheet->OnItemDescriptionCloseButtonClick();
         sheet->ClosePlayerSheet();
         world.RunFor(1s);
 
