@@ -12,6 +12,7 @@
 #include "game/items/inventory_initializer.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/items/skills_manager.h"
+#include "game/level_objects/smart_objects/loot_holder.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
@@ -32,6 +33,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<GameManager, StatisticsManager, SpawnManager, ProgressionManager>(Hook::Create);
     // A character applies its skills as it is created, and the catalogue gives their values.
     order.Early<SkillsManager>(Hook::Create);
+    // A chest takes its smart object's play for itself, dropping what was bound before; other kinds listen after it.
+    order.Early<SmartObjects::LootHolder>(Hook::Create);
 
     // It takes the hero's drive marker as it is created.
     order.Late<TouchMoveListener>(Hook::Create);

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and all of
-them once more into the item atlas content/ui/atlases/items/, which the HUD and the item windows draw from, with what
-an item cell needs besides: the empty ready slot, the empty item, the quality frames, the broken tag, and the faint
-drawings of what goes into an empty equipment cell of the sheet.
+"""Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and each
+once more into the item atlas content/ui/atlases/items/, with the empty slot, the blank, the broken tag, a quality
+frame for each quality, and the faint drawing of what goes into each kind of empty equipment cell of the sheet.
 
     tools/items/icons.py    (run from anywhere; it reads content/resources/xml/Items.xml)
 
@@ -202,33 +201,29 @@ def svg(body, size=128):
 ATLAS_SIZE = 96  # layout pixels, as a selector's option shows it
 # An empty ready slot: a faint ring.
 EMPTY_SLOT = f'<circle cx="64" cy="64" r="30" fill="none" stroke="{INK}" stroke-width="4" stroke-dasharray="8 8" opacity="0.4"/>'
-# An empty item cell: nothing but a faint mark in its middle.
-EMPTY_ITEM = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="{ATLAS_SIZE}" height="{ATLAS_SIZE}">\n'
-              f'<circle cx="64" cy="64" r="22" fill="{INK}" opacity="0.06"/>\n'
-              f'<circle cx="64" cy="64" r="5" fill="{INK}" opacity="0.12"/>\n</svg>\n')
-
-# The frame round an item cell, in the colour of the item's quality. It is nine-sliced, so its line stays as thin
-# at any size.
-QUALITY_COLOURS = {
-    "None": (INK, 0.25), "Low": (IRON, 0.8), "Regular": (WOOD, 0.9), "Superior": (MOSS, 1), "Masterful": (INDIGO, 1),
-    "Magnificent": (VERMILION, 1), "Demonic": ("#6E1F2A", 1), "Mythical": (JADE, 1), "Imperial": (GOLD, 1),
-    "Celestial": ("#7FA7C9", 1),
+# The rim that an item's quality lays round its disc, from the plainest up; the finest add a second, inner ring.
+QUALITY_RIMS = {
+    "None": (IRON, 3, False), "Low": (WOOD, 4, False), "Regular": (STRAW, 5, False), "Superior": (MOSS, 6, False),
+    "Masterful": (INDIGO, 6, False), "Magnificent": (VERMILION, 7, False), "Demonic": ("#5A1E2E", 7, True),
+    "Mythical": (JADE, 7, True), "Imperial": (GOLD, 8, True), "Celestial": ("#F7F1DE", 8, True),
 }
-FRAME_SIZE = 84  # layout pixels, as an item cell is
+# A broken thing: a vermilion seal with a crack through it, in the disc's lower right.
+BROKEN_TAG = (f'<circle cx="98" cy="98" r="24" fill="{VERMILION}" stroke="{INK}" stroke-width="4"/>'
+              f'<path d="M90 80 L100 94 L92 100 L104 116" fill="none" stroke="{PAPER}" stroke-width="6" '
+              f'stroke-linejoin="round" stroke-linecap="round"/>')
 
 
-def frame(colour, opacity, width):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48" width="{FRAME_SIZE}" height="{FRAME_SIZE}" '
-            f'data-border="14">\n'
-            f'<path d="M8 3H40L45 8V40L40 45H8L3 40V8Z" fill="none" stroke="{colour}" stroke-width="{width}" '
-            f'stroke-linejoin="round" opacity="{opacity}"/>\n</svg>\n')
+def bare(body, size):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="{size}" height="{size}">\n'
+            f'{body}\n</svg>\n')
 
 
-# A broken item: a vermilion seal with the crack of a snapped blade across it.
-BROKEN_TAG = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40" width="30" height="30">\n'
-              f'<circle cx="20" cy="20" r="17" fill="{VERMILION}" stroke="{INK}" stroke-width="2.5"/>\n'
-              f'<path d="M11 28 L18 20 L16 17 L22 12 L29 8" fill="none" stroke="{PAPER}" stroke-width="3.5" '
-              f'stroke-linecap="round" stroke-linejoin="round"/>\n</svg>\n')
+def frame(colour, width, inner):
+    ring = f'<circle cx="64" cy="64" r="{62 - width / 2}" fill="none" stroke="{INK}" stroke-width="{width + 4}"/>'
+    ring += f'<circle cx="64" cy="64" r="{62 - width / 2}" fill="none" stroke="{colour}" stroke-width="{width}"/>'
+    if inner:
+        ring += f'<circle cx="64" cy="64" r="{56 - width}" fill="none" stroke="{colour}" stroke-width="2"/>'
+    return ring
 
 
 # What an empty equipment cell of the sheet shows: a faint drawing of what goes there, by slot type.
@@ -240,9 +235,8 @@ SILHOUETTES = {
 
 
 def silhouette(sprite):
-    draw, colour = DRAWINGS[sprite]
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="{ATLAS_SIZE}" height="{ATLAS_SIZE}">\n'
-            f'<g opacity="0.16">{draw(INK)}</g>\n</svg>\n')
+    draw, _ = DRAWINGS[sprite]
+    return bare(f'<g opacity="0.16">{draw(INK)}</g>', ATLAS_SIZE)
 
 
 def main():
@@ -251,11 +245,10 @@ def main():
     atlas = ROOT / "content/ui/atlases/items"
     atlas.mkdir(parents=True, exist_ok=True)
     (atlas / "GUI_inventory_none.svg").write_text(svg(EMPTY_SLOT, ATLAS_SIZE))
-    (atlas / "GUI_Item_None.svg").write_text(EMPTY_ITEM)
-    (atlas / "GUI_Item_broken_tag.svg").write_text(BROKEN_TAG)
-    (atlas / "GUI_Frame_Default.svg").write_text(frame(INK, 0.25, 1.5))
-    for quality, (colour, opacity) in QUALITY_COLOURS.items():
-        (atlas / f"GUI_Frame_Slot_{quality}.svg").write_text(frame(colour, opacity, 3))
+    (atlas / "GUI_Item_None.svg").write_text(bare("", ATLAS_SIZE))
+    (atlas / "GUI_Item_broken_tag.svg").write_text(bare(BROKEN_TAG, ATLAS_SIZE))
+    for quality, rim in QUALITY_RIMS.items():
+        (atlas / f"GUI_Frame_Slot_{quality}.svg").write_text(bare(frame(*rim), ATLAS_SIZE))
     for slot, sprite in SILHOUETTES.items():
         (atlas / f"GUI_Slot_{slot}.svg").write_text(silhouette(sprite))
     for row in catalogue.iter("Item"):

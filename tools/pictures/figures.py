@@ -168,3 +168,49 @@ def mask(p, eye=GOLD):
     for side in (False, True):
         with p.at(0.5 if side else -0.5, 0, flip=side):
             mask_half(p, eye)
+
+
+class Bust(NamedTuple):
+    coat: str
+    head: str  # "hat", "cloth" or "knot"
+    scarf: str = ""
+    hair: str = INK
+    cloth: str = PAPER
+
+
+RENZO_BUST = Bust(INDIGO, "hat", VERMILION)
+VILLAGER_BUST = Bust("#8C9A68", "cloth", cloth="#E2D6BC")
+
+
+def bust(p, look):
+    """Head and shoulders seen from the front, for a dialogue panel: 400 wide, the chin at about (200, 250)."""
+    p.fill("M6,400C14,330 60,300 150,282L200,296 250,282C340,300 386,330 394,400Z",
+           p.fade(280, 400, mix(look.coat, PAPER, 0.15), mix(look.coat, INK, 0.3)), INK, 3)
+    # The collar, left over right, and the folds of the sleeves.
+    p.fill("M150,282L200,400 226,400 176,286Z", PAPER, INK, 2)
+    p.fill("M250,282L214,352 200,330 228,286Z", PAPER, INK, 2)
+    p.line("M70,330Q84,360 80,400M330,330Q316,360 320,400", INK, 2, 0.6)
+    p.fill(box(178, 226, 44, 62), mix(SKIN, INK, 0.12), INK, 2)
+    if look.scarf:
+        p.fill("M140,276Q200,306 260,276L268,298Q200,330 132,298Z", look.scarf, INK, 2)
+        p.fill("M236,300L272,372 248,378 222,306Z", look.scarf, INK, 2)
+    p.fill(dot(143, 180, 11, 17) + dot(257, 180, 11, 17), SKIN, INK, 2)
+    p.fill("M200,92C240,92 258,124 258,168C258,216 232,252 200,252C168,252 142,216 142,168C142,124 160,92 200,92Z",
+           p.fade(100, 250, mix(SKIN, PAPER, 0.2), SKIN), INK, 3)
+    # The brows, the eyes, the nose and a quiet mouth.
+    p.fill(brush([(166, 152, 2), (178, 148, 6), (192, 152, 2)]) + brush([(208, 152, 2), (222, 148, 6), (234, 152, 2)]),
+           INK)
+    p.line("M170,170Q180,164 190,170M210,170Q220,164 230,170", INK, 4)
+    p.line("M200,176Q196,196 204,202M188,224Q200,228 212,224", INK, 2.4, 0.8)
+    p.fill("M144,160C140,112 168,88 200,88C232,88 260,112 256,160Q240,124 200,122Q160,124 144,160Z", look.hair, INK, 2)
+    if look.head == "hat":
+        p.fill("M34,120Q110,96 200,40Q290,96 366,120Q200,150 34,120Z", p.fade(40, 140, mix(STRAW, PAPER, 0.4), STRAW),
+               INK, 3)
+        p.line("".join(f"M200,44L{x},{121 - abs(x - 200) / 8:.0f}" for x in range(64, 337, 34)), INK, 1.4, 0.45)
+        p.line("M150,128Q146,190 176,234M250,128Q254,190 224,234", INK, 2)
+    elif look.head == "cloth":
+        p.fill("M138,150C130,96 166,72 200,72C234,72 270,96 262,150Q230,118 200,118Q170,118 138,150Z", look.cloth, INK,
+               2.5)
+        p.fill("M250,120Q288,128 298,160Q276,150 258,148Z", look.cloth, INK, 2)
+    else:
+        p.fill(brush([(196, 92, 14), (200, 66, 18), (214, 56, 10)]), look.hair, INK, 2)

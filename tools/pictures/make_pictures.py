@@ -11,8 +11,8 @@ from pathlib import Path
 import logo
 from buildings import banner, boat, bridge, cottage, keep, lantern, palisade, torii, watchtower
 from canvas import GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, Picture, box, brush, dot, mix, polyline, spline
-from figures import (OZAREN, RENZO, YOUNG_OZAREN, YOUNG_RENZO, bandit, mane, mask, mask_half, on_guard, sleeper,
-                     standing)
+from figures import (OZAREN, RENZO, RENZO_BUST, VILLAGER_BUST, YOUNG_OZAREN, YOUNG_RENZO, bandit, bust, mane, mask,
+                     mask_half, on_guard, sleeper, standing)
 from nature import (bamboo, bough, cliff, crane, disc, falling_leaves, flames, geese, grass, hill, mist, peak, pine,
                     rain, ridge, scallops, sky, smoke, specks, water)
 
@@ -492,6 +492,16 @@ def defeat(p):
     grass(p, -10, 490, 640, 90, "#1A2014", "#6E7A4E")
     rain(p, "#C9C6BE")
     falling_leaves(p, 12, VERMILION)
+
+
+@picture("Dialogue/renzo", (400, 400))
+def renzo_bust(p):
+    bust(p, RENZO_BUST)
+
+
+@picture("Dialogue/villager", (400, 400))
+def villager_bust(p):
+    bust(p, VILLAGER_BUST)
 
 
 def main(names):

@@ -4,24 +4,32 @@
 #include "game/level_objects/pickups/flying_pickups.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
 #include "game/level_objects/pickups/ki_orbs_controller.h"
+#include "game/level_objects/pickups/throw_object_component.h"
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/smart_objects/chatty_npc.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
+#include "game/level_objects/smart_objects/give_item.h"
+#include "game/level_objects/smart_objects/loot_holder.h"
 #include "game/level_objects/smart_objects/player_storage.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"
+#include "game/level_objects/smart_objects/simple_interactions.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
 
 void RegisterLevelObjectsTypes(TypeRegistry& types) {
-    types.Add<DumbCollectableItemComponent, KeyToActivateLogic>();
+    types.Add<DumbCollectableItemComponent, ThrowObjectComponent, KeyToActivateLogic>();
     types.Add<KiOrbsController, FlyingPickup, KiOrbComponent, MonComponent, KobanComponent>();
     types.Add<PatrolPoint, PatrolRoute, KoiMovement, ObjectDisplacer>();
     types.Add<SpawnerComponent, SpawnableEntity, CharacterSpawnerInativeRuleComponent, EnemyModifierOnObjectSpawned,
               AssignRouteOnObjectSpawned>();
     types.Add<SmartObjects::SmartObject, SmartObjects::SmartObjectsInteractor, SmartObjects::CheckPoint,
               CheckPointsManager>();
+    types.Add<SmartObjects::LootHolder, SmartObjects::BlankInteraction, SmartObjects::DestroyOnInteractionEnd,
+              GiveItem>();
+    types.Add<SmartObjects::ChattyNpc>();
     types.Add<SmartObjects::PlayerStorage>();
 }

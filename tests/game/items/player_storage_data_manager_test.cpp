@@ -46,7 +46,8 @@ protected:
     int LooseItems() const {
         int loose = Count(Scenes::FindAll<Item>(Search::IncludeInactive));
         for (const auto* row : {&chest->slots, &backpack->slots, &backpack->questSlots, &equipment->slots}) {
-            loose -= static_cast<int>(std::ranges::count_if(*row, [](const Ref<Item>& item) { return static_cast<bool>(item); }));
+            loose -= static_cast<int>(
+                std::ranges::count_if(*row, [](const Ref<Item>& item) { return static_cast<bool>(item); }));
         }
         return loose;
     }

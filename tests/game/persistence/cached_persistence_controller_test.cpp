@@ -4,6 +4,7 @@
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
+#include "game/items/items_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "support/world_test.h"
 
@@ -61,6 +62,18 @@ TEST_F(CachedPersistenceTest, ItemsAndMonGoBackToTheirSlotsAndASecondLoadDoesNot
     EXPECT_EQ(IdAt(saved.backpackPersistenceData, 5), "C_Bandage");
     EXPECT_EQ(IdAt(saved.equipmentPersistenceData, 2), "W_Katana");
     EXPECT_EQ(saved.worldMapPoints.size(), 5u);
+}
+
+TEST_F(CachedPersistenceTest, WhatTheBackpackCannotTakeGoesIntoTheStorageChestAndIsSavedWithIt) {
+    for (int i = 0; i < 14; ++i) {
+        cached->StoreInPlayerStorage(ItemsManager::instance->InstantiateItem(i == 0 ? "W_Katana" : "T_Ink_Painting"));
+    }
+    cached->CachedSaveStateData();
+    const SavedSlots chest = PersistenceManager::instance->SilentlyLoadStateData().playerStoragePersistenceData;
+    ASSERT_EQ(chest.size(), 17u);  // the chest keeps three slots free
+    EXPECT_EQ(IdAt(chest, 0), "W_Katana");
+    EXPECT_EQ(IdAt(chest, 13), "T_Ink_Painting");
+    EXPECT_EQ(IdAt(chest, 14), "");
 }
 
 TEST_F(CachedPersistenceTest, TheSavedVolumeIsHeardInTheMenuAndOnTheMapAfterARelaunch) {

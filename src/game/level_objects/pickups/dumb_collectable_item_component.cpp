@@ -4,6 +4,8 @@
 #include "game/items/backpack.h"
 #include "game/items/item.h"
 #include "game/items/items_collector.h"
+#include "game/ui/framework/hud_manager.h"
+#include "game/ui/windows/ui_3d_item_icon.h"
 
 void DumbCollectableItemComponent::Describe(Type<DumbCollectableItemComponent>& type) {
     type.Field("distanceToShowIcon", &DumbCollectableItemComponent::distanceToShowIcon);
@@ -11,9 +13,12 @@ void DumbCollectableItemComponent::Describe(Type<DumbCollectableItemComponent>& 
 
 void DumbCollectableItemComponent::Setup(Ref<Item> item) {
     theRealItem = item;
+    if (const Ref<HudManager> hud = HudManager::instance) uiItemIcon = hud->CreateUi3dItemIcon();
     brokenItem = item->IsBroken();
-    // TODO(hub): the floating icon on the HUD with the item's sprite, quality frame and broken tag, following the
-    // pickup, whose click calls ItemIconOnClick.
+    if (!uiItemIcon) return;
+    uiItemIcon->SetSprite(item->itemData->spriteIconName, item->itemData->quality, brokenItem);
+    uiItemIcon->SetTargetToFollow(GetTransform());
+    uiItemIcon->OnClick.Add(this, &DumbCollectableItemComponent::ItemIconOnClick);
 }
 
 void DumbCollectableItemComponent::OnStart() {
@@ -26,6 +31,17 @@ void DumbCollectableItemComponent::OnFrame() {
     if (!playerController) return;
     const Vec3 offset = playerController->GetTransform().Position() - GetTransform().Position();
     isIconShown = glm::dot(offset, offset) < distanceToShowIcon;
+    if (!uiItemIcon) return;
+    if (isIconShown) {
+        uiItemIcon->Show();
+    } else {
+        uiItemIcon->Hide();
+    }
+}
+
+void DumbCollectableItemComponent::OnDestroy() {
+    // A pickup may also go with its level, or by a designer's call; its icon must not stay behind on the HUD.
+    if (uiItemIcon) Destroy(uiItemIcon->GetObject());
 }
 
 void DumbCollectableItemComponent::ItemIconOnClick() {
@@ -35,6 +51,10 @@ void DumbCollectableItemComponent::ItemIconOnClick() {
 }
 
 void DumbCollectableItemComponent::Collect(Ref<SceneObject> collector) {
+    if (uiItemIcon) {
+        uiItemIcon->OnClick.Remove(this, &DumbCollectableItemComponent::ItemIconOnClick);
+        DestroyNow(uiItemIcon->GetObject());
+    }
     if (const Ref<Backpack> backpack = collector->GetComponent<Backpack>()) backpack->Pack(theRealItem);
     DestroyNow(GetObject());
 }

@@ -6,12 +6,15 @@
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/hud_pop_ups.h"
+#include "game/ui/framework/layout_components.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/screen_followers.h"
 #include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/small_widgets.h"
 #include "game/ui/framework/ui_center_scroll.h"
 #include "game/ui/framework/ui_cutscene_window.h"
+#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_loading_window.h"
 #include "game/ui/framework/ui_manager.h"
@@ -39,4 +42,6 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<UIParryIcon, UIBlockIcon, UISmartObjectIcon, Ui::UIActiveEffect>();
     types.Add<UICinematicBarComponent, UIHudFps, UIInputUpdate, UIIntensityBars>();
     types.Add<Ui::UITransformableContainer, Ui::UIWorldMapDialogueComponent>();
+    types.Add<UIHudExtendedDialogueComponent, UIHudSimpleDialogueComponent>();
+    types.Add<Ui::UITemplateAnchoringComponent, Ui::UIResetClippingPositionComponent, GridController>();
 }

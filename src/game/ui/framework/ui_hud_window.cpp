@@ -12,9 +12,12 @@
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/small_hud_widgets.h"
+#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_slidable_button.h"
 #include "game/ui/framework/ui_switches.h"
+#include "game/ui/windows/ui_3d_item_icon.h"
 
 namespace Ui {
 
@@ -118,7 +121,7 @@ void UIHudWindow::Describe(Type<UIHudWindow>& type) {
 }
 
 void UIHudWindow::Initialize() {
-    // TODO(story): take the `UIHudExtendedDialogueComponent` of `extendedDialogue`.
+    if (extendedDialogue) extendedDialogueComponent = extendedDialogue->GetComponent<UIHudExtendedDialogueComponent>();
     UIBaseWindow::Initialize();
     parryIconsDictionary.clear();
     strikeCounterFirstCaracterStartPosition = firstCaracter->GetTransform().LocalPosition();
@@ -346,43 +349,50 @@ void UIHudWindow::ShowEarned(const Label& from, int quantity) const {
 
 Ref<UIHudSimpleDialogueComponent> UIHudWindow::ConfigureSimpleDialogue(std::vector<DialogLineStruct> lines,
                                                                        bool canSkip) const {
-    // TODO(story): the speech bubble from `simpleDialogueTemplate` under `simpleDialoguePanel`, started with the
-    // lines and canSkip, and handed to the caller.
-    (void)lines;
-    (void)canSkip;
-    return {};
+    const Ref<SceneObject> bubble = Instantiate(*simpleDialogueTemplate, simpleDialoguePanel->GetObject());
+    bubble->GetTransform().SetLocalScale(Vec3(1));
+    bubble->SetActive(true);
+    const Ref<UIHudSimpleDialogueComponent> dialogue = bubble->GetComponent<UIHudSimpleDialogueComponent>();
+    dialogue->ConfigureSimpleDialogue(std::move(lines), canSkip);
+    return dialogue;
 }
 
 void UIHudWindow::ConfigureExtendedDialogue(std::vector<DialogLineStruct> lines, bool canAdvanceWithTap) const {
-    // TODO(story): activate `extendedDialogue` and start its component with the lines and canAdvanceWithTap.
-    (void)lines;
-    (void)canAdvanceWithTap;
+    extendedDialogue->SetActive(true);
+    extendedDialogueComponent->ConfigureExtendedDialogue(std::move(lines), canAdvanceWithTap);
 }
 
 void UIHudWindow::AdvanceExtendedDialog() const {
-    // TODO(story): the extended dialogue's next line.
+    extendedDialogueComponent->AdvanceExtendedDialog();
 }
 
 bool UIHudWindow::IsPlayingExtendedDialogue() const {
-    // TODO(story): while the extended dialogue has lines left to show.
-    return false;
+    return extendedDialogueComponent && !extendedDialogueComponent->IsDone();
 }
 
 // Icons and effects.
 
-Ref<UISmartObjectIcon> UIHudWindow::CreateUiSmartObjectIcon() const {
-    const Ref<SceneObject> icon = Instantiate(*smartObjectIconTemplate, containerInteractionIcons->GetObject());
+namespace {
+
+/// A fresh copy of an icon's template, in the middle of its container.
+Ref<SceneObject> MakeIcon(const SceneObject& original, const Widget& container) {
+    const Ref<SceneObject> icon = Instantiate(original, container.GetObject());
     icon->GetTransform().SetLocalPosition(Vec3(0));
     icon->GetTransform().SetLocalScale(Vec3(1));
     icon->GetTransform().SetLocalRotation(Quat(1, 0, 0, 0));
     icon->SetActive(true);
-    return icon->GetComponent<UISmartObjectIcon>();
+    return icon;
+}
+
+}  // namespace
+
+Ref<UISmartObjectIcon> UIHudWindow::CreateUiSmartObjectIcon() const {
+    return MakeIcon(*smartObjectIconTemplate, *containerInteractionIcons)->GetComponent<UISmartObjectIcon>();
 }
 
 Ref<UI3dItemIcon> UIHudWindow::CreateUi3dItemIcon() const {
-    // TODO(hub): the dropped-item icon from `ui3dItemIconTemplate` under `container3dItemIcons`, placed like the
-    // interaction icon, returned to its collectable.
-    return {};
+    if (!ui3dItemIconTemplate) return {};
+    return MakeIcon(*ui3dItemIconTemplate, *container3dItemIcons)->GetComponent<UI3dItemIcon>();
 }
 
 void UIHudWindow::CreateKipowerUiActiveEffect(std::string_view spriteName, float targetTime) const {

@@ -27,21 +27,13 @@ void UIWorldMapDialogueComponent::ConfigureExtendedDialogue(const std::vector<Wo
         if (bustTextures.Contains(line.ownerSpriteName)) continue;
         bustTextures.TryAdd(line.ownerSpriteName, Resource<Texture>::Find("HUD/Dialogue/" + line.ownerSpriteName));
     }
-    StartRoutine(RoutineWaitAnchorsAndConfigureLine());
+    StartRoutine(
+        DialoguePanelParts::Reveal(Parts(), {this, &UIWorldMapDialogueComponent::UpdateExtendedDialogueConfigureLine}));
 }
 
-void UIWorldMapDialogueComponent::SetPartsEnabled(bool enabled) const {
-    textLabel->SetEnabled(enabled);
-    nameLabel->SetEnabled(enabled);
-    ownerTexture->SetEnabled(enabled);
-    backgroundSprite->SetEnabled(enabled);
-}
-
-Routine UIWorldMapDialogueComponent::RoutineWaitAnchorsAndConfigureLine() {
-    SetPartsEnabled(false);
-    co_await EndOfFrame();
-    SetPartsEnabled(true);
-    UpdateExtendedDialogueConfigureLine();
+DialoguePanelParts UIWorldMapDialogueComponent::Parts() const {
+    return {ownerTexture,        backgroundSprite,   nameLabel,         textLabel,
+            spritePositionRight, spritePositionLeft, textPositionRight, textPositionLeft};
 }
 
 void UIWorldMapDialogueComponent::UpdateExtendedDialogueConfigureLine() {
@@ -54,25 +46,7 @@ void UIWorldMapDialogueComponent::UpdateExtendedDialogueConfigureLine() {
     const WorldMapDialogLineStruct& line = localLines[currentSpeech];
     if (const Resource<Texture>* bust = bustTextures.Find(line.ownerSpriteName)) ownerTexture->texture = *bust;
 
-    const bool onLeft = line.side != WorldMapDialogLineStruct::RIGHT_SIDE;
-    const Ref<SceneObject>& bustAnchor = onLeft ? spritePositionRight : spritePositionLeft;
-    const Ref<SceneObject>& textAnchor = onLeft ? textPositionLeft : textPositionRight;
-    if (bustAnchor && textAnchor) {
-        ownerTexture->GetTransform().SetPosition(bustAnchor->GetTransform().Position());
-        const float x = textAnchor->GetTransform().Position().x;
-        const float z = GetTransform().Position().z;
-        for (const Ref<Label>& label : {textLabel, nameLabel}) {
-            label->GetTransform().SetPosition({x, label->GetTransform().Position().y, z});
-        }
-    } else if (onLeft) {
-        Log::Error(
-            "[UIHudExtendedDialogueComponent] extendedDialogueSpritePositionRight and/or "
-            "extendedDialogueTextPositionLeft is null!");
-    } else {
-        Log::Error(
-            "[UIHudExtendedDialogueComponent] extendedDialogueSpritePositionLeft and/or "
-            "extendedDialogueTextPositionRight is null!");
-    }
+    Parts().Place(line.side, GetTransform().Position().z);
     textLabel->text = line.text;
     nameLabel->text = line.ownerName;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "game/core/world_map_dialog_line_struct.h"
+#include "game/ui/framework/dialogue_panel_parts.h"
 
 class Label;
 class Picture;
@@ -23,8 +24,6 @@ public:
     void OnTap() { AdvanceExtendedDialog(); }
     bool IsDone() const { return currentSpeech >= Count(localLines); }
     void UnloadBustTextures();
-    /// Shows the first line once the panel's anchors have settled.
-    Routine RoutineWaitAnchorsAndConfigureLine();
 
     Ref<Picture> ownerTexture;
     Ref<Sprite> backgroundSprite;
@@ -41,7 +40,7 @@ public:
     OrderedMap<std::string, Resource<Texture>> bustTextures;  // by sprite name
 
 private:
-    void SetPartsEnabled(bool enabled) const;
+    DialoguePanelParts Parts() const;
 };
 
 }  // namespace Ui

@@ -11,6 +11,7 @@
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "game/ui/windows/storage/ui_player_storage_window.h"
+#include "game/ui/windows/ui_3d_item_icon.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
@@ -23,6 +24,7 @@
 void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIMainMenuWindow>();
     types.Add<UIForfeitPopUpSlot>();
+    types.Add<UI3dItemIcon>();
     types.Add<Ui::UIArenaMenuWindow>();
     types.Add<Ui::UIWorldMapWindow, Ui::UIWorldMapPoint, Ui::UIWorldMapLevelDetailWindow>();
     types.Add<Ui::UIWorldMapUnlockLevel, Ui::UIWorldMapEnoughKeyWindow, Ui::UIWorldMapLevelBlockedWindow>();
