@@ -233,10 +233,31 @@ TEST_F(PlayerSheetTest, TheDescriptionShowsTheResaleValueAndEquipsUsesAndDrops) 
     window.OnUseButtonClick();
     EXPECT_EQ(TakeCenterNotice(), "");
 
+    // The same button takes off what is worn; the back key closes the description and leaves the sheet open.
     sheet->OnTapItem(E, WEAPON);
-    window.OnDropButtonClick();
+    EXPECT_EQ(window.playersheetEquipButtonLabel->text, "Unequip");
+    window.OnEquipButtonClick();
     EXPECT_EQ(Worn(WEAPON), "");
+    sheet->OnTapItem(B, *backpack->GetItemIndex(equipment->TryGetItemById("W_Katana")));
+    input.Press(Key::Escape);
+    EXPECT_FALSE(window.InteractionEnabled());
+    EXPECT_TRUE(sheet->IsPlayerSheetOpen());
+
+    sheet->OnTapItem(B, *backpack->GetItemIndex(equipment->TryGetItemById("W_Katana")));
+    window.OnDropButtonClick();
+    EXPECT_FALSE(equipment->TryGetItemById("W_Katana"));
     EXPECT_EQ(Pickups(), 1u);
+}
+
+TEST_F(PlayerSheetTest, AReadyItemIsUsedFromItsEquipmentSlotOnly) {
+    const Ref<Item> food = Wear("C_Onigiri", READY);
+    int used = 0;
+    sheet->OnReadyItemUsed.Add([&] { ++used; });
+    sheet->UseReadyItem(B, READY);
+    EXPECT_EQ(food->itemData->quantity, 3);
+    sheet->UseReadyItem(E, READY);
+    EXPECT_EQ(food->itemData->quantity, 2);
+    EXPECT_EQ(used, 1);
 }
 
 TEST_F(PlayerSheetTest, WearIsToldFromTheLeftAsWeaponOrItem) {
@@ -277,7 +298,9 @@ TEST_F(PlayerSheetTest, APowerIsReadiedByDraggingItOrSelectingItAndAReadySlotIsN
     EXPECT_THAT(ready,
                 testing::ElementsAre(KiPowerId::None, KiPowerId::None, KiPowerId::TigerSlice, KiPowerId::WarShout));
 
+    EXPECT_TRUE(sheet->HasEmptyReadyKiPowerSlot());
     ready = {KiPowerId::TigerSlice, KiPowerId::WarShout, KiPowerId::FoxWits, KiPowerId::NoMind};
+    EXPECT_FALSE(sheet->HasEmptyReadyKiPowerSlot());
     sheet->OnKiPowerTap(K, ListSlotOf(KiPowerId::StrikeDown));
     sheet->uiKiPowersDescriptionWindow->ButtonSelectKiPowerOnClick();  // all four are filled: the first gives way
     EXPECT_EQ(ready[0], KiPowerId::StrikeDown);

@@ -15,6 +15,7 @@
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_item_and_ki_power.h"
+#include "game/ui/windows/player_sheet/ui_skills_description_window.h"
 
 namespace {
 
@@ -247,6 +248,11 @@ TEST_F(SheetWindowTest, ATapOnACellOpensItsDescriptionButNotOnAnEmptyOne) {
     input.Tap(Middle(PackCell(2)));
     ASSERT_TRUE(sheet->uiItemDescriptionWindow);
     EXPECT_EQ(sheet->currentItem, backpack->slots[2]);
+    sheet->OnItemDescriptionCloseButtonClick();
+
+    ShowPage(3);
+    input.Tap(Middle(*Part("Frame/Strip/Pages/Skills/Cells/Swimming/Cell").GetComponent<TouchBox>()));
+    EXPECT_TRUE(sheet->uiSkillsDescriptionWindow && sheet->uiSkillsDescriptionWindow->InteractionEnabled());
 }
 
 TEST_F(SheetWindowTest, TabsCentreTheirPagesAndTwoPlacesCloseTheSheet) {

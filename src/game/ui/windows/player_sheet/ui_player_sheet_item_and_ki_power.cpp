@@ -10,6 +10,7 @@
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_switches.h"
 
 namespace Ui {
 
@@ -18,15 +19,6 @@ namespace {
 constexpr std::string_view NO_ITEM_SPRITE = "GUI_Item_None";
 constexpr std::string_view NO_ITEM_ATLAS_SPRITE = "GUI_inventory_none";  // names the atlas of the empty cell
 constexpr std::string_view NO_ITEM_FRAME = "GUI_Frame_Default";
-
-template <class Part>
-void SetShown(const Ref<Part>& part, bool shown) {
-    if (part) part->GetObject().SetActive(shown);
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 Atlas ItemAtlasWith(std::string_view spriteName) {
     static const std::vector<Atlas> NONE;
@@ -97,7 +89,7 @@ void UIPlayerSheetItemAndKiPower::EnableScrollDrags(bool enable) const {
 
 void UIPlayerSheetItemAndKiPower::OnDragDropStart() {
     // The empty cell shows under the item that leaves it.
-    SetShown(equipmentSlotSprite, true);
+    Ui::SetActive(equipmentSlotSprite, true);
     window->SetDraggedSlot(this);
 }
 
@@ -149,18 +141,18 @@ void UIPlayerSheetItemAndKiPower::UpdateSlotItem(Ref<Item> item) {
 Routine UIPlayerSheetItemAndKiPower::FillWithItem(Ref<Item> item) {
     co_await EndOfFrame();
     if (item) {
-        SetShown(equipmentSlotSprite, false);
+        Ui::SetActive(equipmentSlotSprite, false);
         interactable = true;
         const ItemData& data = *item->itemData;
         sprite->atlas = ItemAtlasWith(data.spriteIconName);
         sprite->spriteName = data.spriteIconName;
-        SetShown(frameSprite, true);
+        Ui::SetActive(frameSprite, true);
         if (frameSprite) frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
-        SetShown(quantityLabel, data.stackable);
+        Ui::SetActive(quantityLabel, data.stackable);
         if (quantityLabel) quantityLabel->text = std::to_string(data.quantity);
         const Ref<AttritionData> wear = item->attritionData;
-        SetShown(brokenSprite, wear && wear->isBroken);
-        SetShown(durabilityBar, static_cast<bool>(wear));
+        Ui::SetActive(brokenSprite, wear && wear->isBroken);
+        Ui::SetActive(durabilityBar, static_cast<bool>(wear));
         if (wear) {
             const float ratio = wear->GetCurrentDurability() / wear->durability;
             if (durabilityBar) durabilityBar->SetValue(ratio);
@@ -175,10 +167,10 @@ Routine UIPlayerSheetItemAndKiPower::FillWithItem(Ref<Item> item) {
         sprite->spriteName = NO_ITEM_SPRITE;
         if (frameSprite) frameSprite->spriteName = NO_ITEM_FRAME;
         interactable = false;
-        SetShown(durabilityBar, false);
-        SetShown(brokenSprite, false);
-        SetShown(quantityLabel, false);
-        SetShown(equipmentSlotSprite, true);
+        Ui::SetActive(durabilityBar, false);
+        Ui::SetActive(brokenSprite, false);
+        Ui::SetActive(quantityLabel, false);
+        Ui::SetActive(equipmentSlotSprite, true);
     }
 }
 
@@ -188,14 +180,14 @@ void UIPlayerSheetItemAndKiPower::UpdateSlotKiPower(Ref<KiPowers::KiPowerBase> k
 }
 
 void UIPlayerSheetItemAndKiPower::ShowPips(int shown, int filled) const {
-    for (int i = 0; i < Count(kiPowerLevelBorderSprites); ++i) SetShown(kiPowerLevelBorderSprites[i], i < shown);
-    for (int i = 0; i < Count(kiPowerLevelActiveSprites); ++i) SetShown(kiPowerLevelActiveSprites[i], i < filled);
+    for (int i = 0; i < Count(kiPowerLevelBorderSprites); ++i) Ui::SetActive(kiPowerLevelBorderSprites[i], i < shown);
+    for (int i = 0; i < Count(kiPowerLevelActiveSprites); ++i) Ui::SetActive(kiPowerLevelActiveSprites[i], i < filled);
 }
 
 Routine UIPlayerSheetItemAndKiPower::FillWithKiPower(Ref<KiPowers::KiPowerBase> kiPower, bool isActive,
                                                      int kiPowerLevel) {
     co_await EndOfFrame();
-    SetShown(frameSprite, false);
+    Ui::SetActive(frameSprite, false);
     if (kiPower) {
         kiPowerID = kiPower->Id();
         interactable = isActive;

@@ -8,6 +8,7 @@
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/skills_manager.h"
+#include "game/ui/framework/ui_switches.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_item_and_ki_power.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_skill.h"
@@ -72,15 +73,6 @@ char UIPlayerSheetWindow::Letter(PlayerSheetSlotTypeEnum type) {
 
 namespace {
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class Slot>
-void SetShown(const Ref<Slot>& view, bool shown) {
-    if (view) view->GetObject().SetActive(shown);
-}
-
 void Write(const Ref<Label>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
@@ -101,8 +93,8 @@ void UIPlayerSheetWindow::Initialize() {
     Deactivate();
     containerButtons->SetEnabled(false);
     containerButtons->GetObject().SetActive(false);
-    SetShown(closeButton, false);
-    SetShown(dropItemsBox, false);
+    Ui::SetActive(closeButton, false);
+    Ui::SetActive(dropItemsBox, false);
     containerButtons->Init();
 }
 
@@ -121,7 +113,7 @@ void UIPlayerSheetWindow::Show() {
     UIBaseWindow::Show();
     containerButtons->GetObject().SetActive(true);
     containerButtons->SetEnabled(true);
-    SetShown(closeButton, true);
+    Ui::SetActive(closeButton, true);
     containerButtons->SetCurrentButton(0);
     delayCounter = TIME_TO_CLOSE;
     delayToClose = false;
@@ -133,8 +125,8 @@ void UIPlayerSheetWindow::Close() {
     containerButtons->SetStartPosition();
     containerButtons->GetObject().SetActive(false);
     containerButtons->SetEnabled(false);
-    SetShown(closeButton, false);
-    SetShown(dropItemsBox, false);
+    Ui::SetActive(closeButton, false);
+    Ui::SetActive(dropItemsBox, false);
     DisableInteraction();
     delayToClose = true;
 }
@@ -160,7 +152,7 @@ void UIPlayerSheetWindow::UpdatePlayerSheetItems(const Backpack& backpack, const
 }
 
 void UIPlayerSheetWindow::SetInventoryCapacity(const Backpack& backpack) {
-    for (int j = 0; j < Count(itemSlotBackground); ++j) SetShown(itemSlotBackground[j], j < Count(backpack.slots));
+    for (int j = 0; j < Count(itemSlotBackground); ++j) Ui::SetActive(itemSlotBackground[j], j < Count(backpack.slots));
 }
 
 void UIPlayerSheetWindow::UpdateItemSlots(const Backpack& backpack) {
@@ -322,7 +314,7 @@ void UIPlayerSheetWindow::SetStartPosition() {
 
 void UIPlayerSheetWindow::SetDraggedSlot(Ref<UIPlayerSheetItemAndKiPower> slot) {
     draggedSlot = slot;
-    SetShown(dropItemsBox, slot && CanMove(slot->type, PlayerSheetSlotTypeEnum::D));
+    Ui::SetActive(dropItemsBox, slot && CanMove(slot->type, PlayerSheetSlotTypeEnum::D));
 }
 
 void UIPlayerSheetWindow::OnCloseButtonClick() {
