@@ -3,6 +3,7 @@
 #include "game/core/world_map_manager.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/level_objects/smart_objects/player_storage.h"
+#include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/persistence_manager.h"
 
@@ -29,7 +30,13 @@ void AutoSave::OnStart() {
         if (whenPlayerSheetClosed) sheet->OnPlayerSheetUiClosed.Add(this, &AutoSave::SaveAction);
         if (whenReadyItemUsed) sheet->OnReadyItemUsed.Add(this, &AutoSave::SaveAction);
     }
-    // TODO(hub): whenShopkeeperInteractionEnded adds it to OnEndInteraction of every shopkeeper there is now.
+    if (whenShopkeeperInteractionEnded) {
+        for (const Ref<SmartObjects::Shopkeeper>& shopkeeper : SmartObjects::Shopkeeper::listOfAllCurrentShopkeepers) {
+            if (shopkeeper && shopkeeper->GetSmartObject()) {
+                shopkeeper->GetSmartObject()->OnEndInteraction.Add(this, &AutoSave::SaveAction);
+            }
+        }
+    }
     if (whenPlayerStorageInteractionEnded) {
         if (const Ref<SmartObjects::PlayerStorage> storage = SmartObjects::PlayerStorage::instance;
             storage && storage->SmartObject()) {
