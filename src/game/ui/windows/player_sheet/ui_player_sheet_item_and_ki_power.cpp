@@ -6,25 +6,16 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "game/characters/ki_powers/ki_power_base.h"
-#include "game/core/utils/widget_utils.h"
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
-#include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_switches.h"
+#include "game/ui/windows/item_icon.h"
 
 namespace Ui {
 
 namespace {
 
-constexpr std::string_view NO_ITEM_SPRITE = "GUI_Item_None";
-constexpr std::string_view NO_ITEM_ATLAS_SPRITE = "GUI_inventory_none";  // names the atlas of the empty cell
 constexpr std::string_view NO_ITEM_FRAME = "GUI_Frame_Default";
-
-Atlas ItemAtlasWith(std::string_view spriteName) {
-    static const std::vector<Atlas> NONE;
-    return WidgetUtils::FindAtlasThatContainsSprite(spriteName,
-                                                    UIManager::instance ? UIManager::instance->itemAtlas : NONE);
-}
 
 }  // namespace
 
@@ -144,8 +135,7 @@ Routine UIPlayerSheetItemAndKiPower::FillWithItem(Ref<Item> item) {
         Ui::SetActive(equipmentSlotSprite, false);
         interactable = true;
         const ItemData& data = *item->itemData;
-        sprite->atlas = ItemAtlasWith(data.spriteIconName);
-        sprite->spriteName = data.spriteIconName;
+        ItemIcon::Show(*sprite, &data);
         Ui::SetActive(frameSprite, true);
         if (frameSprite) frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
         Ui::SetActive(quantityLabel, data.stackable);
@@ -163,8 +153,7 @@ Routine UIPlayerSheetItemAndKiPower::FillWithItem(Ref<Item> item) {
             }
         }
     } else {
-        sprite->atlas = ItemAtlasWith(NO_ITEM_ATLAS_SPRITE);
-        sprite->spriteName = NO_ITEM_SPRITE;
+        ItemIcon::Show(*sprite, nullptr);
         if (frameSprite) frameSprite->spriteName = NO_ITEM_FRAME;
         interactable = false;
         Ui::SetActive(durabilityBar, false);
@@ -195,7 +184,7 @@ Routine UIPlayerSheetItemAndKiPower::FillWithKiPower(Ref<KiPowers::KiPowerBase> 
         const int pips = showKiPowerLevel ? Count(kiPowerLevelBorderSprites) : 0;
         ShowPips(pips, showKiPowerLevel ? kiPowerLevel : 0);
     } else {
-        sprite->spriteName = NO_ITEM_SPRITE;
+        sprite->spriteName = ItemIcon::NO_ITEM_SPRITE;
         interactable = false;
         kiPowerID = KiPowers::KiPowerId::None;
         ShowPips(0, 0);
