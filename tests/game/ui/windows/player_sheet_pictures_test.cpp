@@ -55,15 +55,16 @@ protected:
                 .ScreenRect()
                 .Center();
         };
-        input.FingerDown(0, cell(1));
+        const Vec2 home = cell(1);  // the cell follows the finger once it is up
+        input.FingerDown(0, home);
         world.RunFor(0.35s);
-        input.FingerMove(0, (cell(1) + cell(5)) / 2.0f);
+        input.FingerMove(0, home * 0.35f + cell(5) * 0.65f + Vec2(0, 24));  // over two cells, off the grid
         world.RunFrames(2);
         world.RequestScreenshot(fmt::format("{}/Sheet-{}-held.png", folder, name));
         world.RunFrames();
-        input.FingerMove(0, cell(1));  // back home: let go there, nothing moves
+        input.FingerMove(0, home);  // back home: let go there, nothing moves
         world.RunFrames();
-        input.FingerUp(0, cell(1));
+        input.FingerUp(0, home);
         world.RunFrames(2);
         sheet->OnTapItem('B', 1);
         world.RunFrames(2);

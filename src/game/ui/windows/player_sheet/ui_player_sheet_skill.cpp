@@ -3,6 +3,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/sprite.h"
 #include "game/items/skills_manager.h"
+#include "game/ui/framework/ui_switches.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 
 namespace Ui {
@@ -27,15 +28,12 @@ void UIPlayerSheetSkill::UpdateSlotSkill(const SkillData& skillData, bool isActi
 Routine UIPlayerSheetSkill::FillWithSkill(std::string spriteName, int maxLevel, bool isUnlocked, int skillLevel) {
     co_await EndOfFrame();
     if (!spriteName.empty()) sprite->spriteName = spriteName;
-    if (lockedSprite) lockedSprite->GetObject().SetActive(!isUnlocked);
+    Ui::SetActive(lockedSprite, !isUnlocked);
     for (int i = 0; i < Count(skillLevelBorderSprites); ++i) {
-        if (skillLevelBorderSprites[i])
-            skillLevelBorderSprites[i]->GetObject().SetActive(showSkillLevel && i < maxLevel);
+        Ui::SetActive(skillLevelBorderSprites[i], showSkillLevel && i < maxLevel);
     }
     for (int i = 0; i < Count(skillLevelActiveSprites); ++i) {
-        if (skillLevelActiveSprites[i]) {
-            skillLevelActiveSprites[i]->GetObject().SetActive(showSkillLevel && i < skillLevel);
-        }
+        Ui::SetActive(skillLevelActiveSprites[i], showSkillLevel && i < skillLevel);
     }
     if (skillLevelGrid) skillLevelGrid->Reposition();
 }
