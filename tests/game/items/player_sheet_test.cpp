@@ -11,6 +11,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/items/skills_manager.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
+#include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
@@ -258,6 +259,21 @@ TEST_F(PlayerSheetTest, AReadyItemIsUsedFromItsEquipmentSlotOnly) {
     sheet->UseReadyItem(E, READY);
     EXPECT_EQ(food->itemData->quantity, 2);
     EXPECT_EQ(used, 1);
+}
+
+/// A level whose automatic save listens to the sheet.
+class SheetAutoSaveTest : public SheetTest {};
+
+TEST_F(SheetAutoSaveTest, ClosingTheSheetAndUsingAReadyItemSave) {
+    Load(R"(<Object name="AutoSave"><AutoSave whenPlayerSheetClosed="true" whenReadyItemUsed="true"/></Object>)");
+    int saves = 0;
+    PersistenceManager::instance->OnWillSaveStateData.Add([&](PersistenceStateData&) { ++saves; });
+    Open();
+    EXPECT_EQ(saves, 0);
+    sheet->ClosePlayerSheet();
+    EXPECT_EQ(saves, 1);
+    sheet->UseReadyItem(E, READY);
+    EXPECT_EQ(saves, 2);
 }
 
 TEST_F(PlayerSheetTest, WearIsToldFromTheLeftAsWeaponOrItem) {
