@@ -25,6 +25,8 @@
 void SetGameHookOrder(HookOrder& order) {
     // Managers subscribe to the save as they are created, and its own handlers must come first.
     order.Early<PersistenceManager>(Hook::Create);
+    // TODO(story): `EventsSystem::EventsManager` right after it: event handlers and arrow checkpoints register with
+    // the manager as they are created, and register nothing when it is not there yet.
     // The lasting services must be there in whichever scene the game starts.
     order.Early<IndestructibleRootCreator>(Hook::Create);
     // Any manager may open a window or hold the pause as soon as it is created.
@@ -61,4 +63,7 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.
     order.Late<AutoSave>(Hook::Start);
+    // TODO(story): `EventsSystem::EventsManager` last of all: its start replays the active events, which needs the
+    // loaded flags, and step workers and loop conditions that already listen, or a replayed composer holds the
+    // cinematic for good.
 }

@@ -5,6 +5,7 @@
 #include "game/level_objects/pickups/key_to_activate_logic.h"
 #include "game/level_objects/pickups/ki_orbs_controller.h"
 #include "game/level_objects/pickups/throw_object_component.h"
+#include "game/level_objects/routes/arrow_checkpoints.h"
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
 #include "game/level_objects/smart_objects/chatty_npc.h"
