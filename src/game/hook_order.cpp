@@ -59,6 +59,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<InventoryInitializer>(Hook::Start);
     // A vendor's goods are those of his level, which the save holds, and they replace what his inventory made.
     order.Late<SmartObjects::Shopkeeper>(Hook::Start);
+    // It watches the wear of what the hero holds once the save has given it to him.
+    order.Late<PlayerSheetManager>(Hook::Start);
     // Before the load it would take the save for an unversioned one, and delete it.
     order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.
