@@ -10,6 +10,7 @@
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
+#include "game/scripting/game_actions_composer.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/ui_hud_simple_dialogue_component.h"
@@ -18,13 +19,13 @@ namespace EventsSystem {
 
 void ActivateComposerEventHandler::Describe(Type<ActivateComposerEventHandler>& type) {
     type.Base<IEventHandler>();
-    // TODO(story): the field "composerToActivate" (required), once composers are a class that content can name.
+    type.Field("composerToActivate", &ActivateComposerEventHandler::composerToActivate).Required();
     type.Field("composerIsCinematic", &ActivateComposerEventHandler::composerIsCinematic);
     type.Operation("ApplyActivationAndDeactivation", &ActivateComposerEventHandler::Apply);
 }
 
 void ActivateComposerEventHandler::Apply() {
-    // TODO(story): composerToActivate->Activate(composerIsCinematic) once composers run their sequences.
+    if (composerToActivate) composerToActivate->Activate(composerIsCinematic);
 }
 
 void ActivateDeactivateObjectsEventHandler::Describe(Type<ActivateDeactivateObjectsEventHandler>& type) {

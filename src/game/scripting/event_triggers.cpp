@@ -10,6 +10,7 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/spawners/spawner_component.h"
 #include "game/scripting/cutscene_manager.h"
+#include "game/scripting/game_actions_composer.h"
 
 namespace EventsSystem {
 
@@ -27,12 +28,16 @@ void ColliderEventTrigger::OnTriggerEnter(Collider& other) {
 
 void ComposerEventTrigger::Describe(Type<ComposerEventTrigger>& type) {
     DescribeTrigger(type);
-    // TODO(story): the field "theComposer" (required), once composers are a class that content can name.
+    type.Field("theComposer", &ComposerEventTrigger::theComposer).Required();
     type.Field("callbackType", &ComposerEventTrigger::callbackType);
 }
 
 Event<>* ComposerEventTrigger::Watched() const {
-    // TODO(story): the composer's OnActivate for On_Activate and its OnDone for On_Done, once composers run.
+    if (!theComposer) return nullptr;
+    switch (callbackType) {
+        case ComposerCallbackTypeEnum::On_Activate: return &theComposer->OnActivate;
+        case ComposerCallbackTypeEnum::On_Done: return &theComposer->OnDone;
+    }
     return nullptr;
 }
 

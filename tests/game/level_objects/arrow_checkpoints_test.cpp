@@ -6,6 +6,7 @@
 #include "game/core/kavrel_collision.h"
 #include "game/input_camera/hero_field.h"
 #include "game/scripting/events_manager.h"
+#include "game/scripting/game_action.h"
 #include "support/fighters_field.h"
 #include "support/world_test.h"
 
@@ -195,6 +196,17 @@ TEST(ArrowPictures, TheArrowBesideTheHeroOnTheRoad) {
     world.RunFor(2s);
     world.RequestScreenshot(fmt::format("{}/guide-arrow.png", folder));
     world.RunFrames();
+}
+
+TEST_F(ArrowCheckpointsTest, AScriptedStepMakesACheckpointCurrentWhereverTheHeroStands) {
+    Load(Checkpoint("First", 10) + Checkpoint("Second", 20) + R"(
+        <Object name="Point"><GameAction/><TriggerArrowCheckpointGameAction arrowCheckpointToTrigger="/Second"/></Object>)");
+    GameAction& step = ComponentAt<GameAction>("Point");
+    int reports = 0;
+    step.OnDone.Add([&reports](Ref<GameAction>) { ++reports; });
+    step.Activate();
+    EXPECT_EQ(Current(), Ref<ArrowCheckpoint>(At("Second")));
+    EXPECT_EQ(reports, 1);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "game/core/game_manager.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/hero_field.h"
+#include "game/scripting/event_handlers.h"
+#include "game/scripting/event_triggers.h"
+#include "game/scripting/events_manager.h"
 #include "game/scripting/steps_test.h"
 
 namespace {
@@ -101,6 +104,37 @@ TEST_F(ComposerTest, OneStartedAsTheSceneStartsAfterItsStepsRunsAndGivesTheHeroB
     world.RunFor(0.5s);
     EXPECT_EQ(State(), GameplayState::NORMAL);
     EXPECT_TRUE(scene->IsDone());
+}
+
+TEST_F(ComposerTest, AStoryEventStartsTheSceneAndOthersFireAsItBeginsAndEnds) {
+    using EventsSystem::EventIdEnum;
+    Load(R"(isReusable="true")", Probes({"Glide"}), R"(
+        <Object name="Events"><EventsManager/></Object>
+        <Object name="Start"><ActivateComposerEventHandler eventId="Event_20" composerToActivate="../Scene"
+                                                           composerIsCinematic="false"/></Object>
+        <Object name="Began"><ComposerEventTrigger eventId="Event_21" theComposer="../Scene"/></Object>
+        <Object name="Ended"><ComposerEventTrigger eventId="Event_22" theComposer="../Scene" callbackType="On_Done"
+                                                   activate="true"/></Object>)");
+    const Ref<EventsSystem::EventsManager> events = EventsSystem::EventsManager::instance;
+    std::map<EventIdEnum, int> fired;
+    const Ref<SceneObject> listener = SceneObject::Create("Listener");
+    for (const EventIdEnum id : {EventIdEnum::Event_21, EventIdEnum::Event_22}) {
+        events->RegisterCallbackActionsFor(id, {listener, [&fired, id] { ++fired[id]; }}, {});
+    }
+
+    events->TriggerEvent(EventIdEnum::Event_20);
+    EXPECT_EQ(TakeJournal(), std::vector<std::string>{"Glide"});
+    EXPECT_EQ(State(), GameplayState::NORMAL) << "started as no cinematic";
+    EXPECT_EQ(fired[EventIdEnum::Event_21], 1);
+    EXPECT_EQ(fired[EventIdEnum::Event_22], 0);
+    events->TriggerEvent(EventIdEnum::Event_20);
+    EXPECT_TRUE(StepProbe::journal.empty()) << "it runs already";
+
+    Probe("Scene/Main/Glide").Finish();
+    EXPECT_EQ(fired[EventIdEnum::Event_21], 1);
+    EXPECT_EQ(fired[EventIdEnum::Event_22], 1);
+    EXPECT_TRUE(events->IsEventActive(EventIdEnum::Event_22));
+    EXPECT_FALSE(events->IsEventActive(EventIdEnum::Event_21));
 }
 
 }  // namespace

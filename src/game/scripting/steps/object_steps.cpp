@@ -208,15 +208,14 @@ Routine SmartObjectInteractGameAction::Interact() {
     Done();
 }
 
-void TriggerArrowCheckpointGameAction::Describe(Type<TriggerArrowCheckpointGameAction>& /*type*/) {
-    // TODO(story): the field "arrowCheckpointToTrigger", once the arrow follows its checkpoints: data cannot name one
-    // before.
+void TriggerArrowCheckpointGameAction::Describe(Type<TriggerArrowCheckpointGameAction>& type) {
+    type.Field("arrowCheckpointToTrigger", &TriggerArrowCheckpointGameAction::arrowCheckpointToTrigger);
 }
 
 void TriggerArrowCheckpointGameAction::OnActivated() {
     if (arrowCheckpointToTrigger) {
-        // TODO(story): ArrowController::instance->SetCurrentCheckpoint(arrowCheckpointToTrigger), once the arrow
-        // follows its checkpoints.
+        if (const Ref<ArrowController> arrow = ArrowController::instance)
+            arrow->SetCurrentCheckpoint(arrowCheckpointToTrigger);
     } else {
         Log::Warning("[TriggerArrowCheckpointGameAction] No arrowCheckpointToTrigger is set on GameAction: {}",
                      GetObject().name);
