@@ -10,8 +10,12 @@
 #include "game/scripting/loop_conditions.h"
 #include "game/scripting/steps/character_steps.h"
 #include "game/scripting/tutorial_manager.h"
+#include "game/scripting/tutorial_point_component.h"
+#include "game/scripting/tutorial_trigger_component.h"
 
 void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<CutsceneManager, CutsceneStarter>();
     types.Add<GameAction>();
+    // Tutorials.
+    types.Add<TutorialManager, TutorialTriggerComponent, TutorialPointComponent>();
 }
