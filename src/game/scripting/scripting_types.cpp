@@ -9,6 +9,10 @@
 #include "game/scripting/input_listeners.h"
 #include "game/scripting/loop_conditions.h"
 #include "game/scripting/steps/character_steps.h"
+#include "game/scripting/steps/dialogue_steps.h"
+#include "game/scripting/steps/hud_steps.h"
+#include "game/scripting/steps/item_steps.h"
+#include "game/scripting/steps/world_steps.h"
 #include "game/scripting/tutorial_manager.h"
 #include "game/scripting/tutorial_point_component.h"
 #include "game/scripting/tutorial_trigger_component.h"
@@ -18,4 +22,16 @@ void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<GameAction>();
     // Tutorials.
     types.Add<TutorialManager, TutorialTriggerComponent, TutorialPointComponent>();
+
+    // Scenes: dialogue, the HUD, notifications and tutorial hints, the hero's belongings and progress, and the steps
+    // that carry the story beyond the scene.
+    types.Add<PlaySimpleDialogGameAction, PlayExtendedDialogGameAction, ChangeChattyNpcGameAction>();
+    types.Add<ActiveHudGameAction, CombatHudGameAction, CanShowHUDCombatButtonsGameAction,
+              CanShowVendorsButtonsGameAction, ShowTimedRewardGameAction, ShowNotificationGameAction,
+              ShowGestureGameAction, CloseGestureGameAction, ShowSideTutorialGameAction,
+              ShowNextSideTutorialStepGameAction>();
+    types.Add<GiveItemGameAction, RemoveQuestItemGameAction, BreakWeaponGameAction, UnlockSkillGameAction,
+              TriggerStatisticsGameAction, RecordAnalyticsGameAction, LootholderGameAction>();
+    types.Add<SetNextWorldMapPointGameAction, MakeAvailableWorldMapPointGameAction, SetSpawnPositionGameAction,
+              SavePersistenceGameAction, ShowCutsceneGameAction, LevelCompleteGameAction>();
 }
