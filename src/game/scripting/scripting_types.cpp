@@ -12,6 +12,7 @@
 #include "game/scripting/steps/dialogue_steps.h"
 #include "game/scripting/steps/hud_steps.h"
 #include "game/scripting/steps/item_steps.h"
+#include "game/scripting/steps/object_steps.h"
 #include "game/scripting/steps/world_steps.h"
 #include "game/scripting/tutorial_manager.h"
 #include "game/scripting/tutorial_point_component.h"
@@ -20,6 +21,18 @@
 void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<CutsceneManager, CutsceneStarter>();
     types.Add<GameAction>();
+
+    // The flow of a sequence: composers, groups with their loop conditions and listeners, and the steps that wait,
+    // start other sequences and handle the scene's objects.
+    types.Add<GameActionsComposer, GroupGameAction>();
+    types.Add<LastAttackWasBlockedGroupGameActionCondition, LastAttackWasParryedGroupGameActionCondition,
+              LastAttackWasDodgedGroupGameActionCondition>();
+    types.Add<InputListenerGameAction, InputListenerForceStopGameAction>();
+    types.Add<TimerGameAction, ActivateGameAction, ActivateDesactivateObjectsGameAction,
+              EnableDisableCollidersGameAction, MoveObjectGameAction, MoveTransformGameAction,
+              CalculateTransformGameAction, ObjectDisplacerGameAction, PlaySoundEffectGameAction,
+              SmartObjectInteractGameAction, TriggerArrowCheckpointGameAction>();
+
     // Tutorials.
     types.Add<TutorialManager, TutorialTriggerComponent, TutorialPointComponent>();
 
