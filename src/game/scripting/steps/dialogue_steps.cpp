@@ -1,5 +1,6 @@
 #include "game/scripting/steps/dialogue_steps.h"
 
+#include "game/characters/character_component.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 

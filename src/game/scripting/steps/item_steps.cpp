@@ -1,5 +1,6 @@
 #include "game/scripting/steps/item_steps.h"
 
+#include "game/characters/character_component.h"
 #include "game/characters/combat/weapon_base.h"
 #include "game/characters/player_component.h"
 #include "game/core/statistics_manager.h"
