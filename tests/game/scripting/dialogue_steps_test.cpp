@@ -16,7 +16,7 @@
 namespace {
 
 /// The level's HUD over a field with the hero and Oshin, a villager who says "Welcome home." when first talked to.
-class DialogueStepsTest : public SceneStepsTest {
+class DialogueStepsTest : public SceneStepsTest<> {
 protected:
     void Load(std::string_view steps) {
         world.LoadObjects(fmt::format(

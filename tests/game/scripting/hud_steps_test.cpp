@@ -18,7 +18,7 @@
 namespace {
 
 /// The hero in a level with the HUD, the notices and the game's tutorials, each with its window.
-class HudStepsTest : public SceneStepsTest {
+class HudStepsTest : public SceneStepsTest<> {
 protected:
     /// The scene is made, but has not started.
     void Create(std::string_view steps) {
