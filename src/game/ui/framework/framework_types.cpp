@@ -12,7 +12,7 @@
 #include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/small_widgets.h"
 #include "game/ui/framework/talk_frame_component.h"
-#include "game/ui/framework/tutorial/tutorial_gesture.h"
+#include "game/ui/framework/tutorial/gesture_components.h"
 #include "game/ui/framework/tutorial/ui_tutorial_window.h"
 #include "game/ui/framework/ui_center_scroll.h"
 #include "game/ui/framework/ui_cutscene_window.h"
@@ -47,4 +47,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Ui::UITransformableContainer, Ui::UIWorldMapDialogueComponent>();
     types.Add<UIHudExtendedDialogueComponent, UIHudSimpleDialogueComponent>();
     types.Add<Ui::UITemplateAnchoringComponent, Ui::UIResetClippingPositionComponent, GridController>();
+    types.Add<Ui::UITutorialWindow, Ui::UITutorialContent, Ui::UITutorialButton>();
+    types.Add<SwipeGestureComponent, LockGestureComponent, ParryGestureComponent, BlockGestureComponent,
+              DodgeGestureComponent>();
 }
