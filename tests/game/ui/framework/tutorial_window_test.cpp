@@ -161,17 +161,18 @@ protected:
             while (tutorials.IsSideTutorialOpen()) tutorials.OnSideTutorialNextButtonClick();
         };
 
+        // A second, so that the HUD has given up what the panel covers.
         tutorials.ShowSideTutorial(TutorialID::MovementBasics);
         tutorials.OnSideTutorialNextButtonClick();
-        world.RunFrames();
+        world.RunFor(1.2s);
         shots.Shoot("right");
         close();
         tutorials.ShowSideTutorial(TutorialID::CombatAttack);
-        world.RunFrames();
+        world.RunFor(1.2s);
         shots.Shoot("bottom");
         close();
         tutorials.ShowSideTutorial(TutorialID::MovementJump);
-        world.RunFrames();
+        world.RunFor(1.2s);
         shots.Shoot("left");
         close();
 
