@@ -228,11 +228,13 @@ void UIPlayerStorageWindow::OnDragReleaseItem(PlayerStorageSlotTypeEnum type) {
     }
 }
 
-void UIPlayerStorageWindow::OnItemMove(PlayerStorageSlotTypeEnum /*itemType*/, int itemSlot,
+void UIPlayerStorageWindow::OnItemMove(PlayerStorageSlotTypeEnum itemType, int itemSlot,
                                        PlayerStorageSlotTypeEnum surfaceType) {
-    if (surfaceType == PlayerStorageSlotTypeEnum::Store) {
+    // With two fingers both areas may show at once. A slot counts in its own list only: given to the other list it
+    // would name another item, which would then be moved in its place.
+    if (surfaceType == PlayerStorageSlotTypeEnum::Store && itemType == PlayerStorageSlotTypeEnum::Interactor) {
         OnDropItemOnStoreArea(itemSlot);
-    } else if (surfaceType == PlayerStorageSlotTypeEnum::Carry) {
+    } else if (surfaceType == PlayerStorageSlotTypeEnum::Carry && itemType == PlayerStorageSlotTypeEnum::Storage) {
         OnDropItemOnCarryArea(itemSlot);
     }
 }
