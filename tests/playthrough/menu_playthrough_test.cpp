@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(MenuPlaythrough, FromLaunchThroughTheOpeningToTheCastleAndBackByContinue) {
+TEST_F(MenuPlaythrough, FromLaunchThroughTheOpeningToTheBambooRoadAndOnToTheCastleByContinue) {
     Launch();
     Screenshot("splash");
     WaitForText("New Game");
@@ -37,9 +37,9 @@ TEST_F(MenuPlaythrough, FromLaunchThroughTheOpeningToTheCastleAndBackByContinue)
         Wait(1s);
         Screenshot("opening");
     }
-    WaitForScene("Level_A_ZudCastle", 30s);
+    WaitForScene("Level_A_Intro", 30s);
     Wait(1s);
-    Screenshot("castle");
+    Screenshot("the bamboo road");
     EXPECT_EQ(Trace(), "1000 1001 1 X 2 4 5 1005 6 7 8 9 10 11 12 13 14 2005 ");
 
     Relaunch();
@@ -55,7 +55,7 @@ TEST_F(MenuPlaythrough, TheOpeningCanBeSkipped) {
     TapText("New Game");
     WaitForText("Game Ready!");
     TapText("Skip");
-    WaitForScene("Level_A_ZudCastle", 2s);
+    WaitForScene("Level_A_Intro", 2s);
     EXPECT_TRUE(Trace().ends_with(" 12 13_1 14 2005 ")) << Trace();
 }
 

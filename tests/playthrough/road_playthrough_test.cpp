@@ -3,15 +3,15 @@
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/ui/windows/world_map/ui_world_map_window.h"
-#include "playthrough/road_fight.h"
+#include "playthrough/bamboo_road.h"
 
 namespace {
 
 using State = GameState::STATE;
 
-/// The main road from a new installation: the castle, out of its gate to the map, along the Aioi road to its exit,
-/// and back on the map to the pass beyond it.
-class RoadPlaythrough : public RoadFight {
+/// The main road from a new installation: the Bamboo Road, the castle, out of its gate to the map, along the Aioi road
+/// to its exit, and back on the map to the pass beyond it.
+class RoadPlaythrough : public BambooRoad {
 protected:
     static PersistenceStateData Saved() { return PersistenceManager::instance->SilentlyLoadStateData(); }
     /// The revival charms that the save holds.
@@ -58,9 +58,8 @@ TEST_F(RoadPlaythrough, FromANewGameAlongTheRoadThroughAFallToItsExitAndOnOverTh
     TapText("New Game");
     WaitForText("Game Ready!", 30s);
     TapText("Skip");
-    WaitForScene("Level_A_ZudCastle");
-    Wait(1.5s);
-    Screenshot("castle");
+    WaitForScene("Level_A_Intro", 30s);
+    PlayTheBambooRoad();
 
     // Out of the gate, unharmed: the castle is done, which opens the road, and its star for a hero who took no
     // wound earns the first key.
