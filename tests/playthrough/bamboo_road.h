@@ -137,14 +137,14 @@ protected:
 
     /// Through the gate, a prayer at the shrine there, and the last two stragglers fought off.
     void PrayAndFightTheLastTwo() {
-        FollowTheArrowUntil("he is through the gate", [] { return HeroAt().z > 18; });
+        FollowTheArrowUntil("he comes up to the shrine", [] { return Shows("Tap the shrine to pray"); });
         WaitForPanel("Tap the shrine to pray");
         TurnThePanel();
-        WalkTowardsUntil(*Scenes::FindObject("Shrine"), "he nears the shrine", [] {
-            return Distance(HeroAt(), Scenes::FindObject("Shrine")->GetTransform().Position()) < 4;
-        });
-        WaitUntil("he stops", [] { return Hero().IsStopped(); });
-        Tap(Scenes::FindObject("Shrine")->GetTransform().Position() + Vec3(0, 1.2f, 0));
+        const Vec3 shrine = Scenes::FindObject("Shrine")->GetTransform().Position();
+        WalkTowardsUntil(*Scenes::FindObject("Shrine"), "he nears the shrine",
+                         [&] { return Distance(HeroAt(), shrine) < 4; });
+        WaitUntil("the shrine is in view", [&] { return Hero().IsStopped() && Reachable(shrine + Vec3(0, 1.2f, 0)); });
+        Tap(shrine + Vec3(0, 1.2f, 0));
         WaitForText("Checkpoint reached", 8s);
         Screenshot("praying");
         FollowTheArrowUntil("the last two step out", [] { return Enemies().size() >= 2; });

@@ -72,6 +72,8 @@ TEST_F(OpeningPlaythrough, FromANewGameAlongTheBambooRoadByWhatItTeachesToTheCas
                        Scenes::FindObject("BambooRoad/Gate/OpenLeft")->GetTransform().Position()));
     EXPECT_LT(Distance(HeroAt(), Scenes::FindObject("Spawn1")->GetTransform().Position()), 0.5f);
     for (const char* gone : {"Opening", "FirstFight", "StragglerA", "StragglerB"}) EXPECT_FALSE(IsActive(gone)) << gone;
+    // The camera is behind him there at once, not at the foot of the road.
+    EXPECT_LT(Distance(Camera::Main()->GetTransform().Position(), HeroAt()), 10);
     Screenshot("after the restart");
 
     PrayAndFightTheLastTwo();
