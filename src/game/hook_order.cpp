@@ -8,7 +8,6 @@
 #include "game/core/spawn_manager.h"
 #include "game/core/statistics_manager.h"
 #include "game/core/time_scale_manager.h"
-#include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/items/inventory_initializer.h"
 #include "game/items/player_sheet_manager.h"
@@ -56,9 +55,6 @@ void SetGameHookOrder(HookOrder& order) {
 
     // Some managers subscribe only when they start. What needs the loaded state to start is listed after this.
     order.Late<AutoLoad>(Hook::Start);
-    // The load puts the hero at the entry that the save names: the camera starts behind him there, not where the
-    // scene left it, from where it would glide the whole way.
-    order.Late<CameraController>(Hook::Start);
     // The hero's inventory comes from the save; the others' may depend on a vendor level that the save holds.
     order.Late<InventoryInitializer>(Hook::Start);
     // A vendor's goods are those of his level, which the save holds, and they replace what his inventory made.

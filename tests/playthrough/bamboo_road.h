@@ -127,12 +127,16 @@ protected:
         Screenshot("the second straggler down");
     }
 
-    /// The old man slides the gate open.
+    /// The old man slides the gate open, and Renzo walks through.
     void WatchTheGateOpen() {
         const Ref<SceneObject> blocker = Scenes::FindObject("Blocker");
-        WaitUntil("the gate opens", [&] { return !blocker->IsActiveInHierarchy(); }, 30s);
+        WaitForText("The castle road lies beyond", 30s);
+        Screenshot("the gate opens");
+        WaitUntil("the gate is open", [&] { return !blocker->IsActiveInHierarchy(); }, 10s);
+        Wait(1s);
+        Screenshot("through the gate");
         WaitUntil("he is free again", [] { return !InCinematic(); }, 20s);
-        Screenshot("the gate open");
+        Screenshot("inside the gate");
     }
 
     /// Through the gate, a prayer at the shrine there, and the last two stragglers fought off.

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "game/scripting/events_manager.h"
+#include "support/world_test.h"
+
+namespace {
+
+/// The Bamboo Road as it is laid out: its way, its gate and what it draws.
+class LevelAIntroTest : public WorldTest {
+protected:
+    void SetUp() override {
+        world.LoadScene("Level_A_Intro");
+        world.RunFrames(2);
+    }
+
+    static Vec3 At(std::string_view path) { return ObjectAt(path).GetTransform().Position(); }
+    static void OpenTheGate() {
+        EventsSystem::EventsManager::instance->ActivateEvent(EventsSystem::EventIdEnum::Event_03);
+        EventsSystem::EventsManager::instance->TriggerEvent(EventsSystem::EventIdEnum::Event_03);
+    }
+};
+
+TEST_F(LevelAIntroTest, TheGateClosesTheWayUntilItsEventOpensItAndTheNamedPlacesStandOnTheMesh) {
+    NavAgent& walker = *Make<NavAgent>("Walker");
+    walker.speed = 12;
+    ASSERT_TRUE(walker.Warp(At("Spawn0")));
+    ASSERT_TRUE(walker.SetDestination(At("RoadsEnd/Beyond")));
+    EXPECT_TRUE(walker.IsPathPartial());
+    EXPECT_LT(walker.PathEnd().z, 12);
+
+    OpenTheGate();
+    world.RunFrames(2);
+    ASSERT_TRUE(walker.SetDestination(At("RoadsEnd/Beyond")));
+    EXPECT_FALSE(walker.IsPathPartial());
+    // Two minutes at a walk, and the walker gets there.
+    EXPECT_THAT(walker.RemainingDistance(), testing::AllOf(testing::Gt(110), testing::Lt(150)));
+    EXPECT_TRUE(world.RunUntil([&] { return !walker.HasPath(); }, 30s));
+    EXPECT_TRUE(IsNear(walker.GetTransform().Position(), At("RoadsEnd/Beyond"), 0.5f));
+
+    for (const std::string_view place :
+         {"Spawn1", "GuidePost", "GuideRoute/Point0", "GuideRoute/Point1", "GuideRoute/Point2", "StragglerA",
+          "StragglerB", "LastStragglers"}) {
+        SCOPED_TRACE(place);
+        EXPECT_TRUE(walker.Warp(At(place)));
+        EXPECT_TRUE(IsNear(walker.GetTransform().Position(), At(place), 0.3f));
+    }
+
+    // Off the way the thicket stops him, and behind the entry.
+    walker.Warp(At("Spawn0"));
+    for (const Vec3 beyond : {Vec3{-16, 0, -40}, Vec3{18, 0, -20}, Vec3{0, 0, -75}}) {
+        SCOPED_TRACE(fmt::format("towards {} {}", beyond.x, beyond.z));
+        ASSERT_TRUE(walker.SetDestination(beyond));
+        EXPECT_TRUE(walker.IsPathPartial());
+        EXPECT_GT(Distance(walker.PathEnd(), beyond), 5);
+    }
+}
+
+TEST_F(LevelAIntroTest, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {
+    OpenTheGate();
+    world.RunFrames(2);
+    // The way, a stand every 6 m, and the clearings' middles.
+    NavAgent& scout = *Make<NavAgent>("Scout");
+    ASSERT_TRUE(scout.Warp(At("Spawn0")));
+    ASSERT_TRUE(scout.SetDestination(At("RoadsEnd/Beyond")));
+    std::vector<Vec3> stands{At("StragglerA"), At("StragglerB"), At("LastStragglers")};
+    for (Vec3 from = At("Spawn0"); scout.HasPath();) {
+        const Vec3 corner = scout.SteeringTarget();
+        for (float done = 6; done < Distance(from, corner); done += 6) {
+            stands.push_back(from + Normalized(corner - from) * done);
+        }
+        stands.push_back(corner);
+        if (Distance(corner, scout.PathEnd()) < 0.1f) break;
+        scout.Warp(corner + Normalized(corner - from) * 0.05f);
+        scout.SetDestination(At("RoadsEnd/Beyond"));
+        from = corner;
+    }
+    ASSERT_GT(stands.size(), 20u);
+
+    std::vector<Ref<SceneObject>> fighters;
+    for (const char* look : {"hero", "swordsman", "swordsman", "guide", "swordsman", "swordsman"}) {
+        fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
+    }
+    RenderSystem& render = world.Get<RenderSystem>();
+    Transform& camera = Camera::Main()->GetTransform();
+    DrawStatistics most, mostWithShadows;
+    for (const Vec3 hero : stands) {
+        for (int i = 0; i < Count(fighters); ++i) {
+            const Vec3 offset = i == 0 ? Vec3{} : Euler(0, 72.0f * i, 0) * Vec3{0, 0, 3};
+            fighters[i]->GetTransform().SetPosition(hero + offset);
+        }
+        for (int heading = 0; heading < 360; heading += 45) {
+            const Vec3 ahead = Euler(0, static_cast<float>(heading), 0) * WORLD_FORWARD;
+            camera.SetPosition(hero - ahead * 7.0f + Vec3{0, 4.5f, 0});
+            camera.LookAt(hero + Vec3{0, 1.5f, 0});
+            world.PrepareToDraw();
+            render.Draw();
+            const DrawStatistics redrawn = render.Statistics();
+            render.Draw();
+            const DrawStatistics drawn = render.Statistics();
+            EXPECT_LE(drawn.drawCalls, 150) << "from " << hero.x << " " << hero.z << " facing " << heading;
+            EXPECT_LE(drawn.triangles, 30'000) << "from " << hero.x << " " << hero.z << " facing " << heading;
+            most = {std::max(most.drawCalls, drawn.drawCalls), std::max(most.triangles, drawn.triangles)};
+            mostWithShadows = {std::max(mostWithShadows.drawCalls, redrawn.drawCalls),
+                               std::max(mostWithShadows.triangles, redrawn.triangles)};
+        }
+    }
+    std::cout << "[ bamboo road ] the most of " << 8 * stands.size() << " views: " << most.drawCalls
+              << " draw calls, " << most.triangles << " triangles; with the sun's shadows redrawn "
+              << mostWithShadows.drawCalls << " and " << mostWithShadows.triangles << "\n";
+}
+
+}  // namespace
