@@ -40,9 +40,8 @@ TEST_F(LevelAIntroTest, TheGateClosesTheWayUntilItsEventOpensItAndTheNamedPlaces
     EXPECT_TRUE(world.RunUntil([&] { return !walker.HasPath(); }, 30s));
     EXPECT_TRUE(IsNear(walker.GetTransform().Position(), At("RoadsEnd/Beyond"), 0.5f));
 
-    for (const std::string_view place :
-         {"Spawn1", "GuidePost", "GuideRoute/Point0", "GuideRoute/Point1", "GuideRoute/Point2", "StragglerA",
-          "StragglerB", "LastStragglers"}) {
+    for (const std::string_view place : {"Spawn1", "GuidePost", "GuideRoute/Point0", "GuideRoute/Point1",
+                                         "GuideRoute/Point2", "StragglerA", "StragglerB", "LastStragglers"}) {
         SCOPED_TRACE(place);
         EXPECT_TRUE(walker.Warp(At(place)));
         EXPECT_TRUE(IsNear(walker.GetTransform().Position(), At(place), 0.3f));
@@ -107,9 +106,9 @@ TEST_F(LevelAIntroTest, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRo
                                std::max(mostWithShadows.triangles, redrawn.triangles)};
         }
     }
-    std::cout << "[ bamboo road ] the most of " << 8 * stands.size() << " views: " << most.drawCalls
-              << " draw calls, " << most.triangles << " triangles; with the sun's shadows redrawn "
-              << mostWithShadows.drawCalls << " and " << mostWithShadows.triangles << "\n";
+    std::cout << "[ bamboo road ] the most of " << 8 * stands.size() << " views: " << most.drawCalls << " draw calls, "
+              << most.triangles << " triangles; with the sun's shadows redrawn " << mostWithShadows.drawCalls << " and "
+              << mostWithShadows.triangles << "\n";
 }
 
 }  // namespace
