@@ -57,6 +57,7 @@ protected:
     void LockOnAndCut() {
         WalkUpTheRoadUntil("the first straggler's scene begins", InCinematic);
         const Ref<EnemyComponent> genzo = Straggler("StragglerA");
+        WaitForPanel("Your purse, boy!");
         WaitForPanel("Tap the bandit");
         EXPECT_TRUE(Sheet().lockHealthAtMinValue);
         WaitUntil("the hand shows", [] { return HandShows<LockGestureComponent>(); });
@@ -105,6 +106,7 @@ protected:
         Screenshot("the arrow");
         FollowTheArrowUntil("the second straggler's scene begins", InCinematic);
         const Ref<EnemyComponent> tetsu = Straggler("StragglerB");
+        WaitForPanel("try a real blade");
         WaitForPanel("When the sign flashes over him");
         for (int blow = 0; blow < 4 && !Shows("Strike at once after a parry"); ++blow) {
             WaitUntil("his sign flashes", [&] { return ParrySignOf(tetsu).has_value(); }, 10s);

@@ -1,3 +1,4 @@
+#include "engine/scene/random.h"
 #include "game/core/world_map_manager.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
@@ -76,6 +77,8 @@ TEST_F(RoadPlaythrough, FromANewGameAlongTheRoadThroughAFallToItsExitAndOnOverTh
     Screenshot("card");
     TapText("Travel");
     WaitForScene("Level_001", 30s);
+    // Its fights go by the seed from here, whatever the lessons before them drew.
+    Random::Seed(seed ? std::stoull(seed) : 7);
     Wait(1s);
     Screenshot("the road");
 
