@@ -70,7 +70,7 @@ void RegisterScriptingTypes(TypeRegistry& types) {
               EventsSystem::ShowNotificationHandler, EventsSystem::TeleportCameraEventHandler,
               EventsSystem::TriggerStatisticsEventHandler>();
 
-    // Tutorials.
+    // Tutorials: the manager, and the volumes and waypoints that start them.
     types.Add<TutorialManager, TutorialTriggerComponent, TutorialPointComponent>();
 
     // Scenes: dialogue, the HUD, notifications and tutorial hints, the hero's belongings and progress, and the steps
