@@ -1,5 +1,6 @@
 #include "game/scripting/scripting_types.h"
 
+#include "game/scripting/controller_cut_scene_manager.h"
 #include "game/scripting/cutscene_manager.h"
 #include "game/scripting/event_interfaces.h"
 #include "game/scripting/events_manager.h"
@@ -7,6 +8,7 @@
 #include "game/scripting/game_actions_composer.h"
 #include "game/scripting/group_game_action.h"
 #include "game/scripting/input_listeners.h"
+#include "game/scripting/intro_dialogue_controller.h"
 #include "game/scripting/loop_conditions.h"
 #include "game/scripting/steps/character_steps.h"
 #include "game/scripting/tutorial_manager.h"
@@ -14,4 +16,6 @@
 void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<CutsceneManager, CutsceneStarter>();
     types.Add<GameAction>();
+    // Talk: the scenes of a talk or of slides between two others.
+    types.Add<IntroDialogueController, Controller_CutSceneManager>();
 }
