@@ -509,14 +509,14 @@ def fort_fallen(p):
 @picture("Cutscenes/fort_laughter", SCROLL)
 def fort_laughter(p):
     sky(p, 640, "#120C1A", "#3A1432", "#8E2A2E")
-    disc(p, 800, 330, 230, "#E86A4A", "#8E2A20", "#C8402B")
-    with p.at(800, 350, 0.62):
+    disc(p, 900, 290, 220, "#E86A4A", "#8E2A20", "#C8402B")
+    with p.at(900, 300, 0.55):
         mane(p, "#5A1C2A", "#8E2A2E")
         mask(p, "#FFD45C")
-    p.fill(dot(800, 330, 231), "#B5402E", opacity=0.55)
-    mists(p, "#2A1024", (260, 240, 420), (1380, 420, 360), (640, 560, 300))
+    p.fill(dot(900, 290, 221), "#B5402E", opacity=0.55)
+    mists(p, "#2A1024", (260, 240, 420), (1380, 460, 360), (640, 560, 300))
     scallops(p, 660, 56, "#1A0C1C", "#6A2434")
-    place(p, kneeling, 800, 700, 1.9, "#0A070E", True)
+    place(p, kneeling, 600, 730, 1.5, "#0A070E", True)
     for x, turn in ((230, -6), (1360, 8)):
         place(p, banner, x, 720, 1.2, "#0A070E", "#8E2A2E", turn=turn)
     specks(p, 120, 2.6, "#F6A05C", 700)
