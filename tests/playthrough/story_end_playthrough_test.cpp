@@ -53,9 +53,9 @@ TEST_F(StoryEndPlaythrough, AfterTheDreamTheLordWakesAndTalksWithRenzoThenTheCas
     WaitForText("Game Ready!", 30s);
     TapText("Skip");
     WaitForScene("Cutscene_2_Awakening", 20s);
-    for (const char* words : {"I dreamed of a long night", "The lantern burns again", "in your own hands",
-                              "between the light and the wind", "stand a while longer", "found my sword again",
-                              "Oume has the map"}) {
+    for (const char* words :
+         {"I dreamed of a long night", "The lantern burns again", "in your own hands", "between the light and the wind",
+          "stand a while longer", "found my sword again", "Oume has the map"}) {
         WaitForText(words);
         Wait(0.5s);
         Screenshot("talk");
