@@ -29,14 +29,15 @@ protected:
             phrases += fmt::format("<Phrase>{}</Phrase>", phrase.text);
         }
         world.AddFile("scenes/VILLAGE.xml", "<Scene/>");
+        // The talk comes before its frame, which must still start first.
         world.LoadObjects(fmt::format(R"(
-            <Object name="UI" template="ui/theme/root">
-              <Object name="Frame" template="ui/parts/talk_frame"/>
-              <Object name="Curtain"><Widget/><AlphaTween from="1" to="0" duration="0.5"/></Object>
-            </Object>
             <Object name="Talk">
               <IntroDialogueController fade="/UI/Curtain" nextScene="VILLAGE" speakers="{}"><phrases>{}</phrases>
               </IntroDialogueController>
+            </Object>
+            <Object name="UI" template="ui/theme/root">
+              <Object name="Frame" template="ui/parts/talk_frame"/>
+              <Object name="Curtain"><Widget/><AlphaTween from="1" to="0" duration="0.5"/></Object>
             </Object>)",
                                       speakers.empty() ? flags : speakers, phrases));
         world.RunFrames();
