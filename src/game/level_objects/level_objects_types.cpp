@@ -1,5 +1,7 @@
 #include "game/level_objects/level_objects_types.h"
 
+#include "game/level_objects/gates/puzzle_movement_axis.h"
+#include "game/level_objects/hazards/abstract_hazard.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "game/level_objects/pickups/flying_pickups.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
@@ -19,6 +21,7 @@
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
+#include "game/level_objects/triggers/trigger_event_component.h"
 
 void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<DumbCollectableItemComponent, ThrowObjectComponent, KeyToActivateLogic>();
