@@ -13,6 +13,7 @@
 #include "game/items/player_sheet_manager.h"
 #include "game/items/skills_manager.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
+#include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
@@ -24,6 +25,8 @@
 void SetGameHookOrder(HookOrder& order) {
     // Managers subscribe to the save as they are created, and its own handlers must come first.
     order.Early<PersistenceManager>(Hook::Create);
+    // TODO(story): `EventsSystem::EventsManager` right after it: event handlers and arrow checkpoints register with
+    // the manager as they are created, and register nothing when it is not there yet.
     // The lasting services must be there in whichever scene the game starts.
     order.Early<IndestructibleRootCreator>(Hook::Create);
     // Any manager may open a window or hold the pause as soon as it is created.
@@ -52,8 +55,13 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<AutoLoad>(Hook::Start);
     // The hero's inventory comes from the save; the others' may depend on a vendor level that the save holds.
     order.Late<InventoryInitializer>(Hook::Start);
+    // A vendor's goods are those of his level, which the save holds, and they replace what his inventory made.
+    order.Late<SmartObjects::Shopkeeper>(Hook::Start);
     // Before the load it would take the save for an unversioned one, and delete it.
     order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.
     order.Late<AutoSave>(Hook::Start);
+    // TODO(story): `EventsSystem::EventsManager` last of all: its start replays the active events, which needs the
+    // loaded flags, and step workers and loop conditions that already listen, or a replayed composer holds the
+    // cinematic for good.
 }

@@ -47,12 +47,7 @@ protected:
             return std::ranges::any_of(wave, [](const auto& enemy) { return !Fallen(enemy); });
         };
         for (int tick = 0; tick < 3000 && !Sheet().IsDead() && standing(); ++tick) {
-            (void)world->RunUntil(
-                [&] {
-                    KeepGuard(guard);
-                    return false;
-                },
-                0.1s);
+            GuardFor(guard, 0.1s);
             if (Defend(wave, guard)) continue;
             if (!Sheet().HasLockTarget() && Time::Now() - lastTurn > 1) {
                 input->Press(Key::Q);

@@ -94,19 +94,19 @@ protected:
             const Vec3 toHim = Normalized(Flat(character.GetTransform().Position() - HeroAt()));
             const Vec3 side = glm::cross(toHim, WORLD_UP);
             const Vec3 look = Camera::Main()->GetTransform().Forward();
-            Vec3 target = HeroAt() + Normalized(Vec3(look.x, 0, look.z)) * 12.0f;
-            bool found = false;
+            std::optional<Vec3> target;
             for (float way = std::min(Distance(character.GetTransform().Position(), HeroAt()) - 3, 12.0f);
-                 way > 1 && !found; way /= 2) {
+                 way > 1 && !target; way /= 2) {
                 for (const float aside : {0.0f, 1.0f, -1.0f}) {
                     const Vec3 place = HeroAt() + toHim * way + side * aside;
-                    if (!found && WalksThere(place)) {
-                        target = place;
-                        found = true;
-                    }
+                    if (!target && WalksThere(place)) target = place;
                 }
             }
-            TapToWalk(target);
+            for (const float length : {12.0f, 6.0f, 3.0f}) {
+                const Vec3 place = HeroAt() + Normalized(Vec3(look.x, 0, look.z)) * length;
+                if (!target && Reachable(place)) target = place;
+            }
+            if (target) TapToWalk(*target);
             if (world->RunUntil(condition, 2s)) return;
         }
         WaitUntil(what, condition, 1s);
@@ -316,13 +316,19 @@ protected:
             WalkTowardsUntil(enemy->GetObject(), "the bow can be drawn on him",
                              [&] { return Reachable(PullPlace(enemy)) && HoldOnHim(); });
         }
-        // A press on him right after a tap on the ground would be the second tap of a double tap.
+        // A press on him right after a tap on the ground would be the second tap of a double tap; one in the middle
+        // of a blow, or of a bite, raises his guard instead, and lets the bow be.
         Wait(Duration(TouchMoveListener::INTERVAL_BETWEEN_SINGLE_TAPS + 0.05));
-        const std::optional<Vec2> onHim = HoldOnHim();
-        if (!onHim) throw std::runtime_error("no place on the hero to press");
-        input->FingerDown(0, *onHim);
-        WaitUntil("he raises the bow", [] { return Hero().IsSetToPrepareLongRangeWeapon(); }, 1s);
-        Vec2 finger = *onHim;
+        Vec2 finger;
+        for (int press = 0; press < 4 && !Hero().IsSetToPrepareLongRangeWeapon(); ++press) {
+            WaitUntil("his hands are free", [] { return !Hero().IsInCombatAnimation() && HoldOnHim(); }, 3s);
+            finger = *HoldOnHim();
+            input->FingerDown(0, finger);
+            if (world->RunUntil([] { return Hero().IsSetToPrepareLongRangeWeapon(); }, 1s)) break;
+            input->FingerUp(0, finger);
+            Wait(0.3s);
+        }
+        WaitUntil("he raises the bow", [] { return Hero().IsSetToPrepareLongRangeWeapon(); }, 0.1s);
         WaitUntil(
             "the bow is drawn on him",
             [&] {
@@ -355,6 +361,16 @@ protected:
             guard = hold;
             input->FingerMove(0, *guard);
         }
+    }
+
+    /// Lets the scene run a while, the guarding finger kept on him.
+    void GuardFor(std::optional<Vec2>& guard, Duration duration) {
+        (void)world->RunUntil(
+            [&] {
+                KeepGuard(guard);
+                return false;
+            },
+            duration);
     }
 
     /// One look at the enemies' blows, and what the hero does against them: a move that no guard stops he springs
@@ -441,6 +457,185 @@ protected:
         }
     }
     double lastCut = -UNLIMITED;
+
+    /// Whether he knows of the hero, or is about to.
+    static bool Alert(const Ref<EnemyComponent>& enemy) {
+        return Fallen(enemy) || enemy->IsAwareOfAnEnemy() || enemy->onReactionTime;
+    }
+
+    /// How many are left of what a ready slot of the HUD holds: "Slot1" holds the rice balls and "Slot3" the tea.
+    static int Supplies(std::string_view slot) {
+        for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+            const Ref<SceneObject> option = label->GetObject().Parent();
+            const Ref<SceneObject> place = option ? option->Parent() : nullptr;
+            const Ref<SceneObject> selector = place ? place->Parent() : nullptr;
+            if (label->GetObject().name == "Count" && selector && place->name == slot &&
+                selector->name == "ReadyItems" && label->GetObject().IsActiveInHierarchy()) {
+                return label->text.empty() ? 0 : std::stoi(label->text);
+            }
+        }
+        return 0;
+    }
+
+    /// Whether a tap there walks him towards it: one on the ground, or on whatever lies there, but on no figure, on
+    /// nothing that he locks on to and on no shrine.
+    static bool TapWalks(Vec3 point) {
+        if (!Reachable(point)) return false;
+        const Ray ray = Camera::Main()->ScreenPointToRay(PlaceOf(point));
+        const std::optional<CastHit> hit = Physics::Raycast(ray, UNLIMITED, KavrelCollision::TappableLayers);
+        if (!hit || Distance(Flat(hit->point), Flat(point)) > 1.5f) return false;
+        const SceneObject& object = hit->GetObject();
+        return !HasTag(object, Tags::Enemy) && !HasTag(object, Tags::Player) && !HasTag(object, Tags::HardObject) &&
+               !HasTag(object, Tags::SmartObject);
+    }
+
+    /// A place that a tap walks him to on his way somewhere: far along the way, or a little to one side where a
+    /// figure hides the ground, or else beside the place itself.
+    static std::optional<Vec3> TapsTowards(Vec3 place) {
+        const Vec3 way = Flat(place - HeroAt());
+        for (float share = 0.9f; share > 0.1f; share -= 0.2f) {
+            for (const float turn : {0.0f, 25.0f, -25.0f, 50.0f, -50.0f}) {
+                const Vec3 point = HeroAt() + glm::angleAxis(glm::radians(turn), WORLD_UP) * way * share;
+                if (TapWalks(point)) return point;
+            }
+        }
+        for (int turn = 0; turn < 360; turn += 45) {
+            const Vec3 aside = glm::angleAxis(glm::radians(static_cast<float>(turn)), WORLD_UP) * Vec3(0, 0, 1.6f);
+            if (TapWalks(place + aside)) return place + aside;
+        }
+        return std::nullopt;
+    }
+
+    /// Turns on him: a tap on his figure where no sign covers it, or else the lock key, which finds the nearest.
+    void LockOn(const Ref<EnemyComponent>& enemy) {
+        for (const float height : {1.0f, 1.4f, 0.6f, 1.8f}) {
+            const Vec3 place = enemy->GetTransform().Position() + Vec3(0, height, 0);
+            if (Reachable(place)) {
+                input->Tap(PlaceOf(place));
+                return;
+            }
+        }
+        input->Press(Key::Q);
+    }
+
+    /// Taps the Aioi road ahead of him as far as 12 m along its course, again and again until the condition holds;
+    /// where the camera does not show the road ahead, a few steps its way or to one side of it.
+    void FollowTheRoadUntil(std::string_view what, const std::function<bool()>& condition) {
+        static const std::vector<Vec3> road{
+            {-6, 0, -40},       {-6, 0, -1},        {-4.5f, 0, 16},     {1.8f, 0, 32},
+            {8.1f, 0, 44},      {11.2f, 0, 56},     {12, 0, 66},        {9.8f, 0, 80.8f},
+            {6.6f, 0, 89.8f},   {2.6f, 0, 98.8f},   {-1.5f, 0, 107.8f}, {-4.1f, 0, 116.8f},
+            {-5.3f, 0, 125.9f}, {-5.2f, 0, 135.5f}, {-4.4f, 0, 146.9f}, {-4, 0, 160}};
+        for (int step = 0; step < 60 && !condition(); ++step) {
+            // The point of the road nearest him, and the one 12 m on from there.
+            std::size_t leg = 0;
+            Vec3 onRoad = road[0];
+            for (std::size_t i = 0; i + 1 < road.size(); ++i) {
+                const Vec3 along = road[i + 1] - road[i];
+                const float share = std::clamp(Dot(HeroAt() - road[i], along) / Dot(along, along), 0.0f, 1.0f);
+                const Vec3 point = road[i] + along * share;
+                if (Distance(Flat(point), Flat(HeroAt())) < Distance(Flat(onRoad), Flat(HeroAt()))) {
+                    leg = i;
+                    onRoad = point;
+                }
+            }
+            Vec3 ahead = onRoad;
+            float left = 12;
+            for (std::size_t i = leg + 1; i < road.size() && left > 0; ++i) {
+                const float length = Distance(ahead, road[i]);
+                const Vec3 next = length <= left ? road[i] : ahead + (road[i] - ahead) * (left / length);
+                left -= std::min(length, left);
+                ahead = next;
+            }
+            std::optional<Vec3> target;
+            for (float share = 1; share > 0.2f && !target; share -= 0.2f) {
+                if (WalksThere(onRoad + (ahead - onRoad) * share)) target = onRoad + (ahead - onRoad) * share;
+            }
+            const Vec3 way = Normalized(Flat(ahead - HeroAt()));
+            for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+                for (const float length : {6.0f, 3.0f}) {
+                    const Vec3 place = HeroAt() + glm::angleAxis(glm::radians(turn), WORLD_UP) * way * length;
+                    if (!target && WalksThere(place)) target = place;
+                }
+            }
+            if (target) TapToWalk(*target);
+            if (world->RunUntil(condition, 2s)) return;
+        }
+        WaitUntil(what, condition, 1s);
+    }
+
+    /// Fights the group until none of them stands, or the hero falls, as a player does. He goes to them while none
+    /// has seen him. Each turn he parries, guards or springs aside from what they warn of (`Defend`), eats a rice
+    /// ball when he is down to less than half his health, drinks tea when his Ki runs low, and with two at his
+    /// sword's reach calls the Tiger's slice, which cuts those beside the one he strikes. Otherwise he cuts the
+    /// nearest at reach, a swordsman before an archer, and where none comes near, he runs down an archer, or the
+    /// nearest.
+    void FightOff(const std::vector<Ref<EnemyComponent>>& group, Duration limit = 300s) {
+        const auto distance = [](const Ref<EnemyComponent>& enemy) {
+            return Distance(enemy->GetTransform().Position(), HeroAt());
+        };
+        const auto isArcher = [](const Ref<EnemyComponent>& enemy) {
+            return Body(enemy).HasLongRangeWeaponAvailable();
+        };
+        std::optional<Vec2> guard;
+        double lastBite = -UNLIMITED;
+        double lastPower = -UNLIMITED;
+        const double until = Time::Now() + std::chrono::duration<double>(limit).count();
+        while (!Sheet().IsDead() && Time::Now() < until) {
+            std::vector<Ref<EnemyComponent>> standing;
+            std::ranges::copy_if(group, std::back_inserter(standing), std::not_fn(Fallen));
+            if (standing.empty()) break;
+            std::ranges::sort(standing, {}, distance);
+            if (std::ranges::none_of(standing, Alert)) {
+                WalkTowardsUntil(standing.front()->GetObject(), "he is seen",
+                                 [&] { return std::ranges::any_of(standing, Alert); });
+                continue;
+            }
+            GuardFor(guard, 0.1s);
+            if (Defend(standing, guard)) continue;
+            if (Time::Now() - lastBite > 1.5) {
+                const char* slot = Sheet().health < Sheet().totalHealth * 0.45f && Supplies("Slot1") > 0 ? "Slot1"
+                                   : Sheet().ki < 25 && Supplies("Slot3") > 0                            ? "Slot3"
+                                                                                                         : nullptr;
+                if (slot) {
+                    Tap(fmt::format("ReadyItems/{}/Option", slot));
+                    lastBite = Time::Now();
+                    continue;
+                }
+            }
+            const auto atReach = [&](const Ref<EnemyComponent>& enemy) { return distance(enemy) < 2.2f; };
+            const auto swordsAtReach = std::ranges::count_if(
+                standing, [&](const Ref<EnemyComponent>& enemy) { return atReach(enemy) && !isArcher(enemy); });
+            const auto foe = std::ranges::find_if(standing, [&](const Ref<EnemyComponent>& enemy) {
+                return atReach(enemy) && (!isArcher(enemy) || swordsAtReach == 0);
+            });
+            if (foe == standing.end()) {
+                const bool comes = std::ranges::any_of(standing, [&](const Ref<EnemyComponent>& enemy) {
+                    return !isArcher(enemy) && distance(enemy) < 5;
+                });
+                if (comes) continue;
+                const auto archer = std::ranges::find_if(standing, isArcher);
+                const Ref<EnemyComponent> target = archer != standing.end() ? *archer : standing.front();
+                if (const std::optional<Vec3> to = TapsTowards(target->GetTransform().Position())) {
+                    input->Tap(PlaceOf(*to));
+                }
+                (void)world->RunUntil([&] { return atReach(target); }, 0.5s);
+                continue;
+            }
+            if (!Sheet().HasLockTarget()) {
+                input->Press(Key::Q);
+            } else if (swordsAtReach >= 2 && Sheet().ki > 50 && Time::Now() - lastPower > 12) {
+                Tap("KiPowers/Slot0/Option");
+                lastPower = Time::Now();
+            } else if (!Sheet().HasLockTargetOf(*foe)) {
+                LockOn(*foe);
+            } else if (Time::Now() - lastCut > 0.4) {
+                input->Press(Key::E);
+                lastCut = Time::Now();
+            }
+        }
+        if (guard) input->FingerUp(0, *guard);
+    }
 };
 
 /// What the camp's enemies do as the fight goes: a turn is a warned blow or a bow raised, and the wait is the time

@@ -9,7 +9,8 @@ namespace {
 
 using State = GameState::STATE;
 
-/// The main road from a new installation: the castle, out of its gate to the map, and on to the Aioi road.
+/// The main road from a new installation: the castle, out of its gate to the map, along the Aioi road to its exit,
+/// and back on the map to the pass beyond it.
 class RoadPlaythrough : public RoadFight {
 protected:
     static PersistenceStateData Saved() { return PersistenceManager::instance->SilentlyLoadStateData(); }
@@ -22,6 +23,13 @@ protected:
     }
     static Ui::UIWorldMapPoint& Point(State state) {
         return *WorldMapManager::instance->uiWorldMapWindow->uiMapPoints.At(state);
+    }
+    /// Drags the map from a place clear of the seals until the point is in the middle of the screen.
+    void BringIntoView(State state) {
+        const Vec2 middle = Screen::Size() * 0.5f;
+        const Vec2 from = middle + Vec2(0, -200);
+        input->Drag(from, from + middle - Point(state).GetComponent<TouchBox>()->ScreenRect().Center(), 0.6s);
+        Wait(1s);
     }
 
     /// Taps the ground on his way up the road, or towards the nearest foe, wherever the HUD leaves it free.
@@ -42,9 +50,10 @@ protected:
     static constexpr std::string_view CHARM = "C_Charm_Ressurect";
 };
 
-TEST_F(RoadPlaythrough, FromANewGameOutOfTheCastleToTheRoadWhereHePraysFallsAndACharmBringsHimBack) {
-    // The seed of the road's fights.
-    Launch("--seed 7");
+TEST_F(RoadPlaythrough, FromANewGameAlongTheRoadThroughAFallToItsExitAndOnOverTheMapToThePass) {
+    // The seed of the road's fights; another plays them with the foes' other choices: KAVRELON_FIGHT_SEED=13.
+    const char* seed = std::getenv("KAVRELON_FIGHT_SEED");
+    Launch(fmt::format("--seed {}", seed ? seed : "7"));
     WaitForText("New Game");
     TapText("New Game");
     WaitForText("Game Ready!", 30s);
@@ -86,6 +95,7 @@ TEST_F(RoadPlaythrough, FromANewGameOutOfTheCastleToTheRoadWhereHePraysFallsAndA
     WaitForText("Revival charms", 5s);
     Screenshot("fallen");
     EXPECT_EQ(CharmsSaved(), 2);
+    const float experienceBefore = Saved().totalExperience;
     Tap("Choices/Continue");
     WaitUntil("he stands again", [] { return !Sheet().IsDead(); }, 3s);
     Wait(2s);
@@ -94,12 +104,81 @@ TEST_F(RoadPlaythrough, FromANewGameOutOfTheCastleToTheRoadWhereHePraysFallsAndA
     EXPECT_EQ(Sheet().health, Sheet().totalHealth);
     EXPECT_EQ(CharmsSaved(), 1);
 
-    // The journey is kept: the map shows the road open and the key unspent.
+    // Back on his feet, he goes into the camp again and fights its five off as a player does.
+    FightOff(Enemies());
+    ASSERT_FALSE(Sheet().IsDead()) << "he fell in the camp";
+    Screenshot("the camp won");
+
+    // On up the road past the shrine in the grove, which lights and heals him, to the clearing, where five step out
+    // of the trees around him; and on over the fields to the shrine gate at the end of the road.
+    const float healthBeforeTheGrove = Sheet().health;
+    FollowTheRoadUntil("he passes the grove's shrine",
+                       [] { return CheckPointsManager::instance->GetCurrentCheckPoint()->GetName() == "ShrineGrove"; });
+    Screenshot("the grove's shrine");
+    EXPECT_GE(Sheet().health, std::min(Sheet().totalHealth, healthBeforeTheGrove + 100));
+    FollowTheRoadUntil("the clearing's five step out", [] { return Enemies().size() >= 5; });
+    Screenshot("the clearing");
+    FightOff(Enemies());
+    ASSERT_FALSE(Sheet().IsDead()) << "he fell in the clearing";
+    FollowTheRoadUntil("he reaches the shrine gate", [] { return Shows("Victory"); });
+
+    // The victory window counts up what he earned: the bandits' star among those he won, and the experience of the
+    // road, which the save holds while the window is up.
+    Wait(2.5s);  // the stars, one after another
+    Screenshot("victory");
+    EXPECT_TRUE(Shows("Defeat the twelve bandits of the road"));
+    EXPECT_TRUE(Shows("Total experience"));
+    const Ref<SceneObject> firstStar = Scenes::FindObject("Stars/Star0/Lit");
+    ASSERT_TRUE(firstStar);
+    EXPECT_TRUE(firstStar->IsActiveInHierarchy());
+    const float experience = Saved().totalExperience;
+    EXPECT_GT(experience, experienceBefore);
+    TapText("Continue");
+    WaitUntil("the map or the wish for a rating shows",
+              [] { return Scenes::CurrentName() == "WorldMap" || Shows("Rate it"); });
+    if (Shows("Rate it")) TapText("Later");  // after a first road of three stars
+    WaitForScene("WorldMap", 20s);
+    WaitForText("The Valley of Kavrelon");
+    Wait(0.5s);
+    Screenshot("the map after the road");
+
+    // The map shows the road won with its stars, and the pass beyond it open to a key; the key is spent there, and
+    // the journey to the pass saves.
+    WorldMapManager& map = *WorldMapManager::instance;
+    EXPECT_TRUE(Point(State::Level_001).spriteFristStarReached->IsActive());
+    EXPECT_TRUE(Point(State::Level_002).goSpriteLockedSymbol->IsActive());
+    const int stars = map.CalculateMapPointsStars();
+    EXPECT_GE(stars, 2);
+    EXPECT_TRUE(Shows(fmt::format("{}/{}", stars, stars < 4 ? 4 : 7)));
+    const int keys = map.keys;
+    ASSERT_GE(keys, 1);
+    BringIntoView(State::Level_002);
+    Tap("Map/Level_002");
+    WaitForText("Spend a key to open this road?");
+    Screenshot("unlock");
+    TapText("Open it");
+    Wait(0.3s);
+    EXPECT_TRUE(Point(State::Level_002).goSpriteOpen->IsActive());
+    Tap("Map/Level_002");
+    WaitForText("Tatsu Pass");
+    Wait(0.3s);
+    Screenshot("the pass's card");
+    TapText("Travel");
+    WaitForScene("LoadingScreen");
+    EXPECT_EQ(Service<GameState>().state, State::Level_002);
+
+    // And all of it is there after a relaunch: the road won, the pass open, the key spent, the charm used, and the
+    // experience earned.
     Relaunch("--scene WorldMap");
     WaitForText("The Valley of Kavrelon");
-    EXPECT_TRUE(Point(State::Level_001).goSpriteOpen->IsActive());
-    EXPECT_EQ(WorldMapManager::instance->keys, 1);
+    BringIntoView(State::Level_002);
+    Screenshot("after the relaunch");
+    EXPECT_TRUE(Point(State::Level_001).spriteFristStarReached->IsActive());
+    EXPECT_TRUE(Point(State::Level_002).goSpriteOpen->IsActive());
+    EXPECT_EQ(WorldMapManager::instance->keys, keys - 1);
+    EXPECT_EQ(WorldMapManager::instance->CalculateMapPointsStars(), stars);
     EXPECT_EQ(CharmsSaved(), 1);
+    EXPECT_EQ(Saved().totalExperience, experience);
 }
 
 }  // namespace

@@ -20,7 +20,12 @@ public:
     void OnPlayerIdentification(Ref<SceneObject> seen) override;
     bool IsAwareOfAnEnemy() const override { return playerOnPerception || isAlwaysAwareOfPlayer; }
     void ClearPlayerAwareness();
-    void NotifyThatPlayerDied() { ClearPlayerAwareness(); }
+    /// Forgets the fallen hero, and takes down the warning and the parry icon of a blow that he can no longer answer,
+    /// which a game paused over his fall would leave on the screen.
+    void NotifyThatPlayerDied() {
+        ClearPlayerAwareness();
+        ClearAttackSignalAndParryUi();
+    }
     bool HasReactionTimeOnEnemyView() const { return hasReactionTimeOnEnemyView; }
 
     /// Takes the closest free spot, or else that of an enemy with less aggro.

@@ -7,6 +7,7 @@
 #include "game/level_objects/pickups/key_to_activate_logic.h"
 #include "game/level_objects/pickups/ki_orbs_controller.h"
 #include "game/level_objects/pickups/throw_object_component.h"
+#include "game/level_objects/routes/arrow_checkpoints.h"
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
 #include "game/level_objects/smart_objects/chatty_npc.h"
@@ -19,6 +20,7 @@
 #include "game/level_objects/smart_objects/simple_interactions.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
+#include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
 #include "game/level_objects/triggers/trigger_event_component.h"
@@ -35,4 +37,5 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
               GiveItem>();
     types.Add<SmartObjects::ChattyNpc>();
     types.Add<SmartObjects::PlayerStorage>();
+    types.Add<SmartObjects::Shopkeeper, VendorsFastTravelComponent>();
 }

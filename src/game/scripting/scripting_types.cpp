@@ -1,7 +1,17 @@
 #include "game/scripting/scripting_types.h"
 
 #include "game/scripting/cutscene_manager.h"
+#include "game/scripting/event_interfaces.h"
+#include "game/scripting/events_manager.h"
+#include "game/scripting/game_action.h"
+#include "game/scripting/game_actions_composer.h"
+#include "game/scripting/group_game_action.h"
+#include "game/scripting/input_listeners.h"
+#include "game/scripting/loop_conditions.h"
+#include "game/scripting/steps/character_steps.h"
+#include "game/scripting/tutorial_manager.h"
 
 void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<CutsceneManager, CutsceneStarter>();
+    types.Add<GameAction>();
 }

@@ -106,6 +106,28 @@ TEST_F(ItemUseTest, AKeyNeedsAMatchingLockInReachAndOpensItOnce) {
     EXPECT_EQ(key->itemData->quantity, 1);
 }
 
+TEST_F(ItemUseTest, AKeyOpensTheNearestLockThatTakesItByEitherOfItsKeysAndThenTheNext) {
+    Load(R"(
+        <Object name="Nearest" position="3 0 1.5"><KeyToActivateLogic keyExpectedId="Bronze"/></Object>
+        <Object name="Far" position="3 0 3.5">
+          <KeyToActivateLogic keyExpectedId="Silver" keyExpectedAlternateId="Gold"/>
+        </Object>
+        <Object name="Near" position="3 0 2"><KeyToActivateLogic keyExpectedId="Gold"/></Object>)");
+    std::string opened;
+    for (const std::string_view name : {"Nearest", "Far", "Near"}) {
+        ComponentAt<KeyToActivateLogic>(name).OnLogicActivated.Add([&opened, name] { opened += name; });
+    }
+    EXPECT_EQ(ComponentAt<KeyToActivateLogic>("Near").keyExpectedAlternate, "None");
+    const Ref<Item> key = Pack("K_GoldKey");
+    key->itemData->quantity = 3;
+    for (const std::string_view expected : {"Near", "NearFar", "NearFar"}) {
+        key->Use();
+        world.RunFor(2.1s);
+        EXPECT_EQ(opened, expected);
+    }
+    EXPECT_EQ(key->itemData->quantity, 1);  // the last use found no lock
+}
+
 TEST_F(ItemUseTest, AnItemThatDependsOnAnotherUsesItFirstAndNothingWithoutIt) {
     Load();
     const Ref<Item> bundle = Pack("C_Arrow_Bundle");

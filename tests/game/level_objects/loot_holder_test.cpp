@@ -204,6 +204,22 @@ TEST_F(LootHolderTest, AnOpenedChestThrowsEachItemWithAPushOfItsOwnAndItsCoinsTh
     }
 }
 
+TEST_F(LootHolderTest, AKindListedBeforeTheChestStillHearsItsPlay) {
+    // The chest takes its smart object's play for itself; what listens to it must come after, wherever it is listed.
+    world.LoadObjects(R"(
+        <Object name="Trunk" position="-3 0 3">
+          <SmartObject/>
+          <BlankInteraction timer="0.2"/>
+          <ClipPlayer clips="loot_chest"/>
+          <LootHolder openning="loot_chest:Open"/>
+        </Object>)");
+    world.RunFrames();
+    Use("Trunk");
+    EXPECT_TRUE(ComponentAt<LootHolder>("Trunk").IsOpened());
+    world.RunFor(0.3s);
+    EXPECT_FALSE(ComponentAt<SmartObjects::SmartObject>("Trunk").IsInteracting());  // the blank one's end
+}
+
 TEST_F(LootHolderTest, APushIsInTheChestsOwnAxes) {
     // Turned to face +x, a push to its right goes towards -z.
     chest->GetTransform().SetRotation(Euler(0, 90, 0));

@@ -76,7 +76,7 @@ protected:
     std::string name;
     std::string description;
     std::vector<std::string> levelDescription;  // unlike the tables, entry n tells of level n, from 0
-    std::string activeSpriteName;  // the HUD slot's and the running-effect icon
+    std::string activeSpriteName;               // the HUD slot's and the running-effect icon
     std::string inactiveSpriteName;
     int price = 0;  // power points, to obtain it at level 1
     std::vector<KiPowerDependence> kiPowersDependence;

@@ -27,8 +27,12 @@ void UIWorldMapDialogueComponent::ConfigureExtendedDialogue(const std::vector<Wo
         if (bustTextures.Contains(line.ownerSpriteName)) continue;
         bustTextures.TryAdd(line.ownerSpriteName, Resource<Texture>::Find("HUD/Dialogue/" + line.ownerSpriteName));
     }
-    StartRoutine(
-        DialoguePanelParts::Reveal(Parts(), {this, &UIWorldMapDialogueComponent::UpdateExtendedDialogueConfigureLine}));
+    StartRoutine(RoutineWaitAnchorsAndConfigureLine());
+}
+
+Routine UIWorldMapDialogueComponent::RoutineWaitAnchorsAndConfigureLine() {
+    return DialoguePanelParts::Reveal(Parts(),
+                                      {this, &UIWorldMapDialogueComponent::UpdateExtendedDialogueConfigureLine});
 }
 
 DialoguePanelParts UIWorldMapDialogueComponent::Parts() const {

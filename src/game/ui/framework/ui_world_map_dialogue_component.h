@@ -24,6 +24,8 @@ public:
     void OnTap() { AdvanceExtendedDialog(); }
     bool IsDone() const { return currentSpeech >= Count(localLines); }
     void UnloadBustTextures();
+    /// Shows the first line once the panel's anchors have settled at the end of the frame.
+    Routine RoutineWaitAnchorsAndConfigureLine();
 
     Ref<Picture> ownerTexture;
     Ref<Sprite> backgroundSprite;

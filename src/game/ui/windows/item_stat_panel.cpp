@@ -54,8 +54,9 @@ ItemStatFigures ItemStatFigures::Of(const Item& item, float protectionFactor) {
         const std::optional<float> encumbrance = ParseFloat(effect.arg1);
         const std::optional<float> deflection = ParseFloat(effect.arg2);
         if (!protection || !encumbrance || !deflection) {
-            Log::Warning("[ItemStatPanel] {}: the arguments of its Armor effect are not numbers: \"{}\", \"{}\", \"{}\"",
-                         item.itemData->id, effect.arg0, effect.arg1, effect.arg2);
+            Log::Warning(
+                "[ItemStatPanel] {}: the arguments of its Armor effect are not numbers: \"{}\", \"{}\", \"{}\"",
+                item.itemData->id, effect.arg0, effect.arg1, effect.arg2);
             return figures;
         }
         figures.kind = Kind::Armor;
@@ -119,8 +120,8 @@ void ItemStatPanel::Fill(const Item* item, const ItemStatStyle& style) const {
     };
     if (style.descriptionWindow) {
         const ItemData::TypeEnum type = item->itemData->type;
-        const bool hasEffectLine = (type == ItemData::TypeEnum::Weapon || IsArmorType(type)) &&
-                                   !figures.effectDescription.empty();
+        const bool hasEffectLine =
+            (type == ItemData::TypeEnum::Weapon || IsArmorType(type)) && !figures.effectDescription.empty();
         SetText(weaponEffectDescription,
                 hasEffectLine ? fmt::format("{}{}", EFFECT_PREFIX, figures.effectDescription) : std::string());
     }
@@ -153,10 +154,7 @@ void ItemStatPanel::Fill(const Item* item, const ItemStatStyle& style) const {
                 SetBars(helmAndArmorDeflectionIntensityBars, figures.deflection);
             }
             break;
-        case Kind::General:
-            SetText(generalEffectDescriptionLabel, figures.effectDescription);
-            break;
-        case Kind::None:
-            break;
+        case Kind::General: SetText(generalEffectDescriptionLabel, figures.effectDescription); break;
+        case Kind::None: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
 #include "engine/ui/widget.h"
+#include "game/characters/enemy_component.h"
 #include "game/characters/ki_powers/ki_powers_manager.h"
 #include "game/items/inventory_fixture.h"
 #include "game/items/player_sheet_manager.h"
@@ -29,7 +30,7 @@ constexpr std::string_view CHARM = "C_Charm_Ressurect";
 class HudTest : public InventoryTest {
 protected:
     void SetUp() override {
-        Load(R"(
+        Load(fmt::format(R"(
             <Object name="UI" template="ui/registry">
               <UIManager>
                 <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
@@ -37,7 +38,8 @@ protected:
             </Object>
             <Object name="HUD"><HudManager/></Object>
             <Object name="Chest" position="5 0 1"><Backpack/></Object>
-            <Object name="Crate" position="0 1 0"/>)");
+            <Object name="Crate" position="0 1 0"/>{})",
+                         extraObjects));
         hud = HudManager::instance.Get();
         window = hud->Window().Get();
         ASSERT_TRUE(window);
@@ -56,7 +58,15 @@ protected:
         return found;
     }
     std::string CharmLabel() const { return window->labelCharm->text; }
+    int ParryIcons() const {
+        int icons = 0;
+        for (const Ref<SceneObject>& child : window->containerCombat->GetObject().Children()) {
+            icons += child->GetComponent<UIParryIcon>() ? 1 : 0;
+        }
+        return icons;
+    }
 
+    std::string extraObjects;  // that a fixture adds to the scene
     HudManager* hud = nullptr;
     Ui::UIHudWindow* window = nullptr;
 };
@@ -182,16 +192,10 @@ TEST_F(HudTest, AnEnemyHasOneParryIconThatTakesOneTap) {
     };
     hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
     hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
-    const Ref<SceneObject> icons = window->containerCombat->GetObject();
-    const auto count = [&] {
-        int n = 0;
-        for (const Ref<SceneObject>& child : icons->Children()) n += child->GetComponent<UIParryIcon>() ? 1 : 0;
-        return n;
-    };
-    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(ParryIcons(), 1);
 
     Ref<SceneObject> first;
-    for (const Ref<SceneObject>& child : icons->Children()) {
+    for (const Ref<SceneObject>& child : window->containerCombat->GetObject().Children()) {
         if (child->GetComponent<UIParryIcon>()) first = child;
     }
     window->ParryIconOnClick(first);
@@ -204,13 +208,38 @@ TEST_F(HudTest, AnEnemyHasOneParryIconThatTakesOneTap) {
     hud->ConfirmParryIcon(enemy);
     hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
     world.RunFrames();
-    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(ParryIcons(), 2);
     EXPECT_TRUE(first->GetComponent<UIParryIcon>()->confirmedUiObject->IsActive());
     world.RunFor(1.1s);
-    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(ParryIcons(), 1);
     hud->DestroyParryIconOf(enemy);
     world.RunFrames();
-    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(ParryIcons(), 0);
+}
+
+/// The HUD with a bandit near the hero, whom the scene's scheduler of attacks knows.
+class HudFightTest : public HudTest {
+protected:
+    HudFightTest() {
+        extraObjects = R"(
+            <Object name="AI">
+              <AIManager initialTactic="DEFAULT"><tacticsStack><Tactic tacticName="DEFAULT" x1SingleAttack="1"/></tacticsStack></AIManager>
+            </Object>
+            <Object name="Bandit" tag="Enemy" position="3 0 3">
+              <EnemyComponent addPlayerAsHostile="true" useUiParryIcon="true" headPivot="./Head"/>
+              <Object name="Head" position="0 1.7 0"/>
+            </Object>)";
+    }
+};
+
+TEST_F(HudFightTest, TheHerosFallTakesDownTheParryIconOfTheBlowHeWasWarnedOf) {
+    EnemyComponent& bandit = ComponentAt<EnemyComponent>("Bandit");
+    bandit.ChangeAttackState(CharacterComponent::AttackState::CAN_RECEIVE_PARRY);
+    world.RunFrames();
+    ASSERT_EQ(ParryIcons(), 1);
+    hero->DealDamage(hero->health + 1, {}, false);
+    world.RunFrames();
+    EXPECT_EQ(ParryIcons(), 0);
 }
 
 TEST_F(HudTest, MoneyGainedInAQuickRunShowsOnePopUpWithTheSum) {

@@ -137,7 +137,8 @@ TEST_F(DescriptionWindowsTest, TheCardShowsWearOrQuantityAndTheFiguresOfItsKind)
     EXPECT_TRUE(Shown(window.statPanel.helmAndArmorContainer));
     EXPECT_EQ(window.statPanel.helmAndArmorProtectionLabel->text, "21%");
     EXPECT_EQ(window.statPanel.helmAndArmorDurabilityLabel->text, "3000");
-    EXPECT_EQ(window.statPanel.weaponEffectDescription->text, "Effect: Folding plates sewn to cloth; light for its strength.");
+    EXPECT_EQ(window.statPanel.weaponEffectDescription->text,
+              "Effect: Folding plates sewn to cloth; light for its strength.");
 }
 
 TEST_F(DescriptionWindowsTest, TheTradeRowsPriceWhatTheyOffer) {
@@ -183,9 +184,9 @@ TEST_F(DescriptionWindowsTest, ClosingLetsGoOfThePicture) {
     skills.SetSkillInfo(Skill(SkillId::Swimming), 1, true);
     ASSERT_TRUE(items.itemTexture->texture && powers.kiPowerTexture->texture && skills.skillTexture->texture);
 
-    for (const UIEnumIdentifier id : {UIEnumIdentifier::UIItemDescriptionWindow,
-                                      UIEnumIdentifier::UIKiPowersDescriptionWindow,
-                                      UIEnumIdentifier::UISkillsDescriptionWindow}) {
+    for (const UIEnumIdentifier id :
+         {UIEnumIdentifier::UIItemDescriptionWindow, UIEnumIdentifier::UIKiPowersDescriptionWindow,
+          UIEnumIdentifier::UISkillsDescriptionWindow}) {
         Ui::UIManager::instance->CloseWindow(id);
     }
     EXPECT_FALSE(items.itemTexture->texture || powers.kiPowerTexture->texture || skills.skillTexture->texture);

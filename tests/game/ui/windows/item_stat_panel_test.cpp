@@ -69,8 +69,9 @@ protected:
         panel.weaponContainer = SceneObject::Create("Weapon");
         panel.helmAndArmorContainer = SceneObject::Create("Armor");
         panel.generalContainer = SceneObject::Create("General");
-        for (Ref<Label>* label : {&panel.weaponRangeLabel, &panel.weaponDamageLabel, &panel.weaponSpeedLabel,
-                                  &panel.weaponDefenseLabel, &panel.weaponCriticalLabel, &panel.weaponDurabilityLabel}) {
+        for (Ref<Label>* label :
+             {&panel.weaponRangeLabel, &panel.weaponDamageLabel, &panel.weaponSpeedLabel, &panel.weaponDefenseLabel,
+              &panel.weaponCriticalLabel, &panel.weaponDurabilityLabel}) {
             *label = MakeLabel(panel.weaponContainer);
         }
         for (Ref<Label>* label : {&panel.helmAndArmorProtectionLabel, &panel.helmAndArmorEncumbranceLabel,
@@ -128,7 +129,7 @@ TEST_F(ItemStatPanelTest, AnArmoursFiguresComeFromItsArmorEffectInSinglePrecisio
              {"1.3", "0.5", "5", 100, 30, 10, 2},
              {"1.25", "0.75", "5", 100, 25, 5, 2},
              {"1.2", "0.95", "5", 100, 21, 1.0000002f, 2},  // just above 20, so it rounds up
-             {"1.25", "0.75", "5", 10, 3, 5, 2},              // a store product's tile
+             {"1.25", "0.75", "5", 10, 3, 5, 2},            // a store product's tile
          }) {
         const ItemStatFigures figures = ItemStatFigures::Of(*MakeArmor(arg0, arg1, arg2), factor);
         EXPECT_EQ(figures.kind, Kind::Armor) << arg0;

@@ -165,6 +165,30 @@ TEST_F(StorageWindowTest, AStoredItemIsTakenAlongOverTheCarryArea) {
     EXPECT_FALSE(CarryAreaShown());
 }
 
+TEST_F(StorageWindowTest, EachAreaTakesOnlyTheItemsOfTheListItServes) {
+    // One finger holds a carried item, so that the store area shows; another brings a stored item there.
+    Fill();
+    window->UpdateItemDesks(carried, Desk{{}, {}, Make("C_Bandage"), {}});
+    world.RunFrames();
+    const Vec2 storeArea = PlaceOf(*window->storeArea->GetComponent<UIPlayerStorageDragAndDropItem>());
+    input.FingerDown(1, PlaceOf(*Carried(0)));
+    input.FingerDown(2, PlaceOf(*Kept(2)));
+    world.RunFor(0.35s);
+    ASSERT_TRUE(StoreAreaShown() && CarryAreaShown());
+    input.FingerMove(2, storeArea);
+    world.RunFrames();
+    input.FingerUp(2, storeArea);
+    world.RunFrames();
+    EXPECT_EQ(asked, "");  // the index of a stored item names another item among the carried ones
+    EXPECT_TRUE(StoreAreaShown());
+
+    input.FingerMove(1, storeArea);
+    world.RunFrames();
+    input.FingerUp(1, storeArea);
+    world.RunFrames();
+    EXPECT_EQ(asked, "store 0 ");
+}
+
 TEST_F(StorageWindowTest, NoCellIsPickedUpWhileItsListScrollsNorAnEmptyOne) {
     Fill();
     // An empty cell.

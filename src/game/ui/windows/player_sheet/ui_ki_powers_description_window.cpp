@@ -33,8 +33,7 @@ void UIKiPowersDescriptionWindow::Close() {
     DescriptionWindowParts::Close(*this, *kiPowerTexture);
 }
 
-void UIKiPowersDescriptionWindow::SetKiPowerInfo(Ref<KiPowers::KiPowerBase> kiPower, int level,
-                                                 bool showSelectButton) {
+void UIKiPowersDescriptionWindow::SetKiPowerInfo(Ref<KiPowers::KiPowerBase> kiPower, int level, bool showSelectButton) {
     kiPowerName->text = kiPower->Name();
     kiPowerDescription->text = kiPower->Description();
     DescriptionWindowParts::ShowLevelTexts(kiPower->LevelDescription(), level, *kipowerCurrentLevelLabel,

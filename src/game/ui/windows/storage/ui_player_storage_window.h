@@ -79,7 +79,7 @@ public:
     // For the cells.
     void OnStartDragItem(int slot, PlayerStorageSlotTypeEnum type);
     void OnDragReleaseItem(PlayerStorageSlotTypeEnum type);
-    /// Only a drop on one of the two areas asks for a move, whatever the item's list.
+    /// Only a carried item dropped on the store area, or a stored one on the carry area, asks for a move.
     void OnItemMove(PlayerStorageSlotTypeEnum itemType, int itemSlot, PlayerStorageSlotTypeEnum surfaceType);
 
     // The designer's.
