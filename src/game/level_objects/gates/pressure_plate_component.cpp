@@ -1,0 +1,37 @@
+#include "game/level_objects/gates/pressure_plate_component.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/physics/collider.h"
+
+void PressurePlateComponent::Describe(Type<PressurePlateComponent>& type) {
+    type.Field("tags", &PressurePlateComponent::tags);
+    type.Field("isOnce", &PressurePlateComponent::isOnce);
+    type.Field("isActivate", &PressurePlateComponent::isActivate);
+}
+
+void PressurePlateComponent::OnCreate() {
+    myAnimation = GetComponent<ClipPlayer>();
+}
+
+void PressurePlateComponent::OnTriggerEnter(Collider& other) {
+    if (!HasAnyTag(other.GetObject(), tags)) return;
+    if (isOnce) {
+        if (const Ref<Collider> own = GetComponent<Collider>()) own->SetEnabled(false);
+    }
+    isActivate = true;
+    PlayClip(1);
+    OnPressed();
+}
+
+void PressurePlateComponent::OnTriggerExit(Collider& other) {
+    if (!HasAnyTag(other.GetObject(), tags)) return;
+    isActivate = false;
+    PlayClip(-1);
+    OnReleased();
+}
+
+void PressurePlateComponent::PlayClip(float speed) const {
+    if (!myAnimation) return;
+    myAnimation->StateOf(CLIP_NAME).speed = speed;
+    myAnimation->Play(CLIP_NAME);
+}
