@@ -46,8 +46,8 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<SmartObjects::PlayerStorage>();
     types.Add<SmartObjects::Shopkeeper, VendorsFastTravelComponent>();
     // Contacts, gates and platforms.
-    types.Add<TriggerEventComponent, TriggerNotificationByCollision, DestroyOnTriggerEnter,
-              TriggerStatisticByCollision, TriggerToSetMusic, GuardTriggerComponent>();
+    types.Add<TriggerEventComponent, TriggerNotificationByCollision, DestroyOnTriggerEnter, TriggerStatisticByCollision,
+              TriggerToSetMusic, GuardTriggerComponent>();
     types.Add<PressurePlateComponent, GateComponent, GateComponentGeneric, TriggeredGateController,
               PuzzleNightmareController, PuzzlePressurePlateComponent>();
     types.Add<PlataformComponent, PlatformUpComponent, PlatformVibrationComponent, PlatformFallComponent,

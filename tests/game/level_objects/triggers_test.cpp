@@ -1,6 +1,5 @@
-#include "game/level_objects/triggers/trigger_event_component.h"
-
 #include "engine/physics/colliders.h"
+#include "game/level_objects/triggers/trigger_event_component.h"
 #include "support/world_test.h"
 
 namespace {

@@ -70,8 +70,7 @@ void TriggerEventComponent::CallMethod(ElementData& element, Ref<SceneObject> ta
     element.CallSelected(target);
 }
 
-void TriggerEventComponent::RunMatching(std::vector<ElementData>& list, std::string_view tag,
-                                        Ref<SceneObject> target) {
+void TriggerEventComponent::RunMatching(std::vector<ElementData>& list, std::string_view tag, Ref<SceneObject> target) {
     // By index: a call may add entries to the list it is run from.
     for (std::size_t index = 0; index < list.size(); ++index) {
         if (Matches(list[index], tag)) CallMethod(list[index], target);
