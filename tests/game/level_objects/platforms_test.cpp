@@ -83,9 +83,13 @@ TEST_F(PlatformsTest, AShakeStaysWithinItsBandAndGoesBothWays) {
     EXPECT_GT(highest, 1 + PlatformVibrationComponent::BAND - step);
 }
 
-/// A platform of two planks that fall, and a rail that is only for show, over the ground.
+/// A platform of two planks that fall, and a rail that is only for show, over the ground. It gives way under the hero.
 constexpr std::string_view BRIDGE = R"(
     <Object name="Bridge" position="0 3 6"><PlatformFallComponent resistance="1" fullHealth="150"/>
+      <BoxCollider size="2.2 1 2" center="0 0.6 0" isTrigger="true"/>
+      <TriggerEventComponent><onTriggerEnter><Entry tags="Player"><methodElement>
+        <Method targetObject=".:PlatformFallComponent" methodName="FallPlatform"/></methodElement></Entry>
+      </onTriggerEnter></TriggerEventComponent>
       <Object name="Left" position="-0.6 0 0"><RigidBody/><BoxCollider size="1 0.2 2"/>
         <Model><Box size="1 0.2 2" color="#7A5A3A"/></Model></Object>
       <Object name="Right" position="0.6 0 0"><RigidBody/><BoxCollider size="1 0.2 2"/>
@@ -120,10 +124,12 @@ TEST_F(BreakablePlatformTest, ToldToFallItShakesThenDropsItsPiecesWhichFadeAwayO
     world.RunFor(1s);
     EXPECT_TRUE(IsNear(left->GetTransform().Position(), {-0.6f, 3, 6}));
 
-    bridge->FallPlatform();
-    bridge->FallPlatform();
-    EXPECT_EQ(log.CountOf("Falling"), 1);
+    const Ref<SceneObject> hero = SceneObject::Create("Hero");
+    hero->tag = "Player";
+    hero->AddComponent<SphereCollider>()->GetTransform().SetPosition({0, 3.9f, 6});
     world.RunFrames();
+    bridge->FallPlatform();  // falling already
+    EXPECT_EQ(log.CountOf("Falling"), 1);
     EXPECT_EQ(Shakes(), 3);
     world.RunFor(0.9s);
     EXPECT_TRUE(left->isKinematic);

@@ -34,7 +34,7 @@ public:
     std::string leftGameAnimationName;
     Ref<ClipPlayer> rightGateAnimation;
     Ref<ClipPlayer> leftGateAnimation;
-    Ref<NavObstacle> navMeshObstacle;  // its own, when it has one
+    Ref<NavObstacle> navMeshObstacle;  // its own, unless the designer gives another
 
 private:
     void OnStart() override;
