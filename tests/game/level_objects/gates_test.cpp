@@ -138,14 +138,17 @@ TEST_F(GatesTest, APlateCountsEveryStepOnAndOffSoTheFirstToLeaveRaisesIt) {
     Walk("Hero", {}, 0.6s);
     EXPECT_TRUE(plate.isActivate);
     EXPECT_NEAR(height(), -0.1f, 1e-3f);
-    Walk("Bandit", {0.5f, 0, 0}, 0.6s);
+    Walk("Bandit", {0.5f, 0, 0});
+    EXPECT_NEAR(height(), -0.1f, 1e-3f);  // down already, it does not start over
     Walk("Hero", {0, 0, -30}, 0.25s);
     EXPECT_FALSE(plate.isActivate);  // with the bandit still on it
     EXPECT_NEAR(height(), -0.05f, 0.01f);
     world.RunFor(0.5s);
     EXPECT_NEAR(height(), 0, 1e-3f);
+    Walk("Bandit", {0, 0, -40});
+    EXPECT_NEAR(height(), 0, 1e-3f);  // up already, it stays up
     EXPECT_EQ(presses, 2);
-    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(releases, 2);
 }
 
 TEST_F(GatesTest, AOneTimePlateStaysDownOnceSteppedOn) {

@@ -32,6 +32,10 @@ void PressurePlateComponent::OnTriggerExit(Collider& other) {
 
 void PressurePlateComponent::PlayClip(float speed) const {
     if (!myAnimation) return;
-    myAnimation->StateOf(CLIP_NAME).speed = speed;
-    myAnimation->Play(CLIP_NAME);
+    ClipPlayer::State& state = myAnimation->StateOf(CLIP_NAME);
+    state.speed = speed;
+    // A plate that is down already stays down for a second foot, and one that is up stays up: played again from
+    // where it stands, the clip would start over and the plate would jump.
+    const bool isThere = speed > 0 ? state.time >= state.Length() : state.time <= 0;
+    if (!isThere) myAnimation->Play(CLIP_NAME);
 }

@@ -26,6 +26,6 @@ private:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    /// Sinking plays on from where the clip stands, and so does rising, backwards.
+    /// Sinking plays on from where the clip stands, and so does rising, backwards; a plate already there stays.
     void PlayClip(float speed) const;
 };
