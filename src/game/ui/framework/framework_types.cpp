@@ -18,6 +18,7 @@
 #include "game/ui/framework/tutorial_aids.h"
 #include "game/ui/framework/ui_center_scroll.h"
 #include "game/ui/framework/ui_cutscene_window.h"
+#include "game/ui/framework/ui_debug_window.h"
 #include "game/ui/framework/ui_hud_extended_dialogue_component.h"
 #include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 #include "game/ui/framework/ui_hud_window.h"
