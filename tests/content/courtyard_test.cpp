@@ -98,10 +98,19 @@ TEST_F(CourtyardTest, EveryOpenPlaceCanBeWalkedToAndTheWallsHoldHimIn) {
         EXPECT_TRUE(path->isComplete) << what;
         EXPECT_LT(Distance(path->corners.back(), point), 0.6f) << what;
     }
-    for (const char* spot :
-         {"SpawnPoints/Spawn1", "SpawnPoints/Spawn2", "Shrine/Revive", "Shrine/Approach", "StallSpots/Stall0",
-          "StallSpots/Stall1", "StallSpots/Stall2", "StallSpots/Stall3", "StallSpots/Chest", "MapExit"}) {
-        const std::optional<Vec3> ground = Navigation::Sample(Spot(spot), 0.3f);
+    std::vector<std::pair<std::string, Vec3>> spots;
+    for (const char* spot : {"SpawnPoints/Spawn1", "SpawnPoints/Spawn2", "Shrine/Revive", "Shrine/Approach", "MapExit"}) {
+        spots.emplace_back(spot, Spot(spot));
+    }
+    // Where a customer stands before each vendor, and before the storage chest.
+    for (const char* stall : {"Smith", "Merchant", "FoodVendor", "Priest", "Farmer", "Knave", "Trader", "Sage"}) {
+        const Transform& vendor = ObjectAt(fmt::format("Courtyard/Market/{}/Vendor", stall)).GetTransform();
+        spots.emplace_back(stall, vendor.Position() + vendor.Forward() * 1.7f);
+    }
+    const Transform& chest = ObjectAt("Courtyard/Market/Chest").GetTransform();
+    spots.emplace_back("the storage chest", chest.Position() + chest.Forward() * 1.3f);
+    for (const auto& [spot, point] : spots) {
+        const std::optional<Vec3> ground = Navigation::Sample(point, 0.3f);
         EXPECT_TRUE(ground) << spot << " stands off the mesh";
         if (ground) EXPECT_TRUE(Navigation::FindPath(gate, *ground).value().isComplete) << spot;
     }
@@ -172,6 +181,14 @@ TEST_F(CourtyardTest, Pictures) {
         {"storehouse", {9, 0, 9}, 60, false},
         {"behind_south_wall", {10, 0, -19.5f}, 0, false},
         {"behind_east_wall", {19.5f, 0, 1}, 270, true},
+        {"market", {0, 0, 9}, 0, false},
+        {"market_bird", {0, 0, 11}, 0, true},
+        {"market_west", {-4, 0, 13}, 300, false},
+        {"market_east", {5, 0, 12}, 60, false},
+        {"sage", {6.5f, 0, 9}, 90, false},
+        {"priest", {-9, 0, 9.5f}, 240, false},
+        {"smith", {3, 0, -15}, 90, false},
+        {"knave", {-5, 0, -15}, 240, false},
     };
     for (const auto& view : views) {
         LookAt(view.hero, view.yaw, view.birdView);
