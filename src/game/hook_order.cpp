@@ -13,6 +13,7 @@
 #include "game/items/player_sheet_manager.h"
 #include "game/items/skills_manager.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
+#include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
@@ -52,6 +53,8 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<AutoLoad>(Hook::Start);
     // The hero's inventory comes from the save; the others' may depend on a vendor level that the save holds.
     order.Late<InventoryInitializer>(Hook::Start);
+    // A vendor's goods are those of his level, which the save holds, and they replace what his inventory made.
+    order.Late<SmartObjects::Shopkeeper>(Hook::Start);
     // Before the load it would take the save for an unversioned one, and delete it.
     order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.

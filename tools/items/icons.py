@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and each
-once more into the item atlas content/ui/atlases/items/, with the empty slot, the blank, the broken tag and a quality
-frame for each quality.
+once more into the item atlas content/ui/atlases/items/ that the slots of the HUD and the windows draw from, with
+the empty slot, the blank, the broken tag and a quality frame for each quality. The shop's filter draws its
+categories from content/ui/atlases/categories/.
 
     tools/items/icons.py    (run from anywhere; it reads content/resources/xml/Items.xml)
 
@@ -226,6 +227,23 @@ def frame(colour, width, inner):
     return ring
 
 
+def all_kinds(c):
+    return "".join(f'<rect x="{26 + 42 * (i % 2)}" y="{26 + 42 * (i // 2)}" width="34" height="34" rx="6" fill="{c if i % 3 else GOLD}" {S}/>'
+                   for i in range(4))
+
+
+# A shop's filter categories, each drawn as a thing of its kind.
+CATEGORIES = {
+    "category_all": (all_kinds, INDIGO), "category_weapon": (katana, GOLD), "category_armor": (do, VERMILION),
+    "category_apparel": (mask_tengu, VERMILION), "category_consumable": (onigiri, INK),
+    "category_fetish": (ring, JADE), "category_sundry": (lantern, VERMILION), "category_craft": (ingot, IRON),
+    "category_food": (miso, PAPER), "category_drink": (tea, MOSS), "category_herb": (herb, MOSS),
+    "category_pack": (pack_small, INDIGO), "category_attire": (sandals, STRAW), "category_precious": (koban, GOLD),
+    "category_potion": (tonic, VERMILION), "category_charm": (charm_revival, VERMILION),
+    "category_scroll": (scroll, INDIGO), "category_tool": (lockpick, WOOD),
+}
+
+
 def main():
     catalogue = ET.parse(ROOT / "content/resources/xml/Items.xml").getroot()
     folder = ROOT / "content/resources/Items"
@@ -243,6 +261,10 @@ def main():
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(svg(draw(colour)))
         (atlas / f"{sprite}.svg").write_text(svg(draw(colour), ATLAS_SIZE))
+    categories = ROOT / "content/ui/atlases/categories"
+    categories.mkdir(parents=True, exist_ok=True)
+    for sprite, (draw, colour) in CATEGORIES.items():
+        (categories / f"{sprite}.svg").write_text(svg(draw(colour), 64))
 
 
 if __name__ == "__main__":

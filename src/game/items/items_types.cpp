@@ -22,5 +22,6 @@ void RegisterItemsTypes(TypeRegistry& types) {
               InventorySaveController>();
     types.Add<Trader, SkillsManager, PlayerSheetManager>();
     types.Add<PlayerStorageDataManager>();
+    types.Add<VendorsManager>();
     types.AddCheck(&CheckItemCatalogue);
 }

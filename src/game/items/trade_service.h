@@ -10,6 +10,9 @@ class Trader;
 /// sheet and the forfeit pop-up price an item with the same formula. Every refusal leaves both sides as they were.
 namespace TradeService {
 
+/// What hears of a transaction: the item traded, the quantity, the seller, the buyer and the price.
+using OnTransactionHappenedDelegate = Callback<void(Ref<Item>, int, Ref<Trader>, Ref<Trader>, int)>;
+
 /// Told of every transaction, for the analytics. It lasts for the whole run: `Service<TradeService::Events>()`.
 struct Events {
     /// The item traded, the quantity, the seller, the buyer and the price.

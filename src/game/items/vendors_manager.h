@@ -64,4 +64,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+
+    /// The entry so many levels above the current one, or none with an error.
+    const VendorLevelData* EntryAt(ShopkeeperType type, int levelsAhead) const;
 };

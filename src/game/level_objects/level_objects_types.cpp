@@ -17,6 +17,7 @@
 #include "game/level_objects/smart_objects/simple_interactions.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
+#include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
 
@@ -32,4 +33,5 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
               GiveItem>();
     types.Add<SmartObjects::ChattyNpc>();
     types.Add<SmartObjects::PlayerStorage>();
+    types.Add<SmartObjects::Shopkeeper, VendorsFastTravelComponent>();
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/world_map_manager.h"
 #include "game/level_objects/smart_objects/player_storage.h"
+#include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/persistence_manager.h"
 
@@ -25,7 +26,13 @@ void AutoSave::OnStart() {
         SaveAction();
     }
     // TODO(hub): whenPlayerSheetClosed and whenReadyItemUsed add SaveAction to the player sheet's two events.
-    // TODO(hub): whenShopkeeperInteractionEnded adds it to OnEndInteraction of every shopkeeper there is now.
+    if (whenShopkeeperInteractionEnded) {
+        for (const Ref<SmartObjects::Shopkeeper>& shopkeeper : SmartObjects::Shopkeeper::listOfAllCurrentShopkeepers) {
+            if (shopkeeper && shopkeeper->GetSmartObject()) {
+                shopkeeper->GetSmartObject()->OnEndInteraction.Add(this, &AutoSave::SaveAction);
+            }
+        }
+    }
     if (whenPlayerStorageInteractionEnded) {
         if (const Ref<SmartObjects::PlayerStorage> storage = SmartObjects::PlayerStorage::instance;
             storage && storage->SmartObject()) {

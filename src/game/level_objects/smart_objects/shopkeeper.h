@@ -78,6 +78,8 @@ private:
     void ShowUpgradeTab();
     /// Empties the vendor's goods and makes those of the preset.
     void RefillGoods(CharacterPresetIdEnum preset);
+    /// A stack waits in the quantity pop-up; anything else changes hands at once, and the tab becomes `after`.
+    void Trade(Ref<Item> item, Ref<Trader> seller, Ref<Trader> buyer, int unitPrice, Ui::ShopState after);
 
     Ref<SmartObject> smartObject;
     Ref<Trader> shopkeeperTrader;

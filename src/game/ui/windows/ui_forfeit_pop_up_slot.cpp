@@ -2,10 +2,10 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "game/core/utils/widget_utils.h"
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
+#include "game/ui/windows/item_icon.h"
 
 void UIForfeitPopUpSlot::Describe(Type<UIForfeitPopUpSlot>& type) {
     type.Field("window", &UIForfeitPopUpSlot::window);
@@ -26,7 +26,7 @@ Routine UIForfeitPopUpSlot::FillAtEndOfFrame(Ref<Item> item, int price, int forf
     if (item) {
         const ItemData& data = *item->itemData;
         itemName->text = data.name;
-        WidgetUtils::SetItemSprite(*sprite, data.spriteIconName);
+        Ui::ItemIcon::Show(*sprite, &data);
         frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
         quantityLabel->GetObject().SetActive(data.stackable);
         quantityLabel->text = std::to_string(forfeitQuantity);
@@ -34,7 +34,7 @@ Routine UIForfeitPopUpSlot::FillAtEndOfFrame(Ref<Item> item, int price, int forf
         priceLabel->text = std::to_string(price);
     } else {
         itemName->text.clear();
-        WidgetUtils::SetItemSprite(*sprite, NO_ITEM_SPRITE, NO_ITEM_ATLAS_SPRITE);
+        Ui::ItemIcon::Show(*sprite, nullptr);
         frameSprite->spriteName = DEFAULT_FRAME_SPRITE;
         quantityLabel->GetObject().SetActive(false);
         priceContainer->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/ui/windows/item_icon.h"
 
 class Item;
 class Label;
@@ -13,8 +14,7 @@ class UINotifyWindow;
 /// One item of the forfeit pop-up: its name, icon, quality frame, count and resale price.
 class UIForfeitPopUpSlot : public Component {
 public:
-    static constexpr std::string_view NO_ITEM_SPRITE = "GUI_Item_None";
-    static constexpr std::string_view NO_ITEM_ATLAS_SPRITE = "GUI_inventory_none";  // names the atlas to draw it from
+    static constexpr std::string_view NO_ITEM_SPRITE = Ui::ItemIcon::NO_ITEM_SPRITE;
     static constexpr std::string_view DEFAULT_FRAME_SPRITE = "GUI_Frame_Default";
 
     static void Describe(Type<UIForfeitPopUpSlot>& type);

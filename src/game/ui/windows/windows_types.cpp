@@ -6,7 +6,12 @@
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
+#include "game/ui/windows/shop/shop_abstract_controller.h"
+#include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
+#include "game/ui/windows/shop/ui_shop_slot_views.h"
+#include "game/ui/windows/shop/ui_shop_upgrade_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
+#include "game/ui/windows/shop/ui_store_window.h"
 #include "game/ui/windows/storage/ui_player_storage_window.h"
 #include "game/ui/windows/ui_3d_item_icon.h"
 #include "game/ui/windows/ui_arena_menu_window.h"
@@ -29,4 +34,7 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
     types.Add<Ui::UIItemDescriptionWindow, Ui::UIKiPowersDescriptionWindow, Ui::UISkillsDescriptionWindow>();
     types.Add<Ui::UIPlayerStorageWindow, Ui::UIPlayerStorageDragAndDropItem>();
+    types.Add<Ui::UIShopWindow, UIShopDragAndDropItem, Ui::UIShopShowcaseItem, UIShopFilterCategorie>();
+    types.Add<UIShopQuantityPopUp, Ui::UIStoreWindow, Ui::UIStoreProduct>();
+    types.Add<Ui::UIShopUpgradeWindow, UIShopUpgradeItem, ShopAbstractController, ShopItemDescriptionComponent>();
 }

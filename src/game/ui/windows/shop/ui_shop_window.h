@@ -15,6 +15,7 @@ class Picture;
 class ProgressBar;
 class ScrollView;
 class Sprite;
+class Texture;
 class Trader;
 class UIShopDragAndDropItem;
 class UIShopFilterCategorie;
@@ -225,6 +226,11 @@ public:
     Ref<AudioSource> repairSound;
 
 private:
+    /// The entries that a list shows, each with its place in the sequence: each catalogue id once, by its first item,
+    /// and only those of the subtypes when there are any.
+    static std::vector<std::pair<int, Ref<Item>>> FirstOfEachId(const std::vector<Ref<Item>>& sequence,
+                                                                const std::vector<ItemData::SubtypeEnum>* subtypes,
+                                                                std::size_t limit);
     /// The first entry of the category in the listed desk (only damaged items in Repair), or -1.
     int CategorieFristItemIndex(ItemsManager::ItemCategorieEnum categorie) const;
     /// Each catalogue id of the current category once, by its first item.
@@ -233,7 +239,15 @@ private:
     void UpdateFilters();
     void UpdateCatalogItem();
     Routine FillCatalogItem(Ref<Item> item, int price, bool showDurability);
+    /// The detail's item, or an empty entry. The price stands as it is given.
+    void ShowItemDetail(const Ref<Item>& item, const std::string& priceText, bool isPriceInMon, bool showDurability,
+                        const ItemStatStyle& style);
     Routine FillInAppProduct(InAppBundleData data);
+    Routine FillBundleItem(Ref<Item> item, std::string price);
+    /// The bundle's entries, one for each catalogue id.
+    void RefreshInAppBundle();
+    /// Lets the picture it replaces go.
+    void ShowPicture(Resource<Texture> picture);
 
     ShopState currentState = ShopState::Buy;
     Ref<Trader> interactor;

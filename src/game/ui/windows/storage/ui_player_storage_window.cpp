@@ -6,16 +6,13 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_root.h"
-#include "game/core/utils/widget_utils.h"
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/ui/windows/item_icon.h"
 
 namespace Ui {
 
 namespace {
-
-constexpr std::string_view NO_ITEM_SPRITE = "GUI_Item_None";
-constexpr std::string_view NO_ITEM_ATLAS_SPRITE = "GUI_inventory_none";  // names the atlas to draw it from
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -107,7 +104,7 @@ void UIPlayerStorageDragAndDropItem::UpdateSlot(Ref<Item> item) {
 Routine UIPlayerStorageDragAndDropItem::Refresh(Ref<Item> item) {
     co_await EndOfFrame();
     if (!item) {
-        if (sprite) WidgetUtils::SetItemSprite(*sprite, NO_ITEM_SPRITE, NO_ITEM_ATLAS_SPRITE);
+        if (sprite) ItemIcon::Show(*sprite, nullptr);
         interactable = false;
         SetShown(durabilityBar, false);
         SetShown(brokenSprite, false);
@@ -117,7 +114,7 @@ Routine UIPlayerStorageDragAndDropItem::Refresh(Ref<Item> item) {
     interactable = true;
     const ItemData& data = *item->itemData;
     const Ref<AttritionData> attrition = item->attritionData;
-    if (sprite) WidgetUtils::SetItemSprite(*sprite, data.spriteIconName);
+    if (sprite) ItemIcon::Show(*sprite, &data);
     if (frameSprite) frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
     SetShown(quantityLabel, data.stackable);
     if (quantityLabel) quantityLabel->text = std::to_string(data.quantity);
