@@ -5,6 +5,12 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/level_objects/smart_objects/shopkeeper.h"
+#include "game/level_objects/smart_objects/smart_object.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
+#include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 namespace {
@@ -227,6 +233,58 @@ TEST_F(CourtyardTest, Pictures) {
         world.RequestScreenshot(fmt::format("{}/Courtyard-{}.png", folder, view.name));
         world.RunFrames();
     }
+}
+
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of the castle as it is played, at 4:3 and 21:9:
+/// its market with the vendors at their stalls, a shop with its vendor's portrait, and old Heiji in the framed panel.
+class CastlePictures : public WorldTest {
+protected:
+    void Take(std::string_view size, int width, int height) {
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Castle-{}", size), width, height);
+        world.LoadScene("Level_A_ZudCastle");
+        world.RunFor(1s);  // the scene's fade from black
+        PlayerController& hero = *PlayerController::instance;
+        const auto stand = [&](Vec3 at, float yaw) {
+            hero.navMeshAgent->Warp(at);
+            hero.GetTransform().SetRotation(Euler(0, yaw, 0));
+            world.RunFor(2s);  // the camera settles behind him
+        };
+        stand({0, 0, 8.5f}, 0);
+        shots.Shoot("market");
+        stand({-3, 0, 12}, 300);
+        shots.Shoot("market_west");
+        stand({5, 0, 12.5f}, 70);
+        shots.Shoot("market_east");
+
+        ComponentAt<VendorsFastTravelComponent>("FastTravel").OnSmithButtonClick();
+        world.RunFor(1s);
+        shots.Shoot("smith");
+        ObjectAt("Courtyard")
+            .FindChild("Market/Smith/Vendor/Smith")
+            ->GetComponent<SmartObjects::Shopkeeper>()
+            ->CloseShopWindow();
+        world.RunFor(1s);
+
+        const Ref<SmartObjects::SmartObject> heiji = ObjectAt("Heiji").GetComponent<SmartObjects::SmartObject>();
+        stand({-1.5f, 0, -10}, 300);
+        hero.objectsInteractor()->SetSmartObjectToInteract(heiji);
+        world.RunFrames();  // his approach turns to the hero
+        const Transform& approach = *heiji->GetApproachTransform();
+        hero.navMeshAgent->Warp(approach.Position());
+        hero.GetTransform().SetRotation(approach.Rotation());
+        ASSERT_TRUE(world.RunUntil([&] { return heiji->IsInteracting(); }, 10s));
+        world.RunFor(1s);
+        shots.Shoot("heiji");
+    }
+};
+
+TEST_F(CastlePictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(CastlePictures, Wide) {
+    Take("21x9", 1680, 720);
 }
 
 }  // namespace
