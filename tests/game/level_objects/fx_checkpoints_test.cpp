@@ -57,8 +57,7 @@ protected:
     Ref<FXCheckpointController> controller;
 };
 
-const std::string THREE_GATES =
-    fmt::format("{}{}{}", Gate("G1", 10, 0.3f), Gate("G2", 20, 0.6f), Gate("G3", 30, 1));
+const std::string THREE_GATES = fmt::format("{}{}{}", Gate("G1", 10, 0.3f), Gate("G2", 20, 0.6f), Gate("G3", 30, 1));
 
 TEST_F(FXCheckpointsTest, TheOverlayGrowsFromGateToGateAndHoldsOnceTheLastIsReached) {
     Load(fmt::format("{}{}{}", Gate("G1", 10, 0.3f), Gate("G2", 20, 0.6f), Gate("G3", 30, 1)));
