@@ -55,6 +55,6 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<RestrictedAreaComponent, AreaInLevel>();
     types.Add<SpectatorLookAt, DeadEnemySetAnimationComponent, HostageNpcAnimation, AutoDestructComponent,
               HardObjectComponent, DrawableComponent>();
-    types.Add<GreatFallVerifyerComponent, RocksComponent, ReduceDragOnCollider, FootbridgeComponent,
-              ApplyForceToObject, WaterComponent, DropOutAreaComponent, WindComponent, RocksNightmareComponent>();
+    types.Add<GreatFallVerifyerComponent, RocksComponent, ReduceDragOnCollider, FootbridgeComponent, ApplyForceToObject,
+              WaterComponent, DropOutAreaComponent, WindComponent, RocksNightmareComponent>();
 }
