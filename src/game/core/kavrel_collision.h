@@ -6,8 +6,8 @@
 namespace KavrelCollision {
 
 inline constexpr int PLAYER_LAYER_ID = 10;
-inline constexpr int CHARACTER_LAYER_ID = 15;         // every fighting character but the hero
-inline constexpr int ARROW_CHECKPOINT_LAYER_ID = 27;  // the volumes along the hero's way, which only he meets
+inline constexpr int CHARACTER_LAYER_ID = 15;  // every fighting character but the hero
+inline constexpr int ARROW_CHECKPOINT_LAYER_ID = 27;
 
 inline constexpr LayerMask DefaultLayer = LayerMask::Of(0);
 inline constexpr LayerMask WaterLayer = LayerMask::Of(4);
