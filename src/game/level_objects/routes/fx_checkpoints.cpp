@@ -7,6 +7,7 @@
 #include "engine/ui/picture.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/core/kavrel_collision.h"
+#include "game/core/tags.h"
 #include "game/ui/framework/ui_manager.h"
 
 // The checkpoint.
@@ -25,12 +26,12 @@ void FXCheckpoint::OnCreate() {
 }
 
 void FXCheckpoint::OnTriggerEnter(Collider& other) {
-    if (other.GetTag() != "Player") return;
+    if (!HasTag(other.GetObject(), Tags::Player)) return;
     if (const Ref<FXCheckpointManager> manager = FXCheckpointManager::instance) manager->OnTriggerOfCheckPoint(this);
 }
 
 void FXCheckpoint::OnTriggerExit(Collider& other) {
-    if (other.GetTag() != "Player") return;
+    if (!HasTag(other.GetObject(), Tags::Player)) return;
     const Vec3 towardsPlayer = Normalized(other.GetTransform().Position() - GetTransform().Position());
     if (Dot(towardsPlayer, GetTransform().Forward()) >= 0) return;
     if (const Ref<FXCheckpointManager> manager = FXCheckpointManager::instance) manager->OnTriggerOfCheckPoint(this);
