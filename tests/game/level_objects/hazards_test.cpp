@@ -141,6 +141,20 @@ TEST_F(RocksTest, TheRocksRestUntilReleasedThenArePushedForThreeSeconds) {
     EXPECT_TRUE(IsNear(ObjectAt("Slide/Pebble").GetTransform().Position(), {4, 5, 0}));
 }
 
+TEST_F(RocksTest, AReleasedRockReportsWhomItStrikes) {
+    const Ref<RocksComponent> slide = AddSlide(2);
+    slide->direction = {0, 0, 1};
+    slide->intensity = 4;
+    const Ref<SceneObject> bystander = SceneObject::Create("Bystander");
+    bystander->tag = "Player";
+    bystander->GetTransform().SetPosition({0, 5, 3});
+    bystander->AddComponent<BoxCollider>();
+    world.RunFrames();
+    slide->runAction();
+    EXPECT_TRUE(world.RunUntil([&] { return log.Has("Impact = "); }, 4s));
+    EXPECT_EQ(log.CountOf("Impact = "), 1) << "only the rock that came to him";
+}
+
 TEST_F(RocksTest, ARockThatStrikesSomeoneOnlyReportsTheBlow) {
     struct Case {
         float fallSpeed;

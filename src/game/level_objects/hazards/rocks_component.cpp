@@ -1,6 +1,7 @@
 #include "game/level_objects/hazards/rocks_component.h"
 
 #include "engine/physics/rigid_body.h"
+#include "game/level_objects/triggers/trigger_event_component.h"
 
 void RocksComponent::Describe(Type<RocksComponent>& type) {
     type.Field("direction", &RocksComponent::direction);
@@ -18,9 +19,11 @@ void RocksComponent::runAction() {
     for (const Ref<RigidBody>& body : componentsInChildren) {
         if (!body) continue;
         body->isKinematic = false;
-        // TODO(world): a `TriggerEventComponent` added to the rock's object, passing its own object, with an entry
-        // of `AddCollisionEvent(this, "onEnter", {"Player", "Enemy"}, true, false, triggerType::Enter)`, so that a
-        // rock that strikes someone reports it through `onEnter`.
+        // The rock reports whom it strikes, passing itself.
+        const Ref<TriggerEventComponent> contacts = body->GetObject().AddComponent<TriggerEventComponent>();
+        contacts->AddCollisionEvent(Ref<Component>(this), "onEnter", {"Player", "Enemy"}, true, false,
+                                    TriggerEventComponent::triggerType::Enter);
+        contacts->sendThisObject = true;
     }
     StartRoutine(Push());
 }
