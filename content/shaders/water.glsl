@@ -9,7 +9,7 @@
 uniform vec4 _Color;         // = 1 1 1 1
 uniform float _GlobalTimer;  // = 0
 uniform vec4 _Flow;          // = 0 1 0 0
-uniform float _EdgeDepth;    // = 0.7
+uniform float _EdgeDepth;    // = 0.35
 uniform vec4 _FoamColor;     // = 0.95 0.93 0.86 1
 
 varying vec3 deep;
@@ -55,8 +55,9 @@ void main() {
     float depth = Depth();
     // A band of foam a hand's width out from the shore, wavering with the lines.
     float foam = smoothstep(0.0, 0.06, depth) * (1.0 - smoothstep(0.12, 0.3 + 0.08 * wave, depth));
-    water = mix(water, _FoamColor.rgb * (skyAmbient.rgb + sunColor.rgb * light), foam * _FoamColor.a);
-    alpha *= max(smoothstep(0.0, _EdgeDepth, depth), foam * _FoamColor.a);
+    float foamAmount = foam * _FoamColor.a * 0.8;
+    water = mix(water, _FoamColor.rgb * (skyAmbient.rgb * 0.7 + sunColor.rgb * 0.6 * light), foamAmount);
+    alpha *= max(smoothstep(0.0, _EdgeDepth, depth), foamAmount);
 #endif
     pixel = vec4(mix(water, fogColor.rgb, FogAmount(fog)), 1.0) * alpha;
 }

@@ -70,10 +70,11 @@ TEST_F(EffectDrawingTest, TheDreamSinksAllButTheCircleAroundItsWalkerUntilItShow
 
 TEST_F(EffectDrawingTest, WaterFadesIntoTheShoreWithEdgeBlendingAndACameraThatKeepsItsDepth) {
     // Ground that rises out of the water towards +z, seen at a slant; the shore lies at z = 0.
-    Load(R"(<Object name="Bank" rotation="-8 0 0"><Model><Box size="30 1 30" anchor="top" color="1 0 0" glow="1"/></Model></Object>
+    Load(
+        R"(<Object name="Bank" rotation="-8 0 0"><Model><Box size="30 1 30" anchor="top" color="1 0 0" glow="1"/></Model></Object>
             <Object><Model material="water"><Box size="30 0.01 30" color="0 0.2 0.8"/></Model></Object>
             <Object name="Water"><EdgeBlend/></Object>)",
-         R"(position="0 4 -14" rotation="25 0 0"><Camera nearPlane="0.3" farPlane="60" clear="Color"/>)");
+        R"(position="0 4 -14" rotation="25 0 0"><Camera nearPlane="0.3" farPlane="60" clear="Color"/>)");
     const Vec3 shallow{1, 0, -0.15f}, deep{1, 0, -6};
     Draw();
     const Vec3 hardShore = ColorAt(shallow), open = ColorAt(deep);

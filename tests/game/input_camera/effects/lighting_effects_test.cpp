@@ -186,7 +186,8 @@ TEST_F(LightingEffectsTest, ShaderSwapsEdgeBlendAndFullScreenPasses) {
         <Object name="Eye"><Camera/><FXPost MatFX="dream_pass; _Intensity: 0.5"/></Object>
         <Object name="Water"><EdgeBlend/></Object>)");
     world.RunFrames();
-    for (const Material& material : ComponentAt<Model>("Ghost").materials) EXPECT_EQ(material.ShaderName(), "nightmare");
+    for (const Material& material : ComponentAt<Model>("Ghost").materials)
+        EXPECT_EQ(material.ShaderName(), "nightmare");
 
     Camera& camera = ComponentAt<Camera>("Eye");
     ASSERT_EQ(camera.passes.size(), 1u);
