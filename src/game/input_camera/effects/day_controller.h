@@ -51,8 +51,8 @@ private:
     void UpdateLight();
     /// Points the sun at the pitch that the time of day gives from `baseAngle`.
     void PitchLight(int baseAngle);
-    /// Sets the sun's pitch and keeps the rest of its rotation as the old controller did: the y and z of its rotation
-    /// quaternion, read as degrees.
+    /// Sets the sun's pitch. Its yaw and roll become the y and z of its rotation quaternion, read as degrees, which
+    /// keeps it within a degree of no yaw and no roll.
     void SetLightPitch(float angle);
     void SetAmbient(Color color);
     int LengthOfFebruary() const;

@@ -71,7 +71,7 @@ private:
     void OnFrame() override;
 };
 
-/// The menu's first background: its layers follow the device's tilt within a range around where they started, or,
+/// Layers of a background that follow the device's tilt within a range around where they started, or,
 /// without the tilt, slide on their own for the first 35 seconds.
 class ParallaxComponentOld : public Component {
 public:

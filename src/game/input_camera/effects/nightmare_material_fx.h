@@ -2,7 +2,8 @@
 
 #include "engine/core.h"
 
-/// Tells the nightmare shaders where the dream gives way: around its object, or everywhere.
+/// Tells the nightmare shaders where the dream gives way: around its object, or everywhere. It gives its local
+/// position, so it belongs on an object at the top of the scene, such as the hero.
 class NightmareMaterialFX : public Component {
 public:
     static constexpr std::string_view SHOW = "NightmareShow";

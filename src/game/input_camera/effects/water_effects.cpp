@@ -46,7 +46,8 @@ void WaterSplash::Splash() {
 
     const Ref<SceneObject> splash = Instantiate(*SplashParticle, hit->point + WORLD_UP * RAISE, Euler(hit->normal));
     splash->GetComponent<WaterSplash_Particle>()->LifeTime = TruncateToInt(LifeTime);
-    // The old splash turned itself on its side this way: the parts of its rotation quaternion, read as degrees.
+    // Laid on its side and turned at random about y. The rest of its turn is taken from the parts of its rotation
+    // quaternion, read as degrees, which the splash effects are made for.
     const Quat turned = splash->GetTransform().LocalRotation();
     splash->GetTransform().SetLocalRotation(
         Euler(turned.x + 90, static_cast<float>(random.Range(-180, 180)), turned.z));
