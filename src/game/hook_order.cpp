@@ -18,6 +18,7 @@
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/scripting/events_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -25,8 +26,9 @@
 void SetGameHookOrder(HookOrder& order) {
     // Managers subscribe to the save as they are created, and its own handlers must come first.
     order.Early<PersistenceManager>(Hook::Create);
-    // TODO(story): `EventsSystem::EventsManager` right after it: event handlers and arrow checkpoints register with
-    // the manager as they are created, and register nothing when it is not there yet.
+    // Event handlers and arrow checkpoints register with it as they are created, and register nothing when it is not
+    // there yet; it subscribes to the save as it is created.
+    order.Early<EventsSystem::EventsManager>(Hook::Create);
     // The lasting services must be there in whichever scene the game starts.
     order.Early<IndestructibleRootCreator>(Hook::Create);
     // Any manager may open a window or hold the pause as soon as it is created.
@@ -57,11 +59,13 @@ void SetGameHookOrder(HookOrder& order) {
     order.Late<InventoryInitializer>(Hook::Start);
     // A vendor's goods are those of his level, which the save holds, and they replace what his inventory made.
     order.Late<SmartObjects::Shopkeeper>(Hook::Start);
+    // It watches the wear of what the hero holds once the save has given it to him.
+    order.Late<PlayerSheetManager>(Hook::Start);
     // Before the load it would take the save for an unversioned one, and delete it.
     order.Late<MenuSceneManager>(Hook::Start);
     // Before the load it would save the managers' empty state.
     order.Late<AutoSave>(Hook::Start);
-    // TODO(story): `EventsSystem::EventsManager` last of all: its start replays the active events, which needs the
-    // loaded flags, and step workers and loop conditions that already listen, or a replayed composer holds the
-    // cinematic for good.
+    // Last of all: its start replays the active events, which needs the loaded flags, and step workers and loop
+    // conditions that already listen, or a replayed composer holds the cinematic for good.
+    order.Late<EventsSystem::EventsManager>(Hook::Start);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the item icons of the catalogue as flat woodblock pictures, into content/resources/Items/<Type>/, and each
 once more into the item atlas content/ui/atlases/items/ that the slots of the HUD and the windows draw from, with
-the empty slot, the blank, the broken tag and a quality frame for each quality. The shop's filter draws its
-categories from content/ui/atlases/categories/.
+the empty slot, the blank, the broken tag, a quality frame for each quality, and the faint drawing of what goes into
+each kind of empty equipment cell of the sheet. The shop's filter draws its categories from
+content/ui/atlases/categories/.
 
     tools/items/icons.py    (run from anywhere; it reads content/resources/xml/Items.xml)
 
@@ -227,6 +228,19 @@ def frame(colour, width, inner):
     return ring
 
 
+# What an empty equipment cell of the sheet shows: a faint drawing of what goes there, by slot type.
+SILHOUETTES = {
+    "Weapon": "katana", "Ready": "onigiri", "Helm": "jingasa", "Armor": "tatami", "Shoulder": "sode",
+    "Backpack": "pack_small", "Neck": "beads_coral", "Finger": "ring_jade", "Waist": "cord_red", "Face": "mask_tengu",
+    "Feet": "sandals", "Miscellaneous": "neko", "Fan": "tessen", "Body": "cloak",
+}
+
+
+def silhouette(sprite):
+    draw, _ = DRAWINGS[sprite]
+    return bare(f'<g opacity="0.16">{draw(INK)}</g>', ATLAS_SIZE)
+
+
 def all_kinds(c):
     return "".join(f'<rect x="{26 + 42 * (i % 2)}" y="{26 + 42 * (i // 2)}" width="34" height="34" rx="6" fill="{c if i % 3 else GOLD}" {S}/>'
                    for i in range(4))
@@ -254,6 +268,8 @@ def main():
     (atlas / "GUI_Item_broken_tag.svg").write_text(bare(BROKEN_TAG, ATLAS_SIZE))
     for quality, rim in QUALITY_RIMS.items():
         (atlas / f"GUI_Frame_Slot_{quality}.svg").write_text(bare(frame(*rim), ATLAS_SIZE))
+    for slot, sprite in SILHOUETTES.items():
+        (atlas / f"GUI_Slot_{slot}.svg").write_text(silhouette(sprite))
     for row in catalogue.iter("Item"):
         sprite = row.findtext("SpriteIconName")
         draw, colour = DRAWINGS[sprite]

@@ -56,7 +56,7 @@ def main():
         if not folder.is_dir():
             continue
         for icon in sorted(folder.glob("*.svg")):
-            if icon.stem.endswith("_off"):
+            if icon.stem.endswith("_off") or icon.stem.startswith("GUI_"):
                 continue
             (OUTPUT / icon.name).write_text(card(icon.read_text()))
 

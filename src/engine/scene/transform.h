@@ -61,6 +61,8 @@ public:
     Vec3 PointToWorld(Vec3 point) const { return Vec3(Matrix() * Vec4(point, 1)); }
     Vec3 PointToLocal(Vec3 point) const;
     Vec3 DirectionToWorld(Vec3 direction) const { return Rotation() * direction; }
+    /// Turned and scaled, not moved.
+    Vec3 VectorToWorld(Vec3 vector) const { return Vec3(Matrix() * Vec4(vector, 0)); }
     Vec3 DirectionToLocal(Vec3 direction) const { return Inverse(Rotation()) * direction; }
 
     /// Stays the same as long as the world pose does, so a system can tell cheaply what may have moved.

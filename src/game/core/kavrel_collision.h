@@ -7,6 +7,7 @@ namespace KavrelCollision {
 
 inline constexpr int PLAYER_LAYER_ID = 10;
 inline constexpr int CHARACTER_LAYER_ID = 15;  // every fighting character but the hero
+inline constexpr int ARROW_CHECKPOINT_LAYER_ID = 27;
 
 inline constexpr LayerMask DefaultLayer = LayerMask::Of(0);
 inline constexpr LayerMask WaterLayer = LayerMask::Of(4);
@@ -17,7 +18,7 @@ inline constexpr LayerMask ClickableLayer = LayerMask::Of(20);
 inline constexpr LayerMask ClickableInvisibleLayer = LayerMask::Of(21);
 inline constexpr LayerMask CollectableItemLayer = LayerMask::Of(22);
 inline constexpr LayerMask NonClickableLayer = LayerMask::Of(24);
-inline constexpr LayerMask ArrowCheckpointLayer = LayerMask::Of(27);
+inline constexpr LayerMask ArrowCheckpointLayer = LayerMask::Of(ARROW_CHECKPOINT_LAYER_ID);
 
 inline constexpr LayerMask AllCharactersLayer = PlayerLayer | CharacterLayer;
 inline constexpr LayerMask TappableLayers =

@@ -5,6 +5,7 @@
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
+#include "game/persistence/persistence_manager.h"
 
 void InventoryInitializer::ItemsSetupByLevelStruct::Describe(Type<ItemsSetupByLevelStruct>& type) {
     type.Field("fromCharacterLevel", &ItemsSetupByLevelStruct::fromCharacterLevel);
@@ -59,6 +60,23 @@ const std::optional<StringDictionary>& SavedAt(const InventoryInitializer::Saved
     return index < Count(saved) ? saved[index] : none;
 }
 
+/// The saved item of that slot, or a new one of the id. A saved one that does not fit or convert is left out.
+Ref<Item> ItemFor(const std::string& id, const InventoryInitializer::SavedItems& saved, int slot, int slotCount,
+                  std::string_view where) {
+    const ItemsManager& items = *ItemsManager::instance;
+    const std::optional<StringDictionary>& entry = SavedAt(saved, slot);
+    if (!entry) return items.InstantiateItem(id);
+    if (slot >= slotCount) {
+        if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
+            persistence->ReportUnusableEntry(
+                fmt::format("[InventoryInitializer] The saved {} of {} slot {} is past the last slot and is left out",
+                            id, where, slot));
+        }
+        return {};
+    }
+    return items.InstantiateSavedItem(entry, fmt::format("{} slot {}", where, slot));
+}
+
 }  // namespace
 
 void InventoryInitializer::Setup(const SavedItems& savedBackpack, const SavedItems& savedEquipment) {
@@ -75,16 +93,19 @@ void InventoryInitializer::Setup(const SavedItems& savedBackpack, const SavedIte
     }
     for (int slot = 0; slot < Count(equipmentItems); ++slot) {
         if (equipmentItems[slot].empty()) continue;
-        const Ref<Item> item = itemsManager->InstantiateItem(equipmentItems[slot], SavedAt(savedEquipment, slot));
+        const Ref<Item> item =
+            ItemFor(equipmentItems[slot], savedEquipment, slot, Count(equipment->slots), "equipment");
         if (!item) continue;
         // Packing gives it its owner, and runs what packing does to it.
         backpack->Pack(item);
         backpack->Unpack(item);
         equipment->Equip(item, slot);
     }
+    // The equipment has given the backpack its size.
     for (int slot = 0; slot < Count(backpackItems); ++slot) {
         if (backpackItems[slot].empty()) continue;
-        const Ref<Item> item = itemsManager->InstantiateItem(backpackItems[slot], SavedAt(savedBackpack, slot));
+        const Ref<Item> item =
+            ItemFor(backpackItems[slot], savedBackpack, slot, backpack->GetTotalCapacity(), "backpack");
         if (item) backpack->Pack(item, slot);
     }
 }

@@ -38,9 +38,9 @@ public:
     bool IsInsideBackpackQuest() const { return isInsideBackpackQuest; }
     bool IsInsideEquipment() const { return isInsideEquipment; }
 
-    /// Raises `OnUse` even when the rules refuse.
-    void Use();
-    void GeneralUse();
+    /// Raises `OnUse` even when the rules refuse. False when they refused.
+    bool Use();
+    bool GeneralUse();
 
     bool IsBroken() const { return attritionData && attritionData->isBroken; }
     /// Wear in combat. It breaks the item at 0, and by a growing chance below the break point.

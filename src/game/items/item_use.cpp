@@ -41,24 +41,25 @@ bool HasUsableEffect(const Ref<EffectData>& effect) {
 
 }  // namespace
 
-void Item::Use() {
-    if (generaUse) GeneralUse();
+bool Item::Use() {
+    const bool isUsed = !generaUse || GeneralUse();
     OnUse();
+    return isUsed;
 }
 
-void Item::GeneralUse() {
+bool Item::GeneralUse() {
     targetKeyToActivateLogic = {};
-    if (itemData->useQuantity && itemData->quantity <= 0) return;
+    if (itemData->useQuantity && itemData->quantity <= 0) return false;
     if (ownerCharacterComponent && ownerCharacterComponent->InCombatMode() && !itemData->canBeUsedInCombat) {
         Log::Info("[Item]This item cant be used in combate mode.");
-        return;
+        return false;
     }
-    if (IsBroken()) return;
-    if (keyLogicActivationData && !FindLock()) return;
+    if (IsBroken()) return false;
+    if (keyLogicActivationData && !FindLock()) return false;
     if (dependenceData) {
         const Ref<Item> dependence =
             ownerEquipment ? ownerEquipment->TryGetItemById(dependenceData->dependenceItemId) : Ref<Item>();
-        if (!dependence) return;
+        if (!dependence) return false;
         dependence->Use();
     }
     if (itemData->playAnimationWhenUsing && ownerController) {
@@ -66,6 +67,7 @@ void Item::GeneralUse() {
             RoutineOwnerInteractionAnimation(ownerController, UseAnimationOf(itemData->subtype)));
     }
     StartRoutine(RoutineGeneralUse());
+    return true;
 }
 
 bool Item::FindLock() {

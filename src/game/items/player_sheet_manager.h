@@ -11,6 +11,7 @@ class Item;
 class PersistenceStateData;
 class PlayerComponent;
 class Trader;
+struct SkillData;
 
 namespace KiPowers {
 class KiPowerBase;
@@ -138,14 +139,31 @@ public:
     Ref<Item> currentItem;  // the one described, until the next tap
 
 private:
+    static constexpr int KIPOWER_TOP_LEVEL = 5;
+
+    static void ShowCenterNotification(std::string_view text);
+    /// The template of the scene's registry, none when it has no such power.
+    static Ref<KiPowers::KiPowerBase> KiPowerTemplate(KiPowers::KiPowerId id);
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
     void WatchWear(const std::vector<Ref<Item>>& slots);
+    void LoadKiPowers(const std::vector<StringDictionary>& saved);
     void CloseItemDescriptionWindow();
     /// The window's items, after every move.
     void RefreshSheetItems();
+    void RefreshSheetKiPowers();
+    void RefreshSheetReadyKiPowers();
+    void RefreshSheetSkills();
+    /// What the player gets for it, as the description shows it.
+    float SellingPrice(const Item& item, int quantity) const;
+    /// The description of a power, for the slot of that kind; none for an empty or unknown one.
+    Ref<KiPowers::KiPowerBase> KiPowerOfSlot(char type, int slot) const;
+    void ShowKiPowerDescription(Ref<KiPowers::KiPowerBase> kiPower, bool withSelectButton);
+    void ShowSkillDescription(const SkillData& skill);
+    int PlayerKiPowerLevel(KiPowers::KiPowerId id) const;
 
     bool isPlayerSheetOpen = false;
     char currentKiPowerDescriptionType = KIPOWER_TOKEN;  // 'R' or 'K'

@@ -29,6 +29,7 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<DumbCollectableItemComponent, ThrowObjectComponent, KeyToActivateLogic>();
     types.Add<KiOrbsController, FlyingPickup, KiOrbComponent, MonComponent, KobanComponent>();
     types.Add<PatrolPoint, PatrolRoute, KoiMovement, ObjectDisplacer>();
+    types.Add<ArrowCheckpoint, ArrowController>();
     types.Add<SpawnerComponent, SpawnableEntity, CharacterSpawnerInativeRuleComponent, EnemyModifierOnObjectSpawned,
               AssignRouteOnObjectSpawned>();
     types.Add<SmartObjects::SmartObject, SmartObjects::SmartObjectsInteractor, SmartObjects::CheckPoint,

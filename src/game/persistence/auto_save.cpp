@@ -1,6 +1,7 @@
 #include "game/persistence/auto_save.h"
 
 #include "game/core/world_map_manager.h"
+#include "game/items/player_sheet_manager.h"
 #include "game/level_objects/smart_objects/player_storage.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
@@ -25,7 +26,10 @@ void AutoSave::OnStart() {
         if (WorldMapManager::instance) WorldMapManager::instance->SetCurrent(Service<GameState>().currentState);
         SaveAction();
     }
-    // TODO(hub): whenPlayerSheetClosed and whenReadyItemUsed add SaveAction to the player sheet's two events.
+    if (const Ref<PlayerSheetManager> sheet = PlayerSheetManager::instance) {
+        if (whenPlayerSheetClosed) sheet->OnPlayerSheetUiClosed.Add(this, &AutoSave::SaveAction);
+        if (whenReadyItemUsed) sheet->OnReadyItemUsed.Add(this, &AutoSave::SaveAction);
+    }
     if (whenShopkeeperInteractionEnded) {
         for (const Ref<SmartObjects::Shopkeeper>& shopkeeper : SmartObjects::Shopkeeper::listOfAllCurrentShopkeepers) {
             if (shopkeeper && shopkeeper->GetSmartObject()) {

@@ -39,12 +39,18 @@ public:
 
 private:
     void OnCreate() override;
-    /// Stops hearing the children. Enabling it again does not bring them back.
+    /// Switched off it stops hearing its children, and on again it hears them again.
+    void OnEnable() override;
     void OnDisable() override;
 
     /// Also the restart of a loop.
     void OnSequenceActivated(Ref<GameAction> action);
     void OnChildDone(Ref<GameAction> child);
+    Routine BeginNextPass();
+    void Join(Ref<GameAction> step, const SceneObject& object);
+    void ClampSimultaneousActions();
+    void HearSteps(bool hear);
+    int Count() const { return static_cast<int>(objects.size()); }
 
     Ref<GameAction> sequenceObject;
     std::vector<Ref<GameAction>> objects;
@@ -52,4 +58,9 @@ private:
     int doneCount = 0;
     bool isFristActivate = true;  // the next activation begins a run
     bool forcedStop = false;
+    int requestedSimultaneousActions = 1;  // as the data gave it, before the clamp
+    int passes = 0;                        // a pass that begins inside another ends the older one's starts
+    bool activating = false;               // inside the start of a pass
+    RoutineHandle nextPass;
+    bool hearingSteps = false;
 };

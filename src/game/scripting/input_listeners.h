@@ -11,9 +11,7 @@ enum class PlayerInput { None, SwipeAttackInput, BlockInput, DodgeInput };
 
 /// A step that waits for one input of the player: a swipe (done when the finger lifts, after handing the swipe's
 /// direction to an attack step), a block or a dodge. While it waits for a swipe or a block the touch feedback shows
-/// in a cinematic. `None` is done at once; another value never.
-///
-/// The wait itself is shared with the force-stop listener: both are that one wait with a different end.
+/// in a cinematic. `None` is done at once.
 class InputListenerGameAction : public GameActionWorker {
 public:
     using PlayerInput = ::PlayerInput;
@@ -30,6 +28,8 @@ private:
     void OnSwipeAttackEnd();
     void OnBlockInput();
     void OnDodgeInput();
+
+    bool swiped = false;  // the finger that swiped is still down
 };
 
 /// Stops the loop group on its object when the player gives the input, instead of reporting done. It listens from the
@@ -49,6 +49,7 @@ private:
     void OnStart() override;
 
     void OnGroupActivate();
+    void StopListening();
     void OnSwipeAttack(AttackDirection direction);
     void OnSwipeAttackEnd();
     void OnBlockInput();

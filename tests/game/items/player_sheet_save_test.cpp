@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/files.h"
 #include "game/characters/combat/armor.h"
 #include "game/characters/combat/weapon_base.h"
 #include "game/items/player_sheet_manager.h"
@@ -108,4 +109,58 @@ TEST_F(PlayerSheetSaveTest, ARecordWithoutTheInventoryLeavesTheItemsAsTheyAre) {
     EXPECT_THAT(PlayerSheetManager::instance->equipedKiPowerIds, testing::Each(KiPowers::KiPowerId::NoMind));
     EXPECT_EQ(PlayerSheetManager::GetItemQualityFrameSpriteName(ItemData::QualityEnum::Superior),
               "GUI_Frame_Slot_Superior");
+}
+
+TEST_F(PlayerSheetSaveTest, AReloadReplacesTheQuestBagRatherThanAddingToIt) {
+    Load();
+    backpack->ReceiveQuestItem(Make("Q_Sealed_Letter"));
+    PersistenceManager::instance->SaveStateData();
+    // As a forfeit does it: the save is read again in the same scene, and saved later.
+    PersistenceManager::instance->LoadStateData();
+    PersistenceManager::instance->SaveStateData();
+    world.RunFrames();
+
+    ComeBack();
+    const auto letters =
+        std::ranges::count_if(backpack->questSlots, [](const Ref<Item>& item) { return static_cast<bool>(item); });
+    EXPECT_EQ(letters, 1);
+}
+
+TEST_F(PlayerSheetSaveTest, SavedEntriesThatCannotBeUsedAreLeftOutAndTheFileIsKeptAsItWas) {
+    Load();
+    Wear("W_Katana", 0);
+    Pack("C_Onigiri", 0);
+    Pack("T_Koban", 1);
+    hero->myKiPowersDictionary[KiPowers::KiPowerId::TigerSlice] = 3;
+    hero->myKiPowersDictionary[KiPowers::KiPowerId::KoiStrenght] = 2;
+    hero->unlockedSkillsIds = {SkillId::Swimming};
+    PersistenceManager::instance->OnWillSaveStateData.Add([](PersistenceStateData& data) {
+        auto& powers = data.playerKiPowersPersistenceData;
+        powers[1].At("Level") = "9";
+        powers.push_back({{"Id", "Bogus"}, {"Level", "1"}});
+        powers.push_back({{"Id", "NoMind"}, {"Level", "many"}});
+        data.swimming = 7;
+        data.backpackPersistenceData[1]->At("Quantity") = "lots";
+        data.equipmentPersistenceData.push_back(StringDictionary{{"Id", "W_Yumi"}, {"Quantity", "1"}});
+    });
+    PersistenceManager::instance->SaveStateData();
+
+    ComeBack();
+    EXPECT_EQ(log.TakeErrors("[PlayerSheetManager] The saved level 9 of KoiStrenght is not in its table, and is "
+                             "taken as 5."),
+              1);
+    EXPECT_EQ(log.TakeErrors("[PlayerSheetManager] A saved Ki power cannot be used and is left out"), 2);
+    EXPECT_EQ(log.TakeErrors("[PlayerSheetManager] The saved level 7 of Swimming"), 1);
+    EXPECT_EQ(log.TakeErrors("[ItemsManager] The saved T_Koban of backpack slot 1 cannot be used"), 1);
+    EXPECT_EQ(log.TakeErrors("[InventoryInitializer] The saved W_Yumi of equipment slot 19 is past the last slot"), 1);
+    EXPECT_TRUE(Files::Exists(PersistenceManager::PERSISTENCE_PATH + ".unreadable-1"));
+
+    EXPECT_EQ(*hero->myKiPowersDictionary.Find(KiPowers::KiPowerId::TigerSlice), 3);
+    EXPECT_EQ(*hero->myKiPowersDictionary.Find(KiPowers::KiPowerId::KoiStrenght), 5);
+    EXPECT_FALSE(hero->HasKiPower(KiPowers::KiPowerId::NoMind));
+    EXPECT_EQ(hero->GetSkillLevel(SkillId::Swimming), 3);
+    EXPECT_EQ(Contents(backpack->slots)[0].id, "C_Onigiri");
+    EXPECT_EQ(Contents(backpack->slots)[1], Held{});
+    EXPECT_EQ(Contents(equipment->slots)[0].id, "W_Katana");
+    EXPECT_FALSE(equipment->TryGetItemById("W_Yumi"));
 }

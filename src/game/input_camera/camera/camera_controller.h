@@ -45,6 +45,8 @@ public:
     Ref<Camera> GameCamera() const { return gameCamera; }
     Ref<SpriteRenderer> FadeEffectSpriteRenderer() const { return fadeEffectSpriteRenderer; }
     float DuelCamAngle() const { return duelCamAngle; }
+    /// What it moves: the game camera's transform, or its own without one.
+    Transform& CameraTransform() const;
 
     // The framing.
     /// Nothing happens when it is the state already.
@@ -136,7 +138,6 @@ private:
 
     /// Interaction when he is busy with a smart object, else Exploration. A dead hero keeps the state.
     void SetStateOutOfCombat();
-    Transform& CameraTransform() const;
 
     // Parts of the follow step.
     bool IsOnLongRangeFraming() const;

@@ -258,8 +258,18 @@ void HudManager::UpdatePlayerCharm() {
 // The window's events.
 
 void HudManager::PlayerBustClickAction() {
-    // TODO(hub): close the player sheet when it is open; otherwise, unless the hero is idle in combat, in a combat
-    // animation or holding his melee weapon, open it.
+    const Ref<PlayerSheetManager> sheet = PlayerSheetManager::instance;
+    if (!sheet) return;
+    if (sheet->IsPlayerSheetOpen()) {
+        sheet->ClosePlayerSheet();
+        return;
+    }
+    // Not in the middle of a fight.
+    const Ref<PlayerController> controller = PlayerController::instance;
+    const Ref<PlayerComponent> player = PlayerComponent::instance;
+    if (controller && (controller->isIdleCombat() || controller->IsInCombatAnimation())) return;
+    if (player && player->IsCurrentMeleeWeaponWielded()) return;
+    sheet->ShowPlayerSheet();
 }
 
 void HudManager::PauseClickAction() {

@@ -4,6 +4,9 @@
 #include "game/ui/windows/menus/ui_main_menu_window.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
+#include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
+#include "game/ui/windows/player_sheet/ui_player_sheet_item_and_ki_power.h"
+#include "game/ui/windows/player_sheet/ui_player_sheet_skill.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
 #include "game/ui/windows/shop/shop_abstract_controller.h"
@@ -33,6 +36,7 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIVictoryWindow, Ui::UIVictoryLine, VictoryLineController>();
     types.Add<Ui::UIPauseWindow, MenuInGameController, Ui::UIDefeatedWindow>();
     types.Add<Ui::UIItemDescriptionWindow, Ui::UIKiPowersDescriptionWindow, Ui::UISkillsDescriptionWindow>();
+    types.Add<Ui::UIPlayerSheetWindow, Ui::UIPlayerSheetItemAndKiPower, Ui::UIPlayerSheetSkill, UIPlayerSheetButton>();
     types.Add<Ui::UIPlayerStorageWindow, Ui::UIPlayerStorageDragAndDropItem>();
     types.Add<Ui::UIShopWindow, UIShopDragAndDropItem, Ui::UIShopShowcaseItem, UIShopFilterCategorie>();
     types.Add<UIShopQuantityPopUp, Ui::UIStoreWindow, Ui::UIStoreProduct>();

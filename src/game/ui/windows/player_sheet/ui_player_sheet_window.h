@@ -155,6 +155,10 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// The drop targets allowed for a source of that kind; none for the drop box and the quest bag.
+    const std::vector<PlayerSheetSlotTypeEnum>* MovePossibilities(PlayerSheetSlotTypeEnum source) const;
+    bool CanMove(PlayerSheetSlotTypeEnum source, PlayerSheetSlotTypeEnum target) const;
+
     bool delayToClose = false;
     float delayCounter = TIME_TO_CLOSE;  // real seconds
     bool isMovingMainScrollView = false;
