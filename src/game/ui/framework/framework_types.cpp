@@ -48,4 +48,5 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Ui::UITransformableContainer, Ui::UIWorldMapDialogueComponent>();
     types.Add<UIHudExtendedDialogueComponent, UIHudSimpleDialogueComponent>();
     types.Add<Ui::UITemplateAnchoringComponent, Ui::UIResetClippingPositionComponent, GridController>();
+    types.Add<Ui::UIDebugWindow>();
 }
