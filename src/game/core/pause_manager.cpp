@@ -9,6 +9,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/scripting/tutorial_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/ui_pause_window.h"
@@ -138,7 +139,8 @@ void PauseManager::VirtualStickStatusChange() {
 }
 
 void PauseManager::PauseHelpClickAction() {
-    // TODO(story): TutorialManager::ShowHelpTutorial(), which holds a pause of its own.
+    // The help holds a pause of its own, so time stays stopped as this window goes.
+    if (TutorialManager::instance) TutorialManager::instance->ShowHelpTutorial();
     ClosePauseWindow();
 }
 

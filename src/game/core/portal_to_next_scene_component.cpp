@@ -4,15 +4,11 @@
 #include "engine/physics/collider.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/core/forfeit_manager.h"
-#include "game/core/loading_window_manager.h"
-#include "game/core/map_point_lookup.h"
+#include "game/core/level_completion.h"
 #include "game/core/spawn_manager.h"
-#include "game/core/statistics_manager.h"
 #include "game/core/tags.h"
 #include "game/core/victory_manager.h"
-#include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/ui/framework/ui_manager.h"
 
 void PortalToNextSceneComponent::Describe(Type<PortalToNextSceneComponent>& type) {
     type.Field("setSpawnPosition", &PortalToNextSceneComponent::setSpawnPosition);
@@ -101,61 +97,12 @@ void PortalToNextSceneComponent::ExitAction() {
 }
 
 void PortalToNextSceneComponent::CompleteLevel() {
-    const GameState::STATE level = Service<GameState>().state;
-    const Ref<StatisticsManager> statistics = StatisticsManager::instance;
-    bool first = false;
-    bool second = false;
-    bool third = false;
-    bool oneTimeBonusXp = false;
-    if (statistics) {
-        statistics->TriggerStatisticsOnLevelComplete();
-        // Before the completion raises the point's replays.
-        oneTimeBonusXp = statistics->CheckOneTimeBonusXp();
-        first = statistics->FirstStarReached();
-        second = statistics->SecondStarReached();
-        third = statistics->ThirdStarReached();
-    }
-    const MapPointProgress before = MapPointProgressOf(level).value_or(MapPointProgress{});
-    if (const Ref<WorldMapManager> map = WorldMapManager::instance) map->CompleteLevel(level, first, second, third);
-    // TODO(services): AnalyticsManager::PlayerCompletedLevel().
-    const Ref<VictoryManager> victory = VictoryManager::instance;
-    if (!showVictoryWindow || !victory) return;
-    using Victory = VictoryManager;
-    victory->ShowVictoryWindow(Victory::CheckReachedStarState(before.firstStarReached, first),
-                               Victory::CheckReachedStarState(before.secondStarReached, second),
-                               Victory::CheckReachedStarState(before.thirdStarReached, third), oneTimeBonusXp);
-    victory->OnContinueButtonClick.Add(this, &PortalToNextSceneComponent::ChooseAction);
+    if (const Ref<VictoryManager> victory = CompleteCurrentLevel(showVictoryWindow))
+        victory->OnContinueButtonClick.Add(this, &PortalToNextSceneComponent::ChooseAction);
 }
 
 void PortalToNextSceneComponent::ChooseAction() {
-    if (goToWorldMap) {
-        WorldMapManager::LoadWorldMapScene();
-    } else if (showCutscene) {
-        FadeOutThen(&PortalToNextSceneComponent::StartCutsceneSet);
-    } else if (goToGameState) {
-        FadeOutThen(&PortalToNextSceneComponent::StartGameStateSet);
-    } else if (goToScene) {
-        FadeOutThen(&PortalToNextSceneComponent::LoadSceneSet);
-    } else {
-        // TODO(services): AnalyticsManager::PlayerAbandonedLevel(WorldMap).
-        LoadingWindowManager::StartLoadingWindow(GameState::STATE::Level_A_ZudCastle);
-    }
-}
-
-void PortalToNextSceneComponent::FadeOutThen(void (PortalToNextSceneComponent::*load)()) {
-    const Ref<Ui::UIManager> ui = Ui::UIManager::instance;
-    if (!ui) return (this->*load)();
-    ui->StartFade(true, FADE_IN_DURATION, 0, Callback<void()>(this, [this, load] { (this->*load)(); }), Color::BLACK);
-}
-
-void PortalToNextSceneComponent::StartCutsceneSet() {
-    Scenes::Load(cutscene);
-}
-
-void PortalToNextSceneComponent::StartGameStateSet() {
-    LoadingWindowManager::StartLoadingWindow(nextGameState);
-}
-
-void PortalToNextSceneComponent::LoadSceneSet() {
-    Scenes::Load(sceneName);
+    GoToLevelDestination(*this,
+                         {goToWorldMap, showCutscene, goToGameState, goToScene, cutscene, nextGameState, sceneName},
+                         FADE_IN_DURATION);
 }

@@ -15,9 +15,6 @@ public:
     void OnForfeitResponseRecive(bool confirme);
     /// Moves to the destination: the first flag set of the world map, a cutscene, a level, or a scene.
     void ChooseAction();
-    void StartCutsceneSet();
-    void StartGameStateSet();
-    void LoadSceneSet();
     /// Where a player who declines to leave is put back, and the way in from outside; both in world space.
     Vec3 GetInsideEntrancePosition() const;
     Vec3 GetOutsideEntrancePosition() const;
@@ -43,7 +40,6 @@ private:
 
     void ExitAction();
     void CompleteLevel();
-    void FadeOutThen(void (PortalToNextSceneComponent::*load)());
 
     bool exitActionDone = false;  // a completed level is not completed again while its fade runs
 };

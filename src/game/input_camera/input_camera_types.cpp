@@ -38,4 +38,6 @@ void RegisterInputCameraTypes(TypeRegistry& types) {
     types.Add<InputManager, OneJoystickMoveListener, ActionButtonListener, InputTouchColliderController, FPSManager,
               TouchMoveListener, TapReceiver, TapTargetIndicator>();
     types.Add<MapPinchComponent, Map_Pinch, UIPinchZoomComponent, Ui::UITouchTransformContainer>();
+    // What the fallen pieces of a platform fade out with.
+    types.Add<RemoveObjectComponent>();
 }

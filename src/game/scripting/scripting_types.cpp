@@ -1,5 +1,6 @@
 #include "game/scripting/scripting_types.h"
 
+#include "game/scripting/controller_cut_scene_manager.h"
 #include "game/scripting/cutscene_manager.h"
 #include "game/scripting/event_handlers.h"
 #include "game/scripting/event_interfaces.h"
@@ -9,12 +10,19 @@
 #include "game/scripting/game_actions_composer.h"
 #include "game/scripting/group_game_action.h"
 #include "game/scripting/input_listeners.h"
+#include "game/scripting/intro_dialogue_controller.h"
 #include "game/scripting/loop_conditions.h"
 #include "game/scripting/steps/camera_steps.h"
 #include "game/scripting/steps/character_steps.h"
+#include "game/scripting/steps/dialogue_steps.h"
+#include "game/scripting/steps/hud_steps.h"
 #include "game/scripting/steps/input_steps.h"
+#include "game/scripting/steps/item_steps.h"
 #include "game/scripting/steps/object_steps.h"
+#include "game/scripting/steps/world_steps.h"
 #include "game/scripting/tutorial_manager.h"
+#include "game/scripting/tutorial_point_component.h"
+#include "game/scripting/tutorial_trigger_component.h"
 
 void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<CutsceneManager, CutsceneStarter>();
@@ -63,4 +71,22 @@ void RegisterScriptingTypes(TypeRegistry& types) {
               EventsSystem::RemoveQuestItemEventHandler, EventsSystem::RotateToTransformEventHandler,
               EventsSystem::ShowNotificationHandler, EventsSystem::TeleportCameraEventHandler,
               EventsSystem::TriggerStatisticsEventHandler>();
+
+    // Tutorials: the manager, and the volumes and waypoints that start them.
+    types.Add<TutorialManager, TutorialTriggerComponent, TutorialPointComponent>();
+
+    // Scenes: dialogue, the HUD, notifications and tutorial hints, the hero's belongings and progress, and the steps
+    // that carry the story beyond the scene.
+    types.Add<PlaySimpleDialogGameAction, PlayExtendedDialogGameAction, ChangeChattyNpcGameAction>();
+    types.Add<ActiveHudGameAction, CombatHudGameAction, CanShowHUDCombatButtonsGameAction,
+              CanShowVendorsButtonsGameAction, ShowTimedRewardGameAction, ShowNotificationGameAction,
+              ShowGestureGameAction, CloseGestureGameAction, ShowSideTutorialGameAction,
+              ShowNextSideTutorialStepGameAction>();
+    types.Add<GiveItemGameAction, RemoveQuestItemGameAction, BreakWeaponGameAction, UnlockSkillGameAction,
+              TriggerStatisticsGameAction, RecordAnalyticsGameAction, LootholderGameAction>();
+    types.Add<SetNextWorldMapPointGameAction, MakeAvailableWorldMapPointGameAction, SetSpawnPositionGameAction,
+              SavePersistenceGameAction, ShowCutsceneGameAction, LevelCompleteGameAction>();
+
+    // Talk: the scenes of a talk or of slides between two others.
+    types.Add<IntroDialogueController, Controller_CutSceneManager>();
 }

@@ -58,5 +58,13 @@ private:
     Routine checkTriggerStayState(std::string tag, Ref<SceneObject> obj);
     Routine checkCollisionStayState(std::string tag, Ref<SceneObject> obj);
 
+    static ElementData MakeEntry(Ref<Component> behaviour, std::string_view methodName, ElementData::Names tags,
+                                 bool sendTrigger);
+    static std::vector<ElementData>* ListOf(triggerType type, std::vector<ElementData>& enter,
+                                            std::vector<ElementData>& stay, std::vector<ElementData>& exit);
+    /// The enter entries that match, unless `once` has had its contact.
+    void RunEnter(std::vector<ElementData>& list, std::string_view tag, Ref<SceneObject> target);
+    void RunMatching(std::vector<ElementData>& list, std::string_view tag, Ref<SceneObject> target);
+
     bool firstContact = false;  // an enter ran under `once`; never cleared
 };

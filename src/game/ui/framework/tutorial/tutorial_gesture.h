@@ -94,4 +94,11 @@ private:
     void UpdateFadeWidget();
     void UpdateMoveObject();
     void UpdateMoveObjectToTransform();
+
+    // The record that each list's walk is at, or -1 between walks. A record taken out before it moves back by one, so
+    // that the walk neither skips one nor advances one twice.
+    int scaleCursor = -1;
+    int fadeCursor = -1;
+    int moveCursor = -1;
+    int moveToTransformCursor = -1;
 };
