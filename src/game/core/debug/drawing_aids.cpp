@@ -133,6 +133,7 @@ void CameraSample::Describe(Type<CameraSample>& type) {
     type.Field("height", &CameraSample::height);
     type.Operation("move", &CameraSample::move);
     type.Operation("Rotate", &CameraSample::Rotate);
+    type.Operation("createEmpty", &CameraSample::createEmpty);
 }
 
 void CameraSample::OnFrame() {

@@ -122,8 +122,7 @@ Routine UIDebugWindow::ArmAtEndOfFrame(bool UIDebugWindow::* request) {
 
 void UIDebugWindow::OnEnemyButtonClick(Ref<Button> button) {
     const int index = IndexOf(enemyButtons, button);
-    if (index < 0)
-        return Log::Error("[UIDebugWindow] The button is not one of enemyButtons on {}.", GetObject().name);
+    if (index < 0) return Log::Error("[UIDebugWindow] The button is not one of enemyButtons on {}.", GetObject().name);
     currentEnemyTemplate = index;
     StartRoutine(ArmAtEndOfFrame(&UIDebugWindow::canCreateObject));
 }
