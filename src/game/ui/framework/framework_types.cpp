@@ -53,6 +53,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
               presentation::component::BubblePopupComponent>();
     types.Add<TutorialBoardController, TutorialDialogComponent, FlasherGlowComponent>();
     types.Add<Ui::UITemplateAnchoringComponent, Ui::UIResetClippingPositionComponent, GridController>();
+    types.Add<Ui::UIDebugWindow>();
     types.Add<Ui::UITutorialWindow, Ui::UITutorialContent, Ui::UITutorialButton>();
     types.Add<SwipeGestureComponent, LockGestureComponent, ParryGestureComponent, BlockGestureComponent,
               DodgeGestureComponent>();

@@ -23,9 +23,10 @@ public:
     static void Describe(Type<UIDebugWindow>& type);
 
     void Initialize() override;
-    /// Listens to releases of a finger, keeps the time scale, holds the pause and writes the labels.
+    /// Listens to releases of a finger, keeps the time scale, holds the pause and writes the labels; once, until it
+    /// is closed.
     void Show() override;
-    /// Stops listening, lets go of the pause and applies the chosen time scale at once, even when it is unchanged.
+    /// Stops listening, lets go of its pause and applies the chosen time scale at once, even when it is unchanged.
     /// A scale below 0 goes to the engine as 0.
     void Close() override;
 
@@ -59,9 +60,9 @@ public:
     void SubtractKi();
     void AddMon();
     void SubtractMon();
-    /// Exactly what he still needs for the next level.
+    /// Exactly what he still needs for the next level, or nothing when he has it already: one level either way.
     void AddXp();
-    /// One more revival charm, packed into the first free place of his backpack.
+    /// One more revival charm, packed into the first free place of his backpack. A full one refuses it.
     void AddCharm();
     /// Every skill of the skills manager's table, each once.
     void UnlockSkills();
@@ -83,6 +84,8 @@ public:
     Ref<CameraController> cameraController;
 
 private:
+    /// Sets the request once the frame of the press is over.
+    Routine ArmAtEndOfFrame(bool UIDebugWindow::* request);
     void RefreshTimeScaleLabel() const;
     /// Takes the game camera, then writes both camera labels.
     void RefreshCameraLabels();
