@@ -3,7 +3,16 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/player_component.h"
+#include "game/items/equipment_manager.h"
+#include "game/items/item.h"
+#include "game/items/item_data.h"
+#include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/smart_objects/loot_holder.h"
+#include "game/level_objects/smart_objects/smart_object.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/spawners/spawner_component.h"
 #include "support/world_test.h"
 
@@ -41,6 +50,43 @@ protected:
         return points;
     }
 };
+
+/// The hero before each of the road's chests in turn, from the entry, as a tap would bring him; he takes up all that
+/// each throws out before he goes on to the next: the picks of the first open the second, whose bronze key dispels
+/// the ward of the third.
+TEST_F(Level001Test, EachChestOnTheRoadHoldsWhatOpensTheNext) {
+    PlayerController& hero = *PlayerController::instance;
+    const auto has = [&](std::string_view id) {
+        return !hero.GetComponent<EquipmentManager>()->TryGetAllItemsById(id).empty();
+    };
+    ASSERT_FALSE(has("K_Lockpick") || has("K_BronzeKey")) << "a new hero carries neither";
+    const int monBefore = PlayerComponent::instance->GetMon();
+    const std::pair<const char*, const char*> chests[] = {
+        {"LookoutChest", "K_Lockpick"}, {"CampChest", "K_BronzeKey"}, {"ClearingChest", "K_Lockpick"}};
+    for (const auto& [name, tool] : chests) {
+        SmartObjects::LootHolder& chest = ComponentAt<SmartObjects::LootHolder>(name);
+        const Ref<SmartObjects::SmartObject> smartObject = chest.GetComponent<SmartObjects::SmartObject>();
+        const Vec3 approach = smartObject->GetApproachTransform()->Position();
+        const std::optional<NavPath> way = Navigation::FindPath(At("Spawn0"), approach);
+        ASSERT_TRUE(way && way->isComplete) << name << " cannot be reached";
+        // A locked chest takes a try of the best tool at each use, and opens at the first use after its lock gave way.
+        for (int tries = 0; tries < 5 && !chest.IsOpened(); ++tries) {
+            hero.navMeshAgent->Warp(approach);
+            hero.GetTransform().SetRotation(smartObject->GetApproachTransform()->Rotation());
+            hero.objectsInteractor()->SetSmartObjectToInteract(smartObject);
+            world.RunFor(3s);  // a lock tried, or a chest opened
+        }
+        ASSERT_TRUE(chest.IsOpened()) << name << " stayed shut";
+        ASSERT_TRUE(world.RunUntil([] { return !Scenes::FindAll<DumbCollectableItemComponent>().empty(); }, 3s));
+        world.RunFor(3s);
+        for (const Ref<DumbCollectableItemComponent>& pickup : Scenes::FindAll<DumbCollectableItemComponent>()) {
+            pickup->Collect(&hero.GetObject());
+        }
+        world.RunFrames();
+        EXPECT_TRUE(has(tool)) << "after " << name;
+    }
+    EXPECT_GE(PlayerComponent::instance->GetMon(), monBefore + 50) << "the ward kept a purse";
+}
 
 TEST_F(Level001Test, AWalkerGetsFromTheEntryToTheExitAndNoFurther) {
     NavAgent& walker = *Make<NavAgent>("Walker");

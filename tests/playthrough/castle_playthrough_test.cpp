@@ -2,8 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/characters/combat/long_range_projectile.h"
 #include "game/characters/controllers/anim_hashes.h"
 #include "game/characters/controllers/player_controller.h"
@@ -17,6 +20,10 @@
 #include "game/items/item.h"
 #include "game/items/item_data.h"
 #include "game/items/item_records.h"
+#include "game/level_objects/smart_objects/smart_object.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
+#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/windows/shop/ui_shop_window.h"
 #include "playthrough/playthrough.h"
 
 namespace {
@@ -265,6 +272,58 @@ TEST_F(CastlePlaythrough, ReloadedHeHasTheSameItemsSlotsAndWear) {
     WaitForScene("Level_A_ZudCastle");
     Wait(1s);
     EXPECT_EQ(Inventory(), kit);
+}
+
+TEST_F(CastlePlaythrough, HeHearsHeijiOutInThePanelAndOshinTwiceInBubblesThenTheHudRowTakesHimToTheSmith) {
+    Enter();
+    const auto talkOver = [](std::string_view who) {
+        return !Scenes::FindObject(who)->GetComponent<SmartObjects::SmartObject>()->IsInteracting();
+    };
+    const auto head = [](std::string_view who) {
+        return Scenes::FindObject(who)->GetTransform().Position() + Vec3(0, 1, 0);
+    };
+
+    // Old Heiji by the gate: the framed panel, a tap for each line, and the hero's own words on the other side.
+    Tap(head("Heiji"));
+    WaitForText("Heiji");
+    Screenshot("heiji");
+    for (const char* line : {"Is there nothing the healers can do?", "spend your mon well"}) {
+        input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));  // a tap anywhere goes on
+        WaitUntil(fmt::format("the panel goes on to \"{}\"", line), [line] {
+            const Ref<Label> words = Scenes::FindAll<UIHudExtendedDialogueComponent>().at(0)->extendedDialogueTextLabel;
+            return words && words->text.find(line) != std::string::npos;
+        });
+    }
+    input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));
+    WaitUntil("he is done with Heiji", [&] { return talkOver("Heiji"); });
+
+    // Oshin at the well, across the channel: bubbles over both of them, and other words the second time.
+    const auto talkToOshin = [&] {
+        Tap(head("Oshin"));
+        WaitUntil("he comes to Oshin", [&] { return !talkOver("Oshin"); }, 30s);
+    };
+    talkToOshin();
+    WaitForText("Renzo! You came back to us.");
+    Screenshot("oshin");
+    WaitForText("Is everyone safe?");
+    WaitUntil("she has said it all", [&] { return talkOver("Oshin"); });
+    // A few steps back, where she shows beside him again.
+    const Vec3 aside = HeroAt() + OnGround({1, -0.3f}) * 2.5f;
+    Tap(aside);
+    WalkUntilAt(aside, 1);
+    talkToOshin();
+    WaitForText("The well is sweet again, at least. Bring the lantern home.");
+    WaitUntil("she has said it all again", [&] { return talkOver("Oshin"); });
+
+    // The row puts him before the smith, whose shop shows his portrait, his title and a new hero's purse.
+    Tap("Vendors/Smith");
+    WaitForText("Village smith");
+    const Ref<Ui::UIShopWindow> shop = Scenes::FindAll<Ui::UIShopWindow>().at(0);
+    EXPECT_EQ(shop->shopkeeperBust->spriteName, "portrait_smith");
+    EXPECT_TRUE(Shows("250"));
+    Screenshot("smith");
+    Tap("Shop/Frame/Header/Close");
+    WaitUntil("the shop closes", [&] { return !shop->GetObject().IsActive(); });
 }
 
 }  // namespace

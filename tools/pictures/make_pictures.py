@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the logo, the title and loading pictures and the cutscene pages. Usage: make_pictures.py [NAME]...
+"""Writes the logo, the title and loading pictures, the cutscene pages, the busts of the framed dialogue and the
+portraits of the castle's vendors in the HUD's atlas. Usage: make_pictures.py [NAME]...
 
 A wide page is 2000 by 800. A 4:3 screen shows its middle 960 by 720 and the caption covers the lowest 170, so the
 story happens near the centre and the sides hold scenery. A scroll page (1600 by 800) is always seen whole.
@@ -11,12 +12,15 @@ from pathlib import Path
 import logo
 from buildings import banner, boat, bridge, cottage, keep, lantern, palisade, torii, watchtower
 from canvas import GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, Picture, box, brush, dot, mix, polyline, spline
-from figures import (OZAREN, RENZO, RENZO_BUST, VILLAGER_BUST, YOUNG_OZAREN, YOUNG_RENZO, bandit, bust, mane, mask,
-                     mask_half, on_guard, sleeper, standing)
+from figures import (COOK_BUST, FARMER_BUST, HEIJI_BUST, KNAVE_BUST, MERCHANT_BUST, OSHIN_BUST, OZAREN, PRIEST_BUST,
+                     RENZO, RENZO_BUST, SAGE_BUST, SMITH_BUST, TRADER_BUST, VILLAGER_BUST, YOUNG_OZAREN, YOUNG_RENZO,
+                     bandit, bust, mane, mask, mask_half, on_guard, sleeper, standing)
 from nature import (bamboo, bough, cliff, crane, disc, falling_leaves, flames, geese, grass, hill, mist, peak, pine,
                     rain, ridge, scallops, sky, smoke, specks, water)
 
-OUTPUT = Path(__file__).resolve().parents[2] / "content/resources/HUD"
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+OUTPUT = CONTENT / "resources/HUD"
+HUD_ATLAS = CONTENT / "ui/atlases/hud"
 WIDE, SCROLL = (2000, 800), (1600, 800)
 AUTUMN = ("#8E2A20", VERMILION, "#E07A35")
 BLOOM = ("#D98C94", "#F0BDBE", "#FCEDE6")
@@ -24,9 +28,9 @@ NIGHT_PINE = {"bark": "#14151C", "dark": "#0C141C", "light": "#2F4A58"}
 PICTURES = {}
 
 
-def picture(name, size):
+def picture(name, size, folder=OUTPUT):
     def register(draw):
-        PICTURES[name] = size, draw
+        PICTURES[name] = size, draw, folder
         return draw
     return register
 
@@ -504,12 +508,43 @@ def villager_bust(p):
     bust(p, VILLAGER_BUST)
 
 
+@picture("Dialogue/oshin", (400, 400))
+def oshin_bust(p):
+    bust(p, OSHIN_BUST)
+
+
+@picture("Dialogue/heiji", (400, 400))
+def heiji_bust(p):
+    bust(p, HEIJI_BUST)
+
+
+def portrait(look, ground):
+    """A vendor's head and shoulders in a medallion of the HUD's kind, 96 across: cut round, on a ground of his
+    stall's colours within a gold ring and an ink rim. A hat's brim may reach over the ring."""
+    def draw(p):
+        scale = 40 / 170
+        p.fill(dot(48, 51, 45), INK, opacity=0.4)
+        p.fill(dot(48, 48, 43), p.fade(8, 88, mix(ground, PAPER, 0.55), mix(ground, PAPER, 0.2)))
+        p.fill(dot(48, 48, 40.6), "none", GOLD, 1.4)
+        with p.at(48 - 200 * scale, 48 - 180 * scale, scale):
+            bust(p, look, rim=(200, 180, 170))
+        p.fill(dot(48, 48, 43), "none", INK, 4)
+    return draw
+
+
+for _kind, _look, _ground in (("smith", SMITH_BUST, "#4A4A50"), ("merchant", MERCHANT_BUST, INDIGO),
+                              ("cook", COOK_BUST, VERMILION), ("priest", PRIEST_BUST, "#E0D8C4"),
+                              ("farmer", FARMER_BUST, "#D2B46A"), ("knave", KNAVE_BUST, "#4A4038"),
+                              ("trader", TRADER_BUST, GOLD), ("sage", SAGE_BUST, MOSS)):
+    picture(f"portrait_{_kind}", (96, 96), HUD_ATLAS)(portrait(_look, _ground))
+
+
 def main(names):
     for name in names or PICTURES:
-        size, draw = PICTURES[name]
+        size, draw, folder = PICTURES[name]
         page = Picture(name, *size)
         draw(page)
-        path = OUTPUT / f"{name}.svg"
+        path = folder / f"{name}.svg"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(page.svg())
 
