@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/touch_box.h"
+#include "game/core/game_manager.h"
 
 namespace {
 
@@ -179,6 +180,7 @@ void Playthrough::Drag(std::string_view fromPath, std::string_view toPath, Durat
 }
 
 void Playthrough::WalkOutOfTheCastle() {
+    TapThroughTheScene();  // the steward's welcome, the first time he comes home
     input->Tap(Screen::Size() * Vec2(0.5f, 0.15f));
     WaitUntil("the camera looks at the gate", [] {
         const Vec3 look = Camera::Main()->GetTransform().Forward();
@@ -189,6 +191,20 @@ void Playthrough::WalkOutOfTheCastle() {
     WaitForScene("WorldMap", 20s);
     WaitForText("The Valley of Kavrelon");
     Wait(0.5s);
+}
+
+bool Playthrough::InAScene() {
+    return GameManager::GetGameplayState() == GameplayState::CINEMATIC;
+}
+
+void Playthrough::TapThroughTheScene(Duration limit) {
+    const double until = Time::Real() + std::chrono::duration<double>(limit).count();
+    while (InAScene() && Time::Real() < until) {
+        input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));
+        (void)world->RunUntil([] { return !InAScene(); }, 0.6s);
+    }
+    WaitUntil("the scene gives him back to the player", [] { return !InAScene(); }, 1s);
+    Wait(0.5s);  // so that the next tap is no second half of a double tap
 }
 
 void Playthrough::Screenshot(std::string_view name) {
