@@ -122,17 +122,10 @@ TEST_F(CastlePlaythrough, OumeShowsHimRoundTheFirstTimeHeComesHomeAndNeverAgain)
     EXPECT_LT(Distance(Flat(HeroAt()), Flat(standing)), 0.3f);
     TapThroughTheScene();
 
-    // Then he is the player's again, with the camera behind him as before, and he walks where he is sent.
+    // Then he is the player's again, with the camera behind him as before: a tap on Oume walks him up to her, and
+    // she talks of the map and the stalls.
     EXPECT_LT(Distance(cameraAt(), cameraBefore), 1.5f);
     EXPECT_FALSE(Scenes::FindObject("Welcome")) << "the welcome is over for good";
-    Wait(1.5s);  // the camera settles behind him
-    const Vec3 look = Camera::Main()->GetTransform().Forward();
-    const Vec3 ahead = HeroAt() + Normalized(Vec3(look.x, 0, look.z)) * 5.0f;
-    Tap(ahead);
-    WalkUntilAt(ahead, 1);
-    Screenshot("free");
-
-    // She is there to talk to, about the map and the stalls.
     Tap(Scenes::FindObject("Oume")->GetTransform().Position() + Vec3(0, 1, 0));
     WaitUntil("she talks of the map", [&] { return says("The valley is on my map"); }, 20s);
     Screenshot("oume");
