@@ -258,7 +258,7 @@ protected:
             return label && label->text.find(words) != std::string::npos;
         };
         for (const auto& [words, name, glide] :
-             {std::tuple{"Welcome home", "welcome", 1s}, std::tuple{"stalls again", "welcome_market", 4s},
+             {std::tuple{"Welcome home", "welcome", 4s}, std::tuple{"stalls again", "welcome_market", 4s},
               std::tuple{"Genzo keeps", "welcome_forge", 4s}, std::tuple{"beyond the gate", "welcome_gate", 4s},
               std::tuple{"I will bring the lantern home", "welcome_answer", 1s}}) {
             ASSERT_TRUE(world.RunUntil([&] { return says(words); }, 20s)) << words;
