@@ -21,6 +21,7 @@
 #include "game/scripting/events_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/talk_frame_component.h"
 #include "game/ui/framework/ui_manager.h"
 
 void SetGameHookOrder(HookOrder& order) {
@@ -52,6 +53,8 @@ void SetGameHookOrder(HookOrder& order) {
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);
+    // A talk waits out the frame's opening, whose length the frame sets as it starts.
+    order.Early<TalkFrameComponent>(Hook::Start);
 
     // Some managers subscribe only when they start. What needs the loaded state to start is listed after this.
     order.Late<AutoLoad>(Hook::Start);

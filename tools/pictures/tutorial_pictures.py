@@ -61,12 +61,12 @@ def touch_ring(p):
     p.line(dot(64, 64, 36), VERMILION, 3, 0.7)
 
 
-@picture("swipe_trail", (420, 64))
+@picture("swipe_trail", (420, 80))
 def swipe_trail(p):
     """The stroke behind a swiping finger, growing from its start at the left to the finger at the right."""
-    p.fill(brush([(4, 34, 2), (120, 33, 16), (300, 31, 36), (404, 32, 44), (416, 32, 0)], 8), GOLD, opacity=0.55)
-    p.fill(brush([(10, 34, 1), (130, 33, 8), (300, 31, 20), (400, 32, 24), (410, 32, 0)], 8), PAPER, opacity=0.95)
-    p.fill(brush([(60, 34, 0), (200, 32, 4), (360, 31, 8), (404, 32, 0)], 8), VERMILION, opacity=0.8)
+    p.fill(brush([(4, 42, 2), (120, 41, 22), (300, 39, 48), (404, 40, 58), (416, 40, 0)], 8), GOLD, opacity=0.7)
+    p.fill(brush([(10, 42, 1), (130, 41, 12), (300, 39, 30), (400, 40, 36), (410, 40, 0)], 8), PAPER)
+    p.fill(brush([(50, 42, 0), (200, 40, 7), (360, 39, 14), (404, 40, 0)], 8), VERMILION, opacity=0.9)
 
 
 @picture("side_panel", (426, 730))

@@ -18,6 +18,7 @@
 #include "game/input_camera/effects/particles_controller.h"
 #include "game/input_camera/effects/rotate_object.h"
 #include "game/input_camera/effects/self_destroying_effects.h"
+#include "game/input_camera/effects/tween_alpha_component.h"
 #include "game/input_camera/input/action_button_listener.h"
 #include "game/input_camera/input/fps_manager.h"
 #include "game/input_camera/input/input_manager.h"
@@ -37,4 +38,6 @@ void RegisterInputCameraTypes(TypeRegistry& types) {
     types.Add<InputManager, OneJoystickMoveListener, ActionButtonListener, InputTouchColliderController, FPSManager,
               TouchMoveListener, TapReceiver, TapTargetIndicator>();
     types.Add<MapPinchComponent, Map_Pinch, UIPinchZoomComponent, Ui::UITouchTransformContainer>();
+    // What the fallen pieces of a platform fade out with.
+    types.Add<RemoveObjectComponent>();
 }

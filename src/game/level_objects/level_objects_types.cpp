@@ -1,10 +1,18 @@
 #include "game/level_objects/level_objects_types.h"
 
+#include "game/level_objects/gates/gate_component.h"
+#include "game/level_objects/gates/pressure_plate_component.h"
+#include "game/level_objects/gates/puzzle_movement_axis.h"
+#include "game/level_objects/gates/puzzle_nightmare_controller.h"
+#include "game/level_objects/gates/triggered_gate_controller.h"
+#include "game/level_objects/hazards/abstract_hazard.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "game/level_objects/pickups/flying_pickups.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
 #include "game/level_objects/pickups/ki_orbs_controller.h"
 #include "game/level_objects/pickups/throw_object_component.h"
+#include "game/level_objects/platforms/breakable_platforms.h"
+#include "game/level_objects/platforms/moving_platforms.h"
 #include "game/level_objects/routes/arrow_checkpoints.h"
 #include "game/level_objects/routes/object_displacer.h"
 #include "game/level_objects/routes/patrol_route.h"
@@ -21,6 +29,8 @@
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/level_objects/spawners/spawner_companions.h"
 #include "game/level_objects/spawners/spawner_component.h"
+#include "game/level_objects/triggers/collision_triggers.h"
+#include "game/level_objects/triggers/trigger_event_component.h"
 
 void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<DumbCollectableItemComponent, ThrowObjectComponent, KeyToActivateLogic>();
@@ -36,4 +46,11 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
     types.Add<SmartObjects::ChattyNpc>();
     types.Add<SmartObjects::PlayerStorage>();
     types.Add<SmartObjects::Shopkeeper, VendorsFastTravelComponent>();
+    // Contacts, gates and platforms.
+    types.Add<TriggerEventComponent, TriggerNotificationByCollision, DestroyOnTriggerEnter, TriggerStatisticByCollision,
+              TriggerToSetMusic, GuardTriggerComponent>();
+    types.Add<PressurePlateComponent, GateComponent, GateComponentGeneric, TriggeredGateController,
+              PuzzleNightmareController, PuzzlePressurePlateComponent>();
+    types.Add<PlataformComponent, PlatformUpComponent, PlatformVibrationComponent, PlatformFallComponent,
+              PlatformFallDisableComponent>();
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "game/core/pause_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/scripting/tutorial_manager.h"
@@ -254,6 +255,25 @@ TEST_F(TutorialHudTest, APanelTakesThePartOfTheHudByItsSideAndGivesItBack) {
     EXPECT_EQ(Flags(), "resources false left false right true stick true");
     tutorials->OnSideTutorialNextButtonClick();
     EXPECT_EQ(Flags(), before);
+}
+
+TEST_F(TutorialHudTest, HelpFromThePauseWindowHoldsTheGameAndEscapeShutsItAndResumes) {
+    input.Press(Key::Escape);
+    world.RunFrames(3);
+    ASSERT_TRUE(PauseManager::instance->IsPauseWindowOpen());
+    PauseManager::instance->PauseHelpClickAction();
+    world.RunFrames(2);
+    EXPECT_TRUE(tutorials->IsHelpTutorialOpen());
+    EXPECT_FALSE(PauseManager::instance->IsPauseWindowOpen());
+    EXPECT_EQ(TimeScaleManager::instance->PauseSubcribesCount(), 1) << "the help's own hold";
+    EXPECT_EQ(Time::Scale(), 0);
+
+    input.Press(Key::Escape);
+    world.RunFrames(3);
+    EXPECT_FALSE(tutorials->IsHelpTutorialOpen());
+    EXPECT_FALSE(PauseManager::instance->IsPauseWindowOpen()) << "the key closed the help alone";
+    EXPECT_EQ(TimeScaleManager::instance->PauseSubcribesCount(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core.h"
 
 class ParticleEmitter;
+class Renderer;
 
 /// Takes its effect away once the particles of its object have all died.
 class AutoDestroyParticleComponent : public Component {
@@ -26,4 +27,24 @@ public:
 private:
     void OnStart() override;
     Routine DestroyLater();
+};
+
+/// Fades a renderer out and then takes its object away, as the pieces of a fallen platform go once they lie still.
+/// Without a renderer to fade it warns and takes the object at once.
+class RemoveObjectComponent : public Component {
+public:
+    static constexpr float AMOUNT_FADE = 2;  // alpha lost per second of game time
+
+    static void Describe(Type<RemoveObjectComponent>& type);
+
+    /// Fades that renderer instead, from its own colour.
+    void SetTargetRenderer(Ref<Renderer> target);
+
+    Ref<Renderer> targetRenderer;
+    Color color;  // of the target, as the fade has left it
+
+private:
+    /// Takes the renderer of its own object, with its colour.
+    void OnCreate() override;
+    void OnFrame() override;
 };

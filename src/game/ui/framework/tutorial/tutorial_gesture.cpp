@@ -8,7 +8,7 @@ namespace {
 constexpr float ARRIVED_SQR_DISTANCE = 1e-10f;
 
 template <class Record, class Key>
-int IndexOf(const std::vector<Record>& list, Key Record::*key, const Key& element) {
+int IndexOf(const std::vector<Record>& list, Key Record::* key, const Key& element) {
     const auto found = std::ranges::find(list, element, key);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
@@ -21,14 +21,14 @@ void RemoveAt(std::vector<Record>& list, int index, int& cursor) {
 }
 
 template <class Record, class Key>
-void Stop(std::vector<Record>& list, Key Record::*key, const Key& element, int& cursor) {
+void Stop(std::vector<Record>& list, Key Record::* key, const Key& element, int& cursor) {
     const int index = IndexOf(list, key, element);
     if (index >= 0) RemoveAt(list, index, cursor);
 }
 
 /// The record of that element starts again with the new values, or a new one is appended.
 template <class Record, class Key>
-void Start(std::vector<Record>& list, Key Record::*key, Record record) {
+void Start(std::vector<Record>& list, Key Record::* key, Record record) {
     const int index = IndexOf(list, key, record.*key);
     if (index >= 0) {
         list[index] = std::move(record);

@@ -260,7 +260,7 @@ void UITutorialWindow::ParentToGesturesHolder(Ref<Transform> toParent) {
 // A help tab.
 
 void UITutorialButton::Describe(Type<UITutorialButton>& type) {
-    type.Field("window", &UITutorialButton::window).Required();
+    type.Field("window", &UITutorialButton::window);
     type.Field("tutorialId", &UITutorialButton::tutorialId);
     type.Operation("OnTutorialButtonClick", &UITutorialButton::OnTutorialButtonClick);
 }
