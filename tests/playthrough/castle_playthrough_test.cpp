@@ -31,10 +31,14 @@ namespace {
 class CastlePlaythrough : public Playthrough {
 protected:
     void Enter() {
+        // Past Oume's welcome of his first arrival, the castle as he finds it on coming home again.
         Launch("--scene Level_A_ZudCastle");
         WaitForScene("Level_A_ZudCastle");
+        WaitUntil("the welcome begins", [] { return InAScene(); }, 3s);
+        TapThroughTheScene();
+        Relaunch("--scene Level_A_ZudCastle");
+        WaitForScene("Level_A_ZudCastle");
         Wait(1.5s);
-        TapThroughTheScene();  // Oume's welcome
     }
 
     static PlayerController& Hero() { return *PlayerController::instance; }
@@ -122,10 +126,11 @@ TEST_F(CastlePlaythrough, OumeShowsHimRoundTheFirstTimeHeComesHomeAndNeverAgain)
     EXPECT_LT(Distance(Flat(HeroAt()), Flat(standing)), 0.3f);
     TapThroughTheScene();
 
-    // Then he is the player's again, with the camera behind him as before: a tap on Oume walks him up to her, and
-    // she talks of the map and the stalls.
+    // Then he is the player's again, with the camera behind him as before. He turns round to the gate, where she
+    // stands, and a tap on her walks him up to her: she talks of the map and the stalls.
     EXPECT_LT(Distance(cameraAt(), cameraBefore), 1.5f);
     EXPECT_FALSE(Scenes::FindObject("Welcome")) << "the welcome is over for good";
+    TurnRoundToTheGate();
     Tap(Scenes::FindObject("Oume")->GetTransform().Position() + Vec3(0, 1, 0));
     WaitUntil("she talks of the map", [&] { return says("The valley is on my map"); }, 20s);
     Screenshot("oume");
