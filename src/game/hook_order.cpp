@@ -12,6 +12,7 @@
 #include "game/items/inventory_initializer.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/items/skills_manager.h"
+#include "game/level_objects/routes/fx_checkpoints.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
@@ -21,6 +22,7 @@
 #include "game/scripting/events_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/talk_frame_component.h"
 #include "game/ui/framework/ui_manager.h"
 
 void SetGameHookOrder(HookOrder& order) {
@@ -52,6 +54,11 @@ void SetGameHookOrder(HookOrder& order) {
 
     // Its own lines open the start-up trace.
     order.Early<AnalyticsManager>(Hook::Start);
+    // A talk waits out the frame's opening, whose length the frame sets as it starts.
+    order.Early<TalkFrameComponent>(Hook::Start);
+
+    // The overlay listens for the chain's first target, which its manager announces as it starts.
+    order.Early<FXCheckpointController>(Hook::Start);
 
     // Some managers subscribe only when they start. What needs the loaded state to start is listed after this.
     order.Late<AutoLoad>(Hook::Start);

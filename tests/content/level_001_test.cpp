@@ -3,8 +3,22 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/label.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/player_component.h"
+#include "game/core/game_manager.h"
+#include "game/items/equipment_manager.h"
+#include "game/items/item.h"
+#include "game/items/item_data.h"
+#include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "game/level_objects/routes/patrol_route.h"
+#include "game/level_objects/smart_objects/loot_holder.h"
+#include "game/level_objects/smart_objects/smart_object.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/spawners/spawner_component.h"
+#include "game/persistence/persistence_manager.h"
+#include "game/scripting/events_manager.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 namespace {
@@ -41,6 +55,43 @@ protected:
         return points;
     }
 };
+
+/// The hero before each of the road's chests in turn, from the entry, as a tap would bring him; he takes up all that
+/// each throws out before he goes on to the next: the picks of the first open the second, whose bronze key dispels
+/// the ward of the third.
+TEST_F(Level001Test, EachChestOnTheRoadHoldsWhatOpensTheNext) {
+    PlayerController& hero = *PlayerController::instance;
+    const auto has = [&](std::string_view id) {
+        return !hero.GetComponent<EquipmentManager>()->TryGetAllItemsById(id).empty();
+    };
+    ASSERT_FALSE(has("K_Lockpick") || has("K_BronzeKey")) << "a new hero carries neither";
+    const int monBefore = PlayerComponent::instance->GetMon();
+    const std::pair<const char*, const char*> chests[] = {
+        {"LookoutChest", "K_Lockpick"}, {"CampChest", "K_BronzeKey"}, {"ClearingChest", "K_Lockpick"}};
+    for (const auto& [name, tool] : chests) {
+        SmartObjects::LootHolder& chest = ComponentAt<SmartObjects::LootHolder>(name);
+        const Ref<SmartObjects::SmartObject> smartObject = chest.GetComponent<SmartObjects::SmartObject>();
+        const Vec3 approach = smartObject->GetApproachTransform()->Position();
+        const std::optional<NavPath> way = Navigation::FindPath(At("Spawn0"), approach);
+        ASSERT_TRUE(way && way->isComplete) << name << " cannot be reached";
+        // A locked chest takes a try of the best tool at each use, and opens at the first use after its lock gave way.
+        for (int tries = 0; tries < 5 && !chest.IsOpened(); ++tries) {
+            hero.navMeshAgent->Warp(approach);
+            hero.GetTransform().SetRotation(smartObject->GetApproachTransform()->Rotation());
+            hero.objectsInteractor()->SetSmartObjectToInteract(smartObject);
+            world.RunFor(3s);  // a lock tried, or a chest opened
+        }
+        ASSERT_TRUE(chest.IsOpened()) << name << " stayed shut";
+        ASSERT_TRUE(world.RunUntil([] { return !Scenes::FindAll<DumbCollectableItemComponent>().empty(); }, 3s));
+        world.RunFor(3s);
+        for (const Ref<DumbCollectableItemComponent>& pickup : Scenes::FindAll<DumbCollectableItemComponent>()) {
+            pickup->Collect(&hero.GetObject());
+        }
+        world.RunFrames();
+        EXPECT_TRUE(has(tool)) << "after " << name;
+    }
+    EXPECT_GE(PlayerComponent::instance->GetMon(), monBefore + 50) << "the ward kept a purse";
+}
 
 TEST_F(Level001Test, AWalkerGetsFromTheEntryToTheExitAndNoFurther) {
     NavAgent& walker = *Make<NavAgent>("Walker");
@@ -101,6 +152,65 @@ TEST_F(Level001Test, TheSpawnersMakeTheirGroupsOnTheNamedSpotsAndThePatrolsWalkT
     EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolA").patrolPoints.size(), 4u);
     EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolB").patrolPoints.size(), 5u);
     EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolB").iterationType, PatrolRoute::IterationTypeEnum::Loop);
+}
+
+/// Hana's rescue is played by the road's playthrough; here, what the save's memory of it does to a later journey.
+TEST_F(Level001Test, HanaWaitsBoundInTheCampUntilFreedAndHasGoneHomeOnTheNextJourney) {
+    const auto shown = [](std::string_view path) {
+        const Ref<SceneObject> object = Scenes::FindObject(path);
+        return object && object->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown("Hana"));
+    EXPECT_TRUE(shown("HanaBonds/Captive/Rope"));
+    EXPECT_FALSE(shown("Hana/Tap")) << "bound, she cannot be talked to";
+    EXPECT_FALSE(shown("HanaBonds/Captive/Rescue")) << "while the camp stands";
+
+    // Freed and saved, she is gone from the next journey's camp, and its fall starts no rescue.
+    EventsSystem::EventsManager::instance->ActivateEvent(EventsSystem::EventIdEnum::Event_40);
+    PersistenceManager::instance->SaveStateData();
+    world.LoadScene("Level_001");
+    world.RunFrames(2);
+    EXPECT_FALSE(shown("Hana"));
+    EXPECT_FALSE(shown("HanaBonds"));
+    EventsSystem::EventsManager::instance->TriggerEvent(EventsSystem::EventIdEnum::Event_41);
+    world.RunFor(1s);
+    EXPECT_NE(GameManager::GetGameplayState(), GameplayState::CINEMATIC);
+}
+
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of Hana's rescue at 4:3 and 21:9: the bubbles
+/// over the two of them, and her words and his in the framed panel.
+class RescuePictures : public WorldTest {
+protected:
+    void Take(std::string_view size, int width, int height) {
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Rescue-{}", size), width, height);
+        world.LoadScene("Level_001");
+        for (const char* spawner : {"PatrolSpawner", "CampSpawner"}) ObjectAt(spawner).SetActive(false);
+        world.RunFor(1s);
+        // The camp has fallen, and he comes up to her.
+        EventsSystem::EventsManager::instance->TriggerEvent(EventsSystem::EventIdEnum::Event_41);
+        PlayerController::instance->navMeshAgent->Warp({-7.5f, 0, -2});
+        const auto shows = [](std::string_view words) {
+            return std::ranges::any_of(Scenes::FindAll<Label>(), [&](const Ref<Label>& label) {
+                return label->GetObject().IsActiveInHierarchy() && label->text.find(words) != std::string::npos;
+            });
+        };
+        for (const auto& [words, name] :
+             {std::pair{"Hold still", "cut"}, std::pair{"I prayed", "thanks"}, std::pair{"I kept the Dawn", "keeper"},
+              std::pair{"Where is the lantern", "asks"}, std::pair{"Shiso Fort", "where"}}) {
+            ASSERT_TRUE(world.RunUntil([&] { return shows(words); }, 20s)) << words;
+            world.RunFor(1s);
+            shots.Shoot(name);
+        }
+    }
+};
+
+TEST_F(RescuePictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(RescuePictures, Wide) {
+    Take("21x9", 1680, 720);
 }
 
 TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {

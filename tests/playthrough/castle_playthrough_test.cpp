@@ -2,8 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/characters/combat/long_range_projectile.h"
 #include "game/characters/controllers/anim_hashes.h"
 #include "game/characters/controllers/player_controller.h"
@@ -17,6 +20,10 @@
 #include "game/items/item.h"
 #include "game/items/item_data.h"
 #include "game/items/item_records.h"
+#include "game/level_objects/smart_objects/smart_object.h"
+#include "game/level_objects/smart_objects/smart_objects_interactor.h"
+#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/windows/shop/ui_shop_window.h"
 #include "playthrough/playthrough.h"
 
 namespace {
@@ -24,7 +31,12 @@ namespace {
 class CastlePlaythrough : public Playthrough {
 protected:
     void Enter() {
+        // Past Oume's welcome of his first arrival, the castle as he finds it on coming home again.
         Launch("--scene Level_A_ZudCastle");
+        WaitForScene("Level_A_ZudCastle");
+        WaitUntil("the welcome begins", [] { return InAScene(); }, 3s);
+        TapThroughTheScene();
+        Relaunch("--scene Level_A_ZudCastle");
         WaitForScene("Level_A_ZudCastle");
         Wait(1.5s);
     }
@@ -80,6 +92,66 @@ protected:
         WaitUntil(fmt::format("he ends his {}", what), [&] { return !isOn(); }, 3s);
     }
 };
+
+TEST_F(CastlePlaythrough, OumeShowsHimRoundTheFirstTimeHeComesHomeAndNeverAgain) {
+    Launch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    const auto says = [](std::string_view words) {
+        const std::vector<Ref<UIHudExtendedDialogueComponent>> panels =
+            Scenes::FindAll<UIHudExtendedDialogueComponent>();
+        const Ref<Label> label = panels.empty() ? nullptr : panels[0]->extendedDialogueTextLabel;
+        return label && label->text.find(words) != std::string::npos && Shows(label->text);
+    };
+    const auto cameraAt = [] { return Camera::Main()->GetTransform().Position(); };
+    const auto shot = [](std::string_view name) {
+        return Scenes::FindObject("Welcome")->FindChild(fmt::format("Shots/{}", name))->GetTransform().Position();
+    };
+
+    // She greets him in the framed panel, with her bust and her name, and he stands still for it. The camera glides
+    // to the two of them, over the stalls before the keep, across to the forge and down to the gate as she tells of
+    // each, and a tap moves her words on; then he answers her.
+    const Vec3 cameraBefore = cameraAt();
+    WaitUntil("the welcome begins", [] { return InAScene(); }, 3s);
+    const Vec3 standing = HeroAt();
+    for (const auto& [words, where] :
+         {std::pair{"Welcome home", "Meeting"}, std::pair{"the vendors set up their stalls", "Market"},
+          std::pair{"Genzo keeps his forge", "Forge"}, std::pair{"beyond the gate lies the valley", "Gate"}}) {
+        WaitUntil(fmt::format("she says \"{}\"", words), [&] { return says(words); });
+        WaitUntil(fmt::format("the camera glides to the {}", where),
+                  [&] { return Distance(cameraAt(), shot(where)) < 0.5f; });
+        Screenshot(where);
+        EXPECT_TRUE(Shows("Oume"));
+        input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));
+    }
+    EXPECT_LT(Distance(Flat(HeroAt()), Flat(standing)), 0.3f);
+    TapThroughTheScene();
+
+    // Then he is the player's again, with the camera behind him as before. He turns round to the gate, where she
+    // stands, and a tap on her walks him up to her: she talks of the map and the stalls.
+    EXPECT_LT(Distance(cameraAt(), cameraBefore), 1.5f);
+    EXPECT_FALSE(Scenes::FindObject("Welcome")) << "the welcome is over for good";
+    TurnRoundToTheGate();
+    Tap(Scenes::FindObject("Oume")->GetTransform().Position() + Vec3(0, 1, 0));
+    WaitUntil("she talks of the map", [&] { return says("The valley is on my map"); }, 20s);
+    Screenshot("oume");
+    const auto talkOver = [] {
+        return !Scenes::FindObject("Oume")->GetComponent<SmartObjects::SmartObject>()->IsInteracting();
+    };
+    for (int tap = 0; tap < 8 && !talkOver(); ++tap) {
+        input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));  // a tap anywhere goes on
+        Wait(0.6s);
+    }
+    WaitUntil("he is done with Oume", talkOver);
+
+    // The save keeps her welcome, and the castle starts without it from then on.
+    Relaunch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    Wait(4s);
+    EXPECT_FALSE(InAScene());
+    EXPECT_FALSE(says("Welcome home"));
+    EXPECT_FALSE(Scenes::FindObject("Welcome")) << "the welcome is over for good";
+    Screenshot("home again");
+}
 
 TEST_F(CastlePlaythrough, HeWalksWhereTappedJumpsTheChannelAndFencesABanditByAWallThatFades) {
     Enter();
@@ -265,6 +337,58 @@ TEST_F(CastlePlaythrough, ReloadedHeHasTheSameItemsSlotsAndWear) {
     WaitForScene("Level_A_ZudCastle");
     Wait(1s);
     EXPECT_EQ(Inventory(), kit);
+}
+
+TEST_F(CastlePlaythrough, HeHearsHeijiOutInThePanelAndOshinTwiceInBubblesThenTheHudRowTakesHimToTheSmith) {
+    Enter();
+    const auto talkOver = [](std::string_view who) {
+        return !Scenes::FindObject(who)->GetComponent<SmartObjects::SmartObject>()->IsInteracting();
+    };
+    const auto head = [](std::string_view who) {
+        return Scenes::FindObject(who)->GetTransform().Position() + Vec3(0, 1, 0);
+    };
+
+    // Old Heiji by the gate: the framed panel, a tap for each line, and the hero's own words on the other side.
+    Tap(head("Heiji"));
+    WaitForText("Heiji");
+    Screenshot("heiji");
+    for (const char* line : {"Is there nothing the healers can do?", "spend your mon well"}) {
+        input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));  // a tap anywhere goes on
+        WaitUntil(fmt::format("the panel goes on to \"{}\"", line), [line] {
+            const Ref<Label> words = Scenes::FindAll<UIHudExtendedDialogueComponent>().at(0)->extendedDialogueTextLabel;
+            return words && words->text.find(line) != std::string::npos;
+        });
+    }
+    input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));
+    WaitUntil("he is done with Heiji", [&] { return talkOver("Heiji"); });
+
+    // Oshin at the well, across the channel: bubbles over both of them, and other words the second time.
+    const auto talkToOshin = [&] {
+        Tap(head("Oshin"));
+        WaitUntil("he comes to Oshin", [&] { return !talkOver("Oshin"); }, 30s);
+    };
+    talkToOshin();
+    WaitForText("Renzo! You came back to us.");
+    Screenshot("oshin");
+    WaitForText("Is everyone safe?");
+    WaitUntil("she has said it all", [&] { return talkOver("Oshin"); });
+    // A few steps back, where she shows beside him again.
+    const Vec3 aside = HeroAt() + OnGround({1, -0.3f}) * 2.5f;
+    Tap(aside);
+    WalkUntilAt(aside, 1);
+    talkToOshin();
+    WaitForText("The well is sweet again, at least. Bring the lantern home.");
+    WaitUntil("she has said it all again", [&] { return talkOver("Oshin"); });
+
+    // The row puts him before the smith, whose shop shows his portrait, his title and a new hero's purse.
+    Tap("Vendors/Smith");
+    WaitForText("Village smith");
+    const Ref<Ui::UIShopWindow> shop = Scenes::FindAll<Ui::UIShopWindow>().at(0);
+    EXPECT_EQ(shop->shopkeeperBust->spriteName, "portrait_smith");
+    EXPECT_TRUE(Shows("250"));
+    Screenshot("smith");
+    Tap("Shop/Frame/Header/Close");
+    WaitUntil("the shop closes", [&] { return !shop->GetObject().IsActive(); });
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """The people of the story, about 300 high and drawn from between their feet, and the mask of its foe."""
 
+import math
 from typing import NamedTuple
 
-from canvas import GOLD, INDIGO, INK, PAPER, VERMILION, box, brush, dot, mix
+from canvas import GOLD, INDIGO, INK, PAPER, VERMILION, box, brush, dot, mix, polygon, polyline
 
 SKIN = "#E6C29A"
 STRAW = "#D2AE62"
@@ -172,36 +173,108 @@ def mask(p, eye=GOLD):
 
 class Bust(NamedTuple):
     coat: str
-    head: str  # "hat", "cloth" or "knot"
+    head: str  # "hat", "cloth", "knot", "bun", "band", "hood" or "bald"
     scarf: str = ""
     hair: str = INK
-    cloth: str = PAPER
+    cloth: str = PAPER  # the head cloth's, the headband's or the hood's
+    beard: bool = False
 
 
 RENZO_BUST = Bust(INDIGO, "hat", VERMILION)
 VILLAGER_BUST = Bust("#8C9A68", "cloth", cloth="#E2D6BC")
+# The castle's people, dressed as they are in the court.
+OSHIN_BUST = Bust("#9A5A6A", "bun")
+HEIJI_BUST = Bust("#5A6A5A", "knot", hair="#B8B4AC")
+# The steward at the gate, grey and upright in indigo; the lantern's keeper in a keeper's white and vermilion.
+OUME_BUST = Bust("#3E4A66", "bun", GOLD, hair="#8A8680")
+HANA_BUST = Bust("#ECE4D4", "band", VERMILION, cloth=VERMILION)
+SMITH_BUST = Bust("#4A4A50", "band", beard=True)
+MERCHANT_BUST = Bust("#6A4A5E", "knot", GOLD)
+COOK_BUST = Bust("#B5654A", "cloth")
+PRIEST_BUST = Bust("#3A3436", "bald", GOLD)
+FARMER_BUST = Bust("#8C9A68", "hat")
+KNAVE_BUST = Bust("#3A3438", "hood", cloth="#2E2A2C")
+TRADER_BUST = Bust("#7A5A3A", "band", "#4F7A8A")
+SAGE_BUST = Bust("#5E6E8A", "knot", hair="#B8B4AC", beard=True)
 
 
-def bust(p, look):
-    """Head and shoulders seen from the front, for a dialogue panel: 400 wide, the chin at about (200, 250)."""
-    p.fill("M6,400C14,330 60,300 150,282L200,296 250,282C340,300 386,330 394,400Z",
-           p.fade(280, 400, mix(look.coat, PAPER, 0.15), mix(look.coat, INK, 0.3)), INK, 3)
+def _curve(*points, steps=8):
+    """Points along a quadratic or cubic Bezier curve, without its first point."""
+    result = []
+    for step in range(1, steps + 1):
+        t = step / steps
+        layer = list(points)
+        while len(layer) > 1:
+            layer = [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t) for a, b in zip(layer, layer[1:])]
+        result.append(layer[0])
+    return result
+
+
+def _inside(points, rim):
+    """The part of a polygon within a circle (x, y, radius), cut along a polygon of 72 sides."""
+    x, y, radius = rim
+    circle = [(x + radius * math.cos(math.tau * i / 72), y + radius * math.sin(math.tau * i / 72)) for i in range(72)]
+    for a, b in zip(circle, circle[1:] + circle[:1]):
+        side = lambda q: (b[0] - a[0]) * (q[1] - a[1]) - (b[1] - a[1]) * (q[0] - a[0])  # noqa: E731
+        kept = []
+        for q, r in zip(points, points[1:] + points[:1]):
+            if side(q) >= 0:
+                kept.append(q)
+            if (side(q) >= 0) != (side(r) >= 0):
+                t = side(q) / (side(q) - side(r))
+                kept.append((q[0] + (r[0] - q[0]) * t, q[1] + (r[1] - q[1]) * t))
+        points = kept
+        if not points:
+            break
+    return points
+
+
+def bust(p, look, rim=None):
+    """Head and shoulders seen from the front, for a dialogue panel: 400 wide, the chin at about (200, 250). With a rim
+    (x, y, radius), what would lie below it is cut off along that circle, for a round portrait; the head stays within
+    a rim of radius 170 about (200, 180), but for a hat's brim."""
+    def shape(data, points, paint, outline, width):
+        """The path as it is, or within the rim the polygon that follows it."""
+        if not rim:
+            p.fill(data, paint, outline, width)
+        elif points := _inside(points, rim):
+            p.fill(polygon(points), paint, outline, width)
+
+    shape("M6,400C14,330 60,300 150,282L200,296 250,282C340,300 386,330 394,400Z",
+          [(6, 400), *_curve((6, 400), (14, 330), (60, 300), (150, 282)), (200, 296), (250, 282),
+           *_curve((250, 282), (340, 300), (386, 330), (394, 400))],
+          p.fade(280, 400, mix(look.coat, PAPER, 0.15), mix(look.coat, INK, 0.3)), INK, 3)
     # The collar, left over right, and the folds of the sleeves.
-    p.fill("M150,282L200,400 226,400 176,286Z", PAPER, INK, 2)
-    p.fill("M250,282L214,352 200,330 228,286Z", PAPER, INK, 2)
-    p.line("M70,330Q84,360 80,400M330,330Q316,360 320,400", INK, 2, 0.6)
+    shape("M150,282L200,400 226,400 176,286Z", [(150, 282), (200, 400), (226, 400), (176, 286)], PAPER, INK, 2)
+    shape("M250,282L214,352 200,330 228,286Z", [(250, 282), (214, 352), (200, 330), (228, 286)], PAPER, INK, 2)
+    if not rim:
+        p.line("M70,330Q84,360 80,400M330,330Q316,360 320,400", INK, 2, 0.6)
+    else:
+        for fold in ([(70, 330), *_curve((70, 330), (84, 360), (80, 400))],
+                     [(330, 330), *_curve((330, 330), (316, 360), (320, 400))]):
+            fold = [q for q in fold if math.dist(q, rim[:2]) < rim[2] - 4]
+            if len(fold) > 1:
+                p.line(polyline(fold), INK, 2, 0.6)
     p.fill(box(178, 226, 44, 62), mix(SKIN, INK, 0.12), INK, 2)
     if look.scarf:
-        p.fill("M140,276Q200,306 260,276L268,298Q200,330 132,298Z", look.scarf, INK, 2)
-        p.fill("M236,300L272,372 248,378 222,306Z", look.scarf, INK, 2)
+        shape("M140,276Q200,306 260,276L268,298Q200,330 132,298Z",
+              [(140, 276), *_curve((140, 276), (200, 306), (260, 276)), (268, 298),
+               *_curve((268, 298), (200, 330), (132, 298))], look.scarf, INK, 2)
+        shape("M236,300L272,372 248,378 222,306Z", [(236, 300), (272, 372), (248, 378), (222, 306)], look.scarf, INK, 2)
     p.fill(dot(143, 180, 11, 17) + dot(257, 180, 11, 17), SKIN, INK, 2)
     p.fill("M200,92C240,92 258,124 258,168C258,216 232,252 200,252C168,252 142,216 142,168C142,124 160,92 200,92Z",
            p.fade(100, 250, mix(SKIN, PAPER, 0.2), SKIN), INK, 3)
+    if look.beard:
+        p.fill("M150,200Q160,236 200,262Q240,236 250,200Q246,246 222,286Q200,312 178,286Q154,246 150,200Z", look.hair,
+               INK, 2)
     # The brows, the eyes, the nose and a quiet mouth.
     p.fill(brush([(166, 152, 2), (178, 148, 6), (192, 152, 2)]) + brush([(208, 152, 2), (222, 148, 6), (234, 152, 2)]),
-           INK)
+           look.hair if look.head == "bald" else INK)
     p.line("M170,170Q180,164 190,170M210,170Q220,164 230,170", INK, 4)
     p.line("M200,176Q196,196 204,202M188,224Q200,228 212,224", INK, 2.4, 0.8)
+    if look.head == "bald":
+        p.line("M160,104Q200,92 240,104", mix(SKIN, INK, 0.25), 2, 0.6)
+        return
     p.fill("M144,160C140,112 168,88 200,88C232,88 260,112 256,160Q240,124 200,122Q160,124 144,160Z", look.hair, INK, 2)
     if look.head == "hat":
         p.fill("M34,120Q110,96 200,40Q290,96 366,120Q200,150 34,120Z", p.fade(40, 140, mix(STRAW, PAPER, 0.4), STRAW),
@@ -212,5 +285,17 @@ def bust(p, look):
         p.fill("M138,150C130,96 166,72 200,72C234,72 270,96 262,150Q230,118 200,118Q170,118 138,150Z", look.cloth, INK,
                2.5)
         p.fill("M250,120Q288,128 298,160Q276,150 258,148Z", look.cloth, INK, 2)
+    elif look.head == "band":
+        p.fill("M142,134Q200,112 258,134L256,152Q200,132 144,152Z", look.cloth, INK, 2)
+        p.fill("M252,138Q284,130 300,150Q282,156 262,152Z", look.cloth, INK, 2)
+    elif look.head == "hood":
+        # A cloth over the head and the lower face, leaving the eyes free.
+        p.fill("M130,164C124,96 162,70 200,70C238,70 276,96 270,164Q236,140 200,140Q164,140 130,164Z", look.cloth, INK,
+               2.5)
+        p.fill("M132,184Q200,174 268,184C270,236 240,266 200,268C160,266 130,236 132,184Z", look.cloth, INK, 2.5)
+    elif look.head == "bun":
+        # The hair gathered in a bun on the crown, held by a gold pin.
+        p.fill(dot(200, 80, 30, 22), look.hair, INK, 2)
+        p.line("M160,88L244,70", GOLD, 5)
     else:
         p.fill(brush([(196, 92, 14), (200, 66, 18), (214, 56, 10)]), look.hair, INK, 2)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the logo, the title and loading pictures and the cutscene pages. Usage: make_pictures.py [NAME]...
+"""Writes the logo, the title and loading pictures, the cutscene pages, the busts of the framed dialogue and the
+portraits of the castle's vendors in the HUD's atlas. Usage: make_pictures.py [NAME]...
 
 A wide page is 2000 by 800. A 4:3 screen shows its middle 960 by 720 and the caption covers the lowest 170, so the
 story happens near the centre and the sides hold scenery. A scroll page (1600 by 800) is always seen whole.
@@ -11,12 +12,15 @@ from pathlib import Path
 import logo
 from buildings import banner, boat, bridge, cottage, keep, lantern, palisade, torii, watchtower
 from canvas import GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, Picture, box, brush, dot, mix, polyline, spline
-from figures import (OZAREN, RENZO, RENZO_BUST, VILLAGER_BUST, YOUNG_OZAREN, YOUNG_RENZO, bandit, bust, mane, mask,
-                     mask_half, on_guard, sleeper, standing)
+from figures import (COOK_BUST, FARMER_BUST, HANA_BUST, HEIJI_BUST, KNAVE_BUST, MERCHANT_BUST, OSHIN_BUST, OUME_BUST,
+                     OZAREN, PRIEST_BUST, RENZO, RENZO_BUST, SAGE_BUST, SMITH_BUST, TRADER_BUST, VILLAGER_BUST,
+                     YOUNG_OZAREN, YOUNG_RENZO, Bust, bandit, bust, mane, mask, mask_half, on_guard, sleeper, standing)
 from nature import (bamboo, bough, cliff, crane, disc, falling_leaves, flames, geese, grass, hill, mist, peak, pine,
                     rain, ridge, scallops, sky, smoke, specks, water)
 
-OUTPUT = Path(__file__).resolve().parents[2] / "content/resources/HUD"
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+OUTPUT = CONTENT / "resources/HUD"
+HUD_ATLAS = CONTENT / "ui/atlases/hud"
 WIDE, SCROLL = (2000, 800), (1600, 800)
 AUTUMN = ("#8E2A20", VERMILION, "#E07A35")
 BLOOM = ("#D98C94", "#F0BDBE", "#FCEDE6")
@@ -24,9 +28,9 @@ NIGHT_PINE = {"bark": "#14151C", "dark": "#0C141C", "light": "#2F4A58"}
 PICTURES = {}
 
 
-def picture(name, size):
+def picture(name, size, folder=OUTPUT):
     def register(draw):
-        PICTURES[name] = size, draw
+        PICTURES[name] = size, draw, folder
         return draw
     return register
 
@@ -464,6 +468,123 @@ def backdrop(p):
     specks(p, 240, 2.2, GOLD, opacity=0.3)
 
 
+# The slides of Shiso Fort's fall, seen whole in a frame, and the lord's room on the morning after the dream, behind a
+# talk: its busts stand at the sides and its words cover the lowest 220, so the room shows in the middle and above.
+OZAREN_BUST = Bust("#6E2A26", "knot", hair="#C9C6BE")
+FORT_DUSK = ("#1E1A2C", "#5A2E3E", "#C2653E")
+
+
+def kneeling(p, colour, laughing=False):
+    """Gorozan on his knees, facing right, 190 high; laughing, he throws his head back."""
+    p.fill("M-86,0C-96,-30 -70,-52 -40,-56L-26,-128Q-6,-160 34,-146L44,-60Q86,-44 92,0Z", colour)
+    p.fill(brush([(24, -140, 30), (62, -98, 22), (88, -50, 16), (104, -8, 12)]), colour)
+    p.fill(brush([(-14, -140, 28), (-50, -104, 20), (-44, -64, 12)]), colour)
+    with p.at(14, -168, turn=-28 if laughing else 24):
+        p.fill(dot(0, 0, 25, 27) + "M-34,-8L0,-44 34,-8Z", colour)
+        p.fill(brush([(-20, -26, 6), (-44, -60, 4), (-40, -88, 0)]) + brush([(20, -26, 6), (44, -60, 4), (40, -88, 0)]),
+               colour)
+
+
+@picture("Cutscenes/fort_fallen", SCROLL)
+def fort_fallen(p):
+    sky(p, 560, *FORT_DUSK)
+    disc(p, 1130, 250, 90, "#F6C890", "#E07A4A")
+    mists(p, "#8A4A5A", (420, 200, 380), (1220, 330, 360), opacity=0.55)
+    ridge(p, 500, 130, "#35243E", "#7A4048", 150)
+    smoke(p, [(470, 540, 4), (500, 480, 22), (460, 410, 32), (530, 330, 44), (600, 220, 56)], "#15111C", "#8A4A3A",
+          0.8)
+    place(p, watchtower, 280, 560, 0.9, "#1E1722", turn=-9)
+    with p.at(0, 560):
+        palisade(p, -10, 560, 130, "#2E2129")
+        palisade(p, 900, 1610, 130, "#2E2129")
+    place(p, banner, 1320, 566, 0.9, "#23202A", PAPER, turn=14)
+    ridge(p, 560, 14, "#3E2E30", "#120F16", 300)
+    for x, y, turn in ((560, 650, 78), (930, 690, -84), (1180, 660, 96)):
+        place(p, banner, x, y, 0.7, "#23202A", PAPER, turn=turn)
+    p.fill(dot(760, 640, 150, 14), INK, opacity=0.35)
+    place(p, kneeling, 760, 640, 1, "#0E0B12")
+    place(p, pine, 1620, 760, 1.1, flip=True, bark="#0E0B12", dark="#0E0B12", light="#5A2A36")
+    p.fill(dot(1100, 734, 60, 8), INK, opacity=0.3)
+    place(p, standing, 1100, 734, 1.05, RENZO)
+    grass(p, 0, 1600, 810, 110, "#0C0A10", "#C2653E")
+    specks(p, 90, 2.4, "#F6A05C", 600)
+
+
+@picture("Cutscenes/fort_laughter", SCROLL)
+def fort_laughter(p):
+    sky(p, 640, "#120C1A", "#3A1432", "#8E2A2E")
+    disc(p, 900, 290, 220, "#E86A4A", "#8E2A20", "#C8402B")
+    with p.at(900, 300, 0.55):
+        mane(p, "#5A1C2A", "#8E2A2E")
+        mask(p, "#FFD45C")
+    p.fill(dot(900, 290, 221), "#B5402E", opacity=0.55)
+    mists(p, "#2A1024", (260, 240, 420), (1380, 460, 360), (640, 560, 300))
+    scallops(p, 660, 56, "#1A0C1C", "#6A2434")
+    place(p, kneeling, 600, 730, 1.5, "#0A070E", True)
+    for x, turn in ((230, -6), (1360, 8)):
+        place(p, banner, x, 720, 1.2, "#0A070E", "#8E2A2E", turn=turn)
+    specks(p, 120, 2.6, "#F6A05C", 700)
+
+
+@picture("Cutscenes/fort_lantern", SCROLL)
+def fort_lantern(p):
+    sky(p, 800, "#0E1020", "#1E2A44", "#33405A")
+    specks(p, 60, 1.8, PAPER, 500, 0.7)
+    disc(p, 1190, 240, 120, "#E9E6D8", "#A9AFBF", "#8E8FB8")
+    with p.at(1190, 262, 0.42):
+        mane(p, "#14131C", "#6A6488")
+        mask(p, VERMILION)
+    ridge(p, 560, 90, "#1A2340", "#2E3A58", trees=20)
+    # Inside the tent: red cloth walls drawn back from the opening, a mat, and the lantern on its chest.
+    p.fill("M0,0H820L760,800H0Z", p.fade(0, 800, "#5A1E1E", "#2A0E10"), INK, 3)
+    p.fill("M1600,0H1520L1460,800H1600Z", p.fade(0, 800, "#5A1E1E", "#2A0E10"), INK, 3)
+    p.line("".join(f"M{x},0L{x - 60},800" for x in range(120, 820, 140)), "#1A0808", 3, 0.6)
+    p.fill("M820,0Q780,300 900,540L760,800Z", "#7A2A24", INK, 3)
+    p.fill("M1520,0Q1560,300 1440,560L1460,800Z", "#7A2A24", INK, 3)
+    p.fill(box(0, 660, 1600, 140), p.fade(660, 800, "#3A2A20", "#140C0A"))
+    p.line("M0,700H1600M0,750H1600", INK, 2, 0.5)
+    p.fill(box(270, 560, 300, 110), "#3A2A22", INK, 3)
+    p.line("M270,590H570M270,630H570", GOLD, 3, 0.7)
+    place(p, lantern, 420, 566, 1.2, False, "#5A5444")
+    p.glow(1190, 250, 420, "#B9C4E0", 0.25)
+    p.fill(dot(1010, 736, 70, 9), INK, opacity=0.35)
+    place(p, standing, 1010, 734, 0.95, RENZO, flip=True)
+
+
+@picture("Cutscenes/awakening", WIDE)
+def awakening(p):
+    """The room of intro_sleep at dawn: the screens drawn back, the quilt folded, the sun on the water."""
+    sky(p, 560, "#5F8CA8", "#E9D9B8", "#FBD8A0")
+    disc(p, 1000, 330, 120, VERMILION, "#F09A54", "#FFF0C0")
+    mists(p, PAPER, (760, 240, 300), (1260, 380, 320))
+    ridge(p, 470, 80, "#86A09C", "#EEE0B8")
+    water(p, 500, "#F2D9A8", "#5F8095", glint=(1000, "#E0703C"))
+    for x, y, scale in ((880, 180, 0.5), (1100, 140, 0.4)):
+        place(p, crane, x, y, scale, turn=-10)
+    for left in (-20, 320, 1400, 1740):
+        width = 280 if left == 320 or left == 1400 else 340
+        p.fill(box(left, 0, width, 530), p.fade(0, 530, "#E9DCC0", "#FBEBCB"))
+        p.line("".join(f"M{x},0V530" for x in range(left, left + width + 1, 56))
+               + "".join(f"M{left},{y}h{width}" for y in range(50, 530, 80)), "#5A4030", 4)
+    p.fill("M610,520H1390L1700,800H300Z", p.fade(520, 800, ("#FFE9B8", 0.5), ("#FFE9B8", 0)))
+    p.fill(box(0, 520, 2000, 280), p.fade(520, 800, "#C9B07A", "#6A5434"))
+    p.fill("M610,520H1390L1700,800H300Z", p.fade(520, 800, ("#FFF4D8", 0.45), ("#FFF4D8", 0)))
+    p.line("M0,600H2000M0,720H2000M600,520L300,800M1400,520L1700,800M200,520L-300,800M1800,520L2300,800", "#5A4030", 5,
+           0.6)
+    p.fill(box(584, 0, 30, 530) + box(1386, 0, 30, 530) + box(0, 0, 2000, 70) + box(0, 512, 2000, 16), "#3A2A22")
+    p.fill("".join(f"M{x},0L{x - 120},520h60Z" for x in range(700, 1400, 160)), "#FFF0C4", opacity=0.12)
+    # At the sides, which only a wide screen shows: the quilt, folded by the wall, and the lord's sword on its stand.
+    p.fill(box(1580, 580, 300, 40) + box(1590, 550, 280, 34), p.fade(550, 620, "#8E342B", "#4E1E1E"), INK, 2)
+    p.line("".join(dot(x, 600, 10) for x in range(1610, 1880, 48)), GOLD, 2)
+    p.fill(box(150, 610, 180, 14) + box(170, 624, 14, 40) + box(296, 624, 14, 40), "#3A2A22", INK, 2)
+    p.fill(brush([(140, 604, 10), (340, 600, 10)], 1), INK)
+
+
+@picture("Dialogue/ozaren", (400, 400))
+def ozaren_bust(p):
+    bust(p, OZAREN_BUST)
+
+
 @picture("victory", (480, 660))
 def victory(p):
     """Behind the hero as he poses on the victory window: the sun over the ridges from a grassy rise."""
@@ -504,12 +625,53 @@ def villager_bust(p):
     bust(p, VILLAGER_BUST)
 
 
+@picture("Dialogue/oshin", (400, 400))
+def oshin_bust(p):
+    bust(p, OSHIN_BUST)
+
+
+@picture("Dialogue/heiji", (400, 400))
+def heiji_bust(p):
+    bust(p, HEIJI_BUST)
+
+
+@picture("Dialogue/oume", (400, 400))
+def oume_bust(p):
+    bust(p, OUME_BUST)
+
+
+@picture("Dialogue/hana", (400, 400))
+def hana_bust(p):
+    bust(p, HANA_BUST)
+
+
+def portrait(look, ground):
+    """A vendor's head and shoulders in a medallion of the HUD's kind, 96 across: cut round, on a ground of his
+    stall's colours within a gold ring and an ink rim. A hat's brim may reach over the ring."""
+    def draw(p):
+        scale = 40 / 170
+        p.fill(dot(48, 51, 45), INK, opacity=0.4)
+        p.fill(dot(48, 48, 43), p.fade(8, 88, mix(ground, PAPER, 0.55), mix(ground, PAPER, 0.2)))
+        p.fill(dot(48, 48, 40.6), "none", GOLD, 1.4)
+        with p.at(48 - 200 * scale, 48 - 180 * scale, scale):
+            bust(p, look, rim=(200, 180, 170))
+        p.fill(dot(48, 48, 43), "none", INK, 4)
+    return draw
+
+
+for _kind, _look, _ground in (("smith", SMITH_BUST, "#4A4A50"), ("merchant", MERCHANT_BUST, INDIGO),
+                              ("cook", COOK_BUST, VERMILION), ("priest", PRIEST_BUST, "#E0D8C4"),
+                              ("farmer", FARMER_BUST, "#D2B46A"), ("knave", KNAVE_BUST, "#4A4038"),
+                              ("trader", TRADER_BUST, GOLD), ("sage", SAGE_BUST, MOSS)):
+    picture(f"portrait_{_kind}", (96, 96), HUD_ATLAS)(portrait(_look, _ground))
+
+
 def main(names):
     for name in names or PICTURES:
-        size, draw = PICTURES[name]
+        size, draw, folder = PICTURES[name]
         page = Picture(name, *size)
         draw(page)
-        path = OUTPUT / f"{name}.svg"
+        path = folder / f"{name}.svg"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(page.svg())
 

@@ -25,6 +25,7 @@ public:
 
     /// Replaces a clip that has the name already.
     void AddClip(const ClipRef& added, std::string_view name);
+    bool HasClip(std::string_view name) { return FindState(name) != nullptr; }
     /// Throws for an unknown name.
     State& StateOf(std::string_view name);
 

@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include "engine/debug_gui/debug_gui_system.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -89,4 +91,20 @@ Vec2 DebugGui::TextSize(std::string_view text) {
     if (text.empty()) return {};
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
     return {size.x, size.y};
+}
+
+void DebugGui::Line(Vec2 from, Vec2 to, Color color, float width) {
+    Service<DebugGuiSystem>().OpenFrame();
+    ImGui::GetBackgroundDrawList()->AddLine(ToGui(from), ToGui(to), ToGui(color), width);
+}
+
+void DebugGui::Line(Vec3 from, Vec3 to, Color color) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 start = camera->WorldToScreenPoint(from);
+    const Vec3 end = camera->WorldToScreenPoint(to);
+    if (start.z <= 0 || end.z <= 0) return;
+    // Screen points count from the bottom, the GUI's from the top.
+    const float height = Screen::Size().y;
+    Line(Vec2(start.x, height - start.y), Vec2(end.x, height - end.y), color);
 }

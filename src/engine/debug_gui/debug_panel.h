@@ -34,5 +34,9 @@ namespace DebugGui {
 /// A filled rectangle with text in its middle. It takes no touches.
 void Box(Vec2 topLeft, Vec2 size, Color fill, std::string_view text = {}, Color textColor = Color::WHITE);
 Vec2 TextSize(std::string_view text);
+/// A line over the picture, `width` pixels wide. It takes no touches.
+void Line(Vec2 from, Vec2 to, Color color, float width = 1);
+/// A line between two points of the world as the main camera sees them; nothing when either lies behind it.
+void Line(Vec3 from, Vec3 to, Color color);
 
 }  // namespace DebugGui

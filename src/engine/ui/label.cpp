@@ -46,6 +46,16 @@ Vec2 Label::PrintedSize() const {
     return Vec2(fitted.layout.Width(), static_cast<float>(fitted.lineCount) * lineSpacing) * fitted.fontSize;
 }
 
+std::string Label::ProcessedText() const {
+    const Fit& fitted = Fitted();
+    std::string processed;
+    for (const TextLayout::Line& line : fitted.layout.Lines().first(fitted.lineCount)) {
+        if (&line != fitted.layout.Lines().data()) processed += '\n';
+        processed += fitted.layout.LineText(line);
+    }
+    return processed;
+}
+
 const Label::Fit& Label::Fitted() const {
     const Vec2 room = Room();
     const Settings settings{font, fontSize, overflow, maxLines, lineSpacing, letterSpacing, markup, room};

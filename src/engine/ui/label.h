@@ -15,6 +15,8 @@ public:
     /// Less than `fontSize` when the text was shrunk to fit.
     float PrintedFontSize() const { return Fitted().fontSize; }
     int LineCount() const { return Fitted().lineCount; }
+    /// The text as it is drawn: without markup, with a line feed where a line wraps, and only the lines that show.
+    std::string ProcessedText() const;
 
     void Draw(Painter& painter) override;
 

@@ -2,6 +2,10 @@
 
 #include "game/core/arena_mode_controller.h"
 #include "game/core/core_behaviour.h"
+#include "game/core/debug/drawing_aids.h"
+#include "game/core/debug/items_gui_test.h"
+#include "game/core/debug/screen_areas.h"
+#include "game/core/debug/test_scripts.h"
 #include "game/core/defeated_manager.h"
 #include "game/core/forfeit_manager.h"
 #include "game/core/game_manager.h"
@@ -33,4 +37,9 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<WorldMapManager, MapPointDomain>();
     types.Add<ForfeitManager, PortalToNextSceneComponent, VictoryManager>();
     types.Add<PauseManager, DefeatedManager>();
+    // For testers.
+    types.Add<TypesTest, TimeTeste, EnumTest, loop, NewBehaviourScript, Teste_Rotate>();
+    types.Add<TestsOfAnimatorController, TempBlendTeste, ItemsGuiTest>();
+    types.Add<CustomDebug, Radius, CameraSample, GizmoDrawer, VisualDebugComponent>();
+    types.Add<PlayerAreaComponent, EnemyAreaComponent>();
 }

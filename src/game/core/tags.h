@@ -26,3 +26,7 @@ enum class Tags {
 inline bool HasTag(const SceneObject& object, Tags tag) {
     return object.tag == EnumName(tag);
 }
+
+inline bool HasAnyTag(const SceneObject& object, std::span<const Tags> tags) {
+    return std::ranges::any_of(tags, [&](Tags tag) { return HasTag(object, tag); });
+}

@@ -1,5 +1,6 @@
 #include "game/scripting/scripting_types.h"
 
+#include "game/scripting/controller_cut_scene_manager.h"
 #include "game/scripting/cutscene_manager.h"
 #include "game/scripting/event_handlers.h"
 #include "game/scripting/event_interfaces.h"
@@ -9,6 +10,7 @@
 #include "game/scripting/game_actions_composer.h"
 #include "game/scripting/group_game_action.h"
 #include "game/scripting/input_listeners.h"
+#include "game/scripting/intro_dialogue_controller.h"
 #include "game/scripting/loop_conditions.h"
 #include "game/scripting/steps/camera_steps.h"
 #include "game/scripting/steps/character_steps.h"
@@ -70,7 +72,7 @@ void RegisterScriptingTypes(TypeRegistry& types) {
               EventsSystem::ShowNotificationHandler, EventsSystem::TeleportCameraEventHandler,
               EventsSystem::TriggerStatisticsEventHandler>();
 
-    // Tutorials.
+    // Tutorials: the manager, and the volumes and waypoints that start them.
     types.Add<TutorialManager, TutorialTriggerComponent, TutorialPointComponent>();
 
     // Scenes: dialogue, the HUD, notifications and tutorial hints, the hero's belongings and progress, and the steps
@@ -84,4 +86,7 @@ void RegisterScriptingTypes(TypeRegistry& types) {
               TriggerStatisticsGameAction, RecordAnalyticsGameAction, LootholderGameAction>();
     types.Add<SetNextWorldMapPointGameAction, MakeAvailableWorldMapPointGameAction, SetSpawnPositionGameAction,
               SavePersistenceGameAction, ShowCutsceneGameAction, LevelCompleteGameAction>();
+
+    // Talk: the scenes of a talk or of slides between two others.
+    types.Add<IntroDialogueController, Controller_CutSceneManager>();
 }

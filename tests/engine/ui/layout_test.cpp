@@ -89,6 +89,17 @@ TEST_F(LayoutTest, ALongTextWrapsShrinksOrIsCutAsTold) {
     EXPECT_EQ(label.LineCount(), 1) << "a word is made smaller rather than cut";
 }
 
+TEST_F(LayoutTest, ALabelTellsItsTextAsItIsDrawn) {
+    Load(R"(<Object name="Text">
+              <Label size="200 60" overflow="Clamp" text="[C8402B]The road[-] to the mountain is long, and the night"/>
+            </Object>)");
+    Label& label = Get<Label>("Text");
+    // Without its markup, broken where it wraps, the spaces at each break dropped, and only the lines that show.
+    EXPECT_EQ(label.ProcessedText(), "The road to the\nmountain is long,");
+    label.text = "Fine ﬁelds\n\nof  é  ";
+    EXPECT_EQ(label.ProcessedText(), "Fine ﬁelds\n");
+}
+
 TEST_F(LayoutTest, TheContentCheckFindsUnknownAtlasesAndSprites) {
     world.AddFile("ui/no_atlas.xml", R"(<Object><Sprite atlas="nowhere"/></Object>)");
     world.AddFile("ui/no_sprite.xml", R"(<Object template="ui/theme/sprite" sprite="nothing"/>)");

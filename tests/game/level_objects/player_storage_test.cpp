@@ -29,8 +29,8 @@ using SmartObjects::PlayerStorage;
 using SmartObjects::SmartObject;
 using Ui::UIPlayerStorageWindow;
 
-/// The castle's courtyard with the storage chest at its place before the keep, and the hero standing in front of it,
-/// with what a new game gives him.
+/// The castle's courtyard with its storage chest by the storehouse's door, and the hero standing in front of it, with
+/// what a new game gives him.
 class PlayerStorageTest : public WorldTest {
 protected:
     void SetUp() override { Enter(); }
@@ -40,9 +40,8 @@ protected:
             <Object template="managers/level"/>
             <Object name="AutoSave"><AutoSave whenPlayerStorageInteractionEnded="true"/></Object>
             <Object template="places/courtyard"/>
-            <Object name="Chest" template="places/storage_chest" position="-2.4 0 18.2" rotation="0 180 0"/>
-            <Object name="Hero" template="characters/hero" position="-2.4 0 16.9"/>
-            <Object template="managers/game_camera" position="-2.4 3 12" rotation="15 0 0"/>
+            <Object name="Hero" template="characters/hero" position="11.15 0 12.9" rotation="0 90 0"/>
+            <Object template="managers/game_camera" position="6.5 3 12.9" rotation="15 90 0"/>
             <Object template="managers/touch_input"/>)");
         world.RunFrames(2);
         chest = PlayerStorage::instance;
@@ -55,7 +54,9 @@ protected:
     static bool WindowShown() { return Window() && Window()->GetObject().IsActive(); }
     static bool Paused() { return GameManager::GetGameplayState() == GameplayState::PAUSE && Time::Scale() == 0; }
     /// How high the front of the lid is raised: 0 when shut, near 1 when open.
-    static float LidRise() { return (ObjectAt("Chest/Lid").GetTransform().LocalRotation() * WORLD_FORWARD).y; }
+    static float LidRise() {
+        return (ObjectAt("Courtyard/Market/Chest/Lid").GetTransform().LocalRotation() * WORLD_FORWARD).y;
+    }
     static std::string CentreNotice() {
         return Scenes::Find<Ui::UINotifyWindow>(Search::IncludeInactive)->centerNotificationLabel->text;
     }

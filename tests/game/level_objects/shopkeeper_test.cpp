@@ -248,6 +248,7 @@ TEST_F(ShopkeeperTest, TheBackKeyReturnsToBuyWithItsListAndClosesFromBuy) {
 }
 
 TEST_F(ShopkeeperTest, AnUpgradeNeedsEverythingItCostsThenTakesItSavesAndStocksTheNewLevel) {
+    hero->SetMon(1000);
     Visit();
     Window().OnUpgradeMenuButtonClick();
     EXPECT_EQ(Window().CurrentState(), State::Upgrade);

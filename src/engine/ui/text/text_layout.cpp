@@ -1,6 +1,7 @@
 #include "engine/ui/text/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 
@@ -48,6 +49,19 @@ char32_t TakeCharacter(std::string_view& text) {
         text.remove_prefix(1);
     }
     return character;
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+    if (character < 0x80) {
+        text += static_cast<char>(character);
+        return;
+    }
+    constexpr std::array<unsigned, 5> LEAD_BITS{0, 0, 0xC0, 0xE0, 0xF0};  // by the length of the sequence
+    const int length = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+    text += static_cast<char>(LEAD_BITS[length] | (character >> (6 * (length - 1))));
+    for (int i = length - 2; i >= 0; --i) {
+        text += static_cast<char>(0x80 | ((character >> (6 * i)) & 0x3F));
+    }
 }
 
 }  // namespace
@@ -131,6 +145,20 @@ void TextLayout::AddLine(size_t begin, size_t end) {
 
 std::span<const ShapedGlyph> TextLayout::Glyphs(const Line& line) const {
     return std::span(glyphs).subspan(line.begin, line.end - line.begin);
+}
+
+std::string TextLayout::LineText(const Line& line) const {
+    // A glyph may stand for several characters, so a line runs to the first character of the glyph after it.
+    size_t end = FirstCharacterOf(line.end);
+    const size_t begin = std::min(FirstCharacterOf(line.begin), end);
+    while (end > begin && (characters[end - 1] == ' ' || characters[end - 1] == '\n')) {
+        --end;
+    }
+    std::string text;
+    for (size_t i = begin; i < end; ++i) {
+        AppendUtf8(text, characters[i]);
+    }
+    return text;
 }
 
 float TextLayout::Width() const {

@@ -26,6 +26,8 @@ public:
 
     std::span<const Line> Lines() const { return lines; }
     std::span<const ShapedGlyph> Glyphs(const Line& line) const;
+    /// What a line says, as UTF-8, without its markup and without the spaces or line feed that end it.
+    std::string LineText(const Line& line) const;
     /// Of the longest line.
     float Width() const;
     const std::optional<Color>& MarkupColor(const ShapedGlyph& glyph) const { return colors[glyph.character]; }
@@ -34,6 +36,10 @@ private:
     void Decode(std::string_view text, bool markup);
     void AddLine(size_t begin, size_t end);
     char32_t CharacterOf(size_t glyph) const { return characters[glyphs[glyph].character]; }
+    /// The first character that the glyph stands for, or the end of the text past the last glyph.
+    size_t FirstCharacterOf(size_t glyph) const {
+        return glyph < glyphs.size() ? glyphs[glyph].character : characters.size();
+    }
 
     std::u32string characters;
     std::vector<std::optional<Color>> colors;  // one for each character

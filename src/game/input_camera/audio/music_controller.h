@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "game/core/game_state.h"
+#include "game/input_camera/audio/music_id.h"
 
 class AudioClip;
 class AudioSource;
@@ -10,33 +11,7 @@ class AudioSource;
 /// layer resumes its track where it stopped.
 class MusicController : public Component, public Singleton<MusicController> {
 public:
-    /// Tracks. `CLEAR` is an order: given to a layer it empties it.
-    enum class MusicID {
-        NONE,
-        AUDIO_AMBIENT_NIGHTMARE,
-        AUDIO_AMBIENT_VILLAGE,
-        AUDIO_AMBIENT_JOURNEY,
-        AUDIO_AMBIENT_BOSS,
-        AUDIO_EVENT_BATTLE,
-        AUDIO_EVENT_HAZARDS,
-        HARP_AND_PIZZ,
-        TEAM_ASSAULT,
-        ESPIONAGE,
-        DANGEROUS_DUNGEON,
-        NIGHTMARE_SHADOW_BOSS,
-        ENEMIES_COMBAT,
-        CLEAR,
-        MIDDLE_EASTERN_MARKET,
-        MEADOW,
-        PHOENIX_RISING,
-        EPIC_COMBAT,
-        DRUM_BATTLE,
-        SEA_BATTLE,
-        FRANTIC_BATTLE,
-        SOPHISTICATED_CITY,
-        UPBEAT_CITY,
-        LEARNING,
-    };
+    using MusicID = ::MusicID;
 
     /// The layer playing.
     enum class MusicState { NONE, THEME, COMBAT, DUEL };

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/core/tags.h"
 #include "game/input_camera/camera/camera_controller.h"
+#include "game/scripting/game_action.h"
 
 void CameraUnfollowComponent::Describe(Type<CameraUnfollowComponent>&) {}
 
@@ -23,6 +24,7 @@ void MoveCameraOnCollision::Describe(Type<MoveCameraOnCollision>& type) {
     type.Field("useCameraPrevious", &MoveCameraOnCollision::useCameraPrevious);
     type.Field("target", &MoveCameraOnCollision::target);
     type.Field("smoothFactor", &MoveCameraOnCollision::smoothFactor);
+    type.Field("sequenceObject", &MoveCameraOnCollision::sequenceObject);
     type.Operation("ObjectOnActivated", &MoveCameraOnCollision::ObjectOnActivated);
 }
 
@@ -33,6 +35,11 @@ void MoveCameraOnCollision::OnStart() {
     } else if (const Ref<Camera> camera = Camera::Main()) {
         cameraTransform = &camera->GetTransform();
     }
+    if (sequenceObject) sequenceObject->OnActivate.Add(this, &MoveCameraOnCollision::OnSequenceActivated);
+}
+
+void MoveCameraOnCollision::OnSequenceActivated(Ref<GameAction> /*step*/) {
+    ObjectOnActivated();
 }
 
 void MoveCameraOnCollision::ObjectOnActivated() {
@@ -49,8 +56,8 @@ void MoveCameraOnCollision::ObjectOnActivated() {
 }
 
 void MoveCameraOnCollision::OnTriggerEnter(Collider& other) {
-    // Nothing yet activates the volume, so it takes its pose as the hero comes in, unless it has one already.
-    if (!hasTargetPose && HasTag(other.GetObject(), Tags::Player)) ObjectOnActivated();
+    // Without a step to activate it, the volume takes its pose as the hero comes in, unless it has one already.
+    if (!sequenceObject && !hasTargetPose && HasTag(other.GetObject(), Tags::Player)) ObjectOnActivated();
 }
 
 void MoveCameraOnCollision::OnTriggerStay(Collider& other) {

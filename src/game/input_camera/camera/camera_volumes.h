@@ -3,6 +3,7 @@
 #include "engine/core.h"
 
 class CameraController;
+class GameAction;
 
 /// A volume in which the camera stops following the hero. Leaving it resumes from wherever the camera is.
 class CameraUnfollowComponent : public Component {
@@ -30,7 +31,9 @@ public:
     bool useCameraPrevious = false;
     Ref<Transform> target;
     float smoothFactor = 1;  // per second
-    // TODO(story): `sequenceObject`, the scripted step whose activation calls ObjectOnActivated.
+    /// The scripted step whose activation gives the volume its pose; without one the pose is taken as the hero comes
+    /// in.
+    Ref<GameAction> sequenceObject;
     Ref<Transform> cameraTransform;
     Vec3 targetPosition;
     Quat targetRotation;
@@ -40,6 +43,7 @@ private:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    void OnSequenceActivated(Ref<GameAction> step);
 
     bool hasTargetPose = false;
 };

@@ -11,11 +11,14 @@
 #include "game/ui/framework/screen_followers.h"
 #include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/small_widgets.h"
+#include "game/ui/framework/spoken_lines.h"
 #include "game/ui/framework/talk_frame_component.h"
 #include "game/ui/framework/tutorial/gesture_components.h"
 #include "game/ui/framework/tutorial/ui_tutorial_window.h"
+#include "game/ui/framework/tutorial_aids.h"
 #include "game/ui/framework/ui_center_scroll.h"
 #include "game/ui/framework/ui_cutscene_window.h"
+#include "game/ui/framework/ui_debug_window.h"
 #include "game/ui/framework/ui_hud_extended_dialogue_component.h"
 #include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 #include "game/ui/framework/ui_hud_window.h"
@@ -46,7 +49,11 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<UICinematicBarComponent, UIHudFps, UIInputUpdate, UIIntensityBars>();
     types.Add<Ui::UITransformableContainer, Ui::UIWorldMapDialogueComponent>();
     types.Add<UIHudExtendedDialogueComponent, UIHudSimpleDialogueComponent>();
+    types.Add<TalkFrameComponent, TalkBallonComponent, presentation::TypewriterEffect,
+              presentation::component::BubblePopupComponent>();
+    types.Add<TutorialBoardController, TutorialDialogComponent, FlasherGlowComponent>();
     types.Add<Ui::UITemplateAnchoringComponent, Ui::UIResetClippingPositionComponent, GridController>();
+    types.Add<Ui::UIDebugWindow>();
     types.Add<Ui::UITutorialWindow, Ui::UITutorialContent, Ui::UITutorialButton>();
     types.Add<SwipeGestureComponent, LockGestureComponent, ParryGestureComponent, BlockGestureComponent,
               DodgeGestureComponent>();

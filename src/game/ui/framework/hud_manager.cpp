@@ -1,6 +1,7 @@
 #include "game/ui/framework/hud_manager.h"
 
 #include "engine/scene/transform.h"
+#include "engine/ui/touch_box.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
 #include "game/items/backpack.h"
@@ -8,6 +9,7 @@
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/ui/framework/ui_debug_window.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 
@@ -86,6 +88,11 @@ void HudManager::ShowHudWindow() {
             }
             kiUpdateRoutine = StartRoutine(HealthGainRoutine());
         }
+    }
+    // Only a testers' scene lists the debug window, and only there does its button show.
+    if (uiHudWindow && uiHudWindow->buttonHackCollider && Ui::UIManager::instance) {
+        uiHudWindow->buttonHackCollider->GetObject().SetActive(
+            Ui::UIManager::instance->HasWindow(Ui::UIEnumIdentifier::UIDebugWindow));
     }
     // TODO(services): once the button opens the timed-reward window, show it where StatisticsManager holds no basis
     // statistics for GameState::state and the state is not Zud_Dojo; until then it would lead nowhere.
@@ -277,7 +284,13 @@ void HudManager::PauseClickAction() {
 }
 
 void HudManager::HackClickAction() {
-    // TODO(game): toggle the debug window (15), caching it in `uiDebugWindow`.
+    const Ref<Ui::UIManager> ui = Ui::UIManager::instance;
+    if (!ui) return;
+    if (uiDebugWindow && uiDebugWindow->isOpen) {
+        ui->CloseWindow(Ui::UIEnumIdentifier::UIDebugWindow);
+        return;
+    }
+    uiDebugWindow = ui->ShowWindow<Ui::UIDebugWindow>(Ui::UIEnumIdentifier::UIDebugWindow);
 }
 
 void HudManager::ParryIconClicked(Ref<SceneObject> owner) {

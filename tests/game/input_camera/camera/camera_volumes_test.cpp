@@ -2,6 +2,7 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/hero_field.h"
+#include "game/scripting/game_action.h"
 #include "support/world_test.h"
 
 namespace {
@@ -49,6 +50,16 @@ TEST_F(CameraVolumesTest, AGlideVolumeTakesTheCameraToItsPoseAndLetsItGo) {
     ASSERT_TRUE(world.RunUntil([&] { return SqrDistance(CameraPosition(), {6, 8, 6}) < 0.1f; }, 5s));
     world.RunFrames(2);
     EXPECT_FALSE(camera->isPlayingAnimation);
+}
+
+TEST_F(CameraVolumesTest, AGlideVolumeWithAStepWaitsForItsActivation) {
+    Load(R"(<MoveCameraOnCollision target="/Pose" smoothFactor="3" sequenceObject="./Step"/>
+            <Object name="Step"><GameAction/></Object>)");
+    PutHeroAt({0, 0, 6});
+    EXPECT_FALSE(camera->isPlayingAnimation);
+
+    ComponentAt<GameAction>("Volume/Step").Activate();
+    EXPECT_TRUE(world.RunUntil([&] { return SqrDistance(CameraPosition(), {6, 8, 6}) < 0.1f; }, 5s));
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "game/level_objects/platforms/moving_platforms.h"
+
+#include "engine/physics/rigid_body.h"
+
+void PlataformComponent::Describe(Type<PlataformComponent>& type) {
+    type.Field("movementType", &PlataformComponent::movementType);
+    type.Field("targetPositions", &PlataformComponent::targetPositions);
+    type.Field("velocity", &PlataformComponent::velocity);
+    type.Field("currentIndex", &PlataformComponent::currentIndex);
+    type.Field("goToFoward", &PlataformComponent::goToFoward);
+}
+
+void PlataformComponent::OnCreate() {
+    rigid = GetComponent<RigidBody>();
+}
+
+void PlataformComponent::OnFrame() {
+    if (targetPositions.empty()) return;
+    const Vec3 position = GetTransform().Position();
+    if (TurnAtWaypoint(position)) return;
+    const Vec3 next = MoveTowards(position, targetPositions.at(currentIndex)->Position(), velocity * Time::Delta());
+    if (rigid) {
+        rigid->MoveTo(next);
+    } else {
+        GetTransform().SetPosition(next);
+    }
+}
+
+bool PlataformComponent::TurnAtWaypoint(Vec3 position) {
+    if (position != targetPositions.at(currentIndex)->Position()) return false;
+    const int last = Count(targetPositions) - 1;
+    if (goToFoward) {
+        if (++currentIndex > last) {
+            currentIndex = movementType == Movement::Loop ? 0 : last;
+            if (movementType == Movement::PingPong) goToFoward = false;
+        }
+    } else if (--currentIndex < 0) {
+        currentIndex = movementType == Movement::Loop ? last : 0;
+        if (movementType == Movement::PingPong) goToFoward = true;
+    }
+    return true;
+}
+
+void PlatformUpComponent::Describe(Type<PlatformUpComponent>& type) {
+    type.Field("up", &PlatformUpComponent::up);
+    type.Field("speed", &PlatformUpComponent::speed);
+    type.Operation("setUp", &PlatformUpComponent::setUp);
+    type.Operation("setDown", &PlatformUpComponent::setDown);
+}
+
+void PlatformUpComponent::OnCreate() {
+    mainY = GetTransform().Position().y;
+}
+
+void PlatformUpComponent::OnFrame() {
+    Transform& transform = GetTransform();
+    if (up) {
+        transform.Translate(transform.Up() * (speed * Time::Delta()));
+    } else if (transform.Position().y > mainY) {
+        transform.Translate(transform.Up() * (-speed * Time::Delta()));
+    } else {
+        Vec3 position = transform.Position();
+        position.y = mainY;
+        transform.SetPosition(position);
+    }
+}

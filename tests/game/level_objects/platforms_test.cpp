@@ -1,0 +1,253 @@
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/model.h"
+#include "engine/ui/label.h"
+#include "game/characters/combat/melee_weapon.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/characters/player_component.h"
+#include "game/input_camera/effects/self_destroying_effects.h"
+#include "game/input_camera/hero_field.h"
+#include "game/items/item.h"
+#include "game/items/items_manager.h"
+#include "game/level_objects/platforms/breakable_platforms.h"
+#include "game/level_objects/platforms/moving_platforms.h"
+#include "support/world_test.h"
+
+namespace {
+
+using PlatformsTest = WorldTest;
+
+TEST_F(PlatformsTest, AWaypointPlatformPausesAFrameOnEachWaypointAndTurnsByItsKind) {
+    struct Case {
+        std::string_view movement;
+        bool forward;
+        std::string_view frames;  // the waypoint it pauses on in each frame, or '-' for a frame it moves
+    };
+    // A unit a frame, with waypoints a unit apart but for the last, two beyond.
+    for (const Case& each : {Case{"PingPong", false, "00-1--22--1-00-1--22"}, Case{"Loop", false, "0---2--1-0---2"},
+                             Case{"Loop", true, "0-1--2---0-1--2-"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", each.movement, each.forward));
+        world.LoadObjects(fmt::format(R"(
+            <Object name="P0"/><Object name="P1" position="1 0 0"/><Object name="P2" position="3 0 0"/>
+            <Object name="Platform"><RigidBody isKinematic="true"/><BoxCollider size="1 0.2 1"/>
+              <PlataformComponent movementType="{}" goToFoward="{}" velocity="60" targetPositions="/P0, /P1, /P2"/>
+            </Object>)",
+                                      each.movement, each.forward));
+        Transform& platform = ObjectAt("Platform").GetTransform();
+        std::string frames;
+        for (std::size_t frame = 0; frame < each.frames.size(); ++frame) {
+            const float before = platform.Position().x;
+            world.RunFrames();
+            const float x = platform.Position().x;
+            frames += x != before ? '-' : x == 0 ? '0' : x == 1 ? '1' : x == 3 ? '2' : '?';
+        }
+        EXPECT_EQ(frames, each.frames);
+    }
+}
+
+TEST_F(PlatformsTest, ALiftRisesForAsLongAsItIsToldAndSinksBackToItsStart) {
+    world.LoadObjects(R"(<Object name="Lift" position="0 2 0"><PlatformUpComponent/></Object>)");
+    auto& lift = ComponentAt<PlatformUpComponent>("Lift");
+    const auto height = [] { return ObjectAt("Lift").GetTransform().Position().y; };
+    world.RunFor(1s);
+    EXPECT_EQ(height(), 2);
+    lift.setUp();
+    world.RunFor(2s);
+    EXPECT_NEAR(height(), 8, 0.1f);
+    world.RunFor(3s);
+    EXPECT_NEAR(height(), 17, 0.1f);
+    lift.setDown();
+    world.RunFor(4.9s);
+    EXPECT_GT(height(), 2);
+    world.RunFor(0.2s);
+    EXPECT_EQ(height(), 2);
+    world.RunFor(1s);
+    EXPECT_EQ(height(), 2);
+}
+
+TEST_F(PlatformsTest, AShakeStaysWithinItsBandAndGoesBothWays) {
+    world.LoadObjects(R"(<Object name="Board"><Object name="Plank" position="0 1 0"><PlatformVibrationComponent/>
+        </Object></Object>)");
+    Transform& plank = ObjectAt("Board/Plank").GetTransform();
+    float lowest = 1;
+    float highest = 1;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.RunFrames();
+        lowest = std::min(lowest, plank.LocalPosition().y);
+        highest = std::max(highest, plank.LocalPosition().y);
+    }
+    const float step = 0.25f * TestWorld::FRAME;  // it turns once it is past an edge
+    EXPECT_GE(lowest, 1 - PlatformVibrationComponent::BAND - 2 * step);
+    EXPECT_LE(highest, 1 + PlatformVibrationComponent::BAND + 2 * step);
+    EXPECT_LT(lowest, 1 - PlatformVibrationComponent::BAND + step);
+    EXPECT_GT(highest, 1 + PlatformVibrationComponent::BAND - step);
+}
+
+/// A platform of two planks that fall, and a rail that is only for show, over the ground. It gives way under the hero.
+constexpr std::string_view BRIDGE = R"(
+    <Object name="Bridge" position="0 3 6"><PlatformFallComponent resistance="1" fullHealth="150"/>
+      <BoxCollider size="2.2 1 2" center="0 0.6 0" isTrigger="true"/>
+      <TriggerEventComponent><onTriggerEnter><Entry tags="Player"><methodElement>
+        <Method targetObject=".:PlatformFallComponent" methodName="FallPlatform"/></methodElement></Entry>
+      </onTriggerEnter></TriggerEventComponent>
+      <Object name="Left" position="-0.6 0 0"><RigidBody/><BoxCollider size="1 0.2 2"/>
+        <Model><Box size="1 0.2 2" color="#7A5A3A"/></Model></Object>
+      <Object name="Right" position="0.6 0 0"><RigidBody/><BoxCollider size="1 0.2 2"/>
+        <Model><Box size="1 0.2 2" color="#7A5A3A"/></Model></Object>
+      <Object name="Rail" position="0 0.5 0"><RigidBody/></Object>
+    </Object>)";
+
+class BreakablePlatformTest : public WorldTest {
+protected:
+    void Load(std::string_view extra = {}) {
+        world.LoadObjects(fmt::format("{}{}{}", FLAT_GROUND, BRIDGE, extra));
+        world.RunFrames();
+        bridge = ComponentAt<PlatformFallComponent>("Bridge");
+        left = ObjectAt("Bridge/Left").GetComponent<RigidBody>();
+        right = ObjectAt("Bridge/Right").GetComponent<RigidBody>();
+        rail = &ObjectAt("Bridge/Rail");
+    }
+
+    static int Shakes() { return static_cast<int>(Scenes::FindAll<PlatformVibrationComponent>().size()); }
+
+    Ref<PlatformFallComponent> bridge;
+    Ref<RigidBody> left;
+    Ref<RigidBody> right;
+    Ref<SceneObject> rail;
+};
+
+TEST_F(BreakablePlatformTest, ToldToFallItShakesThenDropsItsPiecesWhichFadeAwayOnceTheyLieStill) {
+    Load();
+    ASSERT_EQ(bridge->childrenRigidbody.size(), 3u);
+    EXPECT_TRUE(left->isKinematic && right->isKinematic);
+    EXPECT_EQ(bridge->currentHealth, 150);
+    world.RunFor(1s);
+    EXPECT_TRUE(IsNear(left->GetTransform().Position(), {-0.6f, 3, 6}));
+
+    const Ref<SceneObject> hero = SceneObject::Create("Hero");
+    hero->tag = "Player";
+    hero->AddComponent<SphereCollider>()->GetTransform().SetPosition({0, 3.9f, 6});
+    world.RunFrames();
+    bridge->FallPlatform();  // falling already
+    EXPECT_EQ(log.CountOf("Falling"), 1);
+    EXPECT_EQ(Shakes(), 3);
+    world.RunFor(0.9s);
+    EXPECT_TRUE(left->isKinematic);
+    EXPECT_TRUE(rail);
+    world.RunFor(0.2s);
+    EXPECT_FALSE(left->isKinematic || right->isKinematic);
+    EXPECT_EQ(Shakes(), 0);
+    EXPECT_FALSE(rail);
+    EXPECT_TRUE(left->GetComponent<PlatformFallDisableComponent>());
+
+    // They land, lie still, and fade over half a second.
+    world.RunFor(1.5s);
+    EXPECT_LT(left->GetTransform().Position().y, 0.5f);
+    EXPECT_TRUE(world.RunUntil([&] { return static_cast<bool>(left->GetComponent<RemoveObjectComponent>()); }, 3s));
+    EXPECT_FALSE(left->GetComponent<PlatformFallDisableComponent>());
+    world.RunFor(0.25s);
+    EXPECT_NEAR(left->GetComponent<Model>()->GetMaterial().GetColor().a, 0.5f, 0.05f);
+    world.RunFor(0.3s);
+    EXPECT_FALSE(left);
+}
+
+TEST_F(BreakablePlatformTest, APieceThatKeepsMovingIsNeverTakenAway) {
+    Load();
+    bridge->FallPlatform();
+    world.RunFor(1.1s);
+    right->useGravity = false;
+    right->velocity = {0, 1, 0};  // drifting up
+    world.RunFor(6s);
+    EXPECT_TRUE(right);
+    EXPECT_FALSE(right->GetComponent<RemoveObjectComponent>());
+    EXPECT_FALSE(left);
+}
+
+/// The hero with his katana drawn, beside the platform.
+class PlatformBlowsTest : public BreakablePlatformTest {
+protected:
+    void SetUp() override {
+        Load(fmt::format(R"({}{}{}<Object template="managers/items"/>
+            <Object name="UI" template="ui/registry"><UIManager><listOfWindowsAsTemplates>
+              <Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates></UIManager>
+            </Object>
+            <Object name="HUD"><HudManager/></Object>)",
+                         R"(<Object name="Managers"><TimeScaleManager/><GameManager/></Object>)", HERO, BANDIT));
+        hero = PlayerController::instance;
+        const Ref<Item> katana = ItemsManager::instance->InstantiateItem("W_Katana");
+        ASSERT_TRUE(katana);
+        blade = &katana->GetObject();
+        bridge->Damage(blade);  // held by nobody
+        PlayerComponent::instance->primaryWeapon = katana->GetComponent<MeleeWeapon>();
+        hero->OnAtackButtonDown();
+        ASSERT_TRUE(world.RunUntil(
+            [&] { return PlayerComponent::instance->IsCurrentMeleeWeaponWielded() && hero->isIdleCombat(); }, 4s));
+        world.RunFor(0.8s);
+        bridge->Damage(blade);  // not in a swing
+        bridge->Damage(&ObjectAt("Bandit"));
+        bridge->Damage({});
+        ASSERT_EQ(bridge->currentHealth, 150);
+        // Two blows bring it to nothing.
+        blow = PlayerComponent::instance->attackPower * katana->weaponData->damage;
+        bridge->fullHealth = bridge->currentHealth = 2 * blow;
+    }
+
+    void Swing() {
+        ASSERT_TRUE(world.RunUntil([&] { return hero->isIdleCombat(); }, 3s));
+        world.RunFor(0.8s);
+        hero->AttackAnimation(MeleeWeapon::AttackDirection::Right);
+        ASSERT_TRUE(world.RunUntil([&] { return hero->IsAttacking(); }, 1s));
+    }
+
+    int DamageTexts() const {
+        const std::string text = "Damage " + FormatFloat(blow);
+        const std::vector<Ref<Label>> labels = Scenes::FindAll<Label>();
+        return static_cast<int>(
+            std::ranges::count_if(labels, [&](const Ref<Label>& label) { return label->text == text; }));
+    }
+
+    float blow = 0;
+    Ref<PlayerController> hero;
+    Ref<SceneObject> blade;
+};
+
+TEST_F(PlatformBlowsTest, BlowsOfASwingWearItDownAndWornOutItDropsAtOnce) {
+    Swing();
+    bridge->Damage(blade);
+    EXPECT_EQ(bridge->currentHealth, blow);
+    EXPECT_EQ(DamageTexts(), 1);
+    EXPECT_TRUE(bridge->inVibration);
+    EXPECT_EQ(Shakes(), 3);
+    world.RunFor(0.6s);
+    EXPECT_FALSE(bridge->inVibration);
+    EXPECT_EQ(Shakes(), 0);
+
+    // Down to nothing it only shakes; the next blow drops it without its delay.
+    Swing();
+    bridge->Damage(blade);
+    EXPECT_EQ(bridge->currentHealth, 0);
+    EXPECT_FALSE(bridge->falling);
+    bridge->Damage(blade);
+    EXPECT_TRUE(bridge->hasDestroyed && bridge->falling);
+    EXPECT_EQ(bridge->resistance, 0);
+    world.RunFrames(2);
+    EXPECT_FALSE(left->isKinematic);
+    bridge->Damage(blade);
+    EXPECT_EQ(bridge->currentHealth, -blow);
+}
+
+TEST_F(PlatformBlowsTest, WornOutWhileFallingItStillWaitsItsDelay) {
+    Swing();
+    bridge->FallPlatform();
+    bridge->Damage(blade);
+    bridge->Damage(blade);
+    bridge->Damage(blade);
+    EXPECT_TRUE(bridge->hasDestroyed);
+    EXPECT_EQ(bridge->resistance, 1);
+    world.RunFor(0.4s);
+    EXPECT_TRUE(left->isKinematic);
+    world.RunFor(0.6s);
+    EXPECT_FALSE(left->isKinematic);
+}
+
+}  // namespace
