@@ -12,6 +12,7 @@
 #include "game/items/inventory_initializer.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/items/skills_manager.h"
+#include "game/level_objects/routes/fx_checkpoints.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
@@ -55,6 +56,9 @@ void SetGameHookOrder(HookOrder& order) {
     order.Early<AnalyticsManager>(Hook::Start);
     // A talk waits out the frame's opening, whose length the frame sets as it starts.
     order.Early<TalkFrameComponent>(Hook::Start);
+
+    // The overlay listens for the chain's first target, which its manager announces as it starts.
+    order.Early<FXCheckpointController>(Hook::Start);
 
     // Some managers subscribe only when they start. What needs the loaded state to start is listed after this.
     order.Late<AutoLoad>(Hook::Start);

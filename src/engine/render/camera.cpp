@@ -41,6 +41,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("background", &Camera::background);
     type.Field("targetSize", &Camera::targetSize);
     type.Field("passes", &Camera::passes);
+    type.Field("depthTexture", &Camera::depthTexture);
 }
 
 Ref<Camera> Camera::Main() {

@@ -54,6 +54,9 @@ public:
     Vec2 targetSize;                  // pixels
     /// Full-screen passes: its picture is copied through each, as that material's main texture.
     std::vector<Material> passes;
+    /// Keeps the depth of what is solid for the shaders of what is seen through, as `sceneDepth`: water fades where
+    /// it meets the ground. It costs a copy of the picture's depth, so a perspective camera takes it only when asked.
+    bool depthTexture = false;
     /// Moves the picture, in the camera's own space, and leaves the conversions alone.
     Mat4 shake;
 

@@ -69,7 +69,9 @@ void FramePainter::PaintCamera(Camera& camera, bool antialias) {
 
     // A texture is small, so smoothing it costs little.
     const bool multisample = !solid.empty() && (antialias || destination);
-    const bool isDirect = camera.passes.empty() && (destination || !multisample);
+    // The depth is copied from a texture, whose format is known, and never from the screen.
+    const bool keepsDepth = camera.depthTexture && !camera.orthographic;
+    const bool isDirect = camera.passes.empty() && (destination || (!multisample && !keepsDepth));
     const Texture* surface = isDirect ? destination : &Workspace(camera, 0);
     Target(surface, multisample);
     if (camera.clear != Camera::Clear::Depth) {
@@ -77,8 +79,8 @@ void FramePainter::PaintCamera(Camera& camera, bool antialias) {
     } else {
         device.Clear(surface ? std::optional(Color::CLEAR) : std::nullopt);
     }
-    device.SetFrame(FrameOf(camera, hasShadows));
-    DrawWorld(camera);
+    device.SetFrame(FrameOf(camera, hasShadows, keepsDepth));
+    DrawWorld(camera, keepsDepth ? surface : nullptr, multisample);
     DrawCanvas(camera);
     if (multisample) device.Resolve(*surface);
     if (!isDirect) CopyThroughPasses(camera, destination);
@@ -108,7 +110,7 @@ void FramePainter::CopyThroughPasses(Camera& camera, const Texture* destination)
     }
 }
 
-FrameValues FramePainter::FrameOf(const Camera& camera, bool hasShadows) const {
+FrameValues FramePainter::FrameOf(const Camera& camera, bool hasShadows, bool keepsDepth) const {
     const Lighting& lighting = stage.lighting;
     const Sun* sun = stage.suns.empty() ? nullptr : stage.suns.back();
     const Vec3 eye = camera.GetTransform().Position(), forward = camera.GetTransform().Forward();
@@ -123,6 +125,7 @@ FrameValues FramePainter::FrameOf(const Camera& camera, bool hasShadows) const {
         .skyAmbient = lighting.ambient.ToVec4(),
         .groundAmbient = (lighting.ambient * lighting.groundBounce).ToVec4(),
         .fogColor = lighting.fogColor.ToVec4(),
+        .depthRange = {camera.nearPlane, camera.farPlane, keepsDepth ? 1.0f : 0.0f, 0},
     };
     if (lighting.fogEnd > lighting.fogStart && !camera.orthographic) {
         frame.fogRange = {lighting.fogStart, 1 / (lighting.fogEnd - lighting.fogStart),
@@ -179,13 +182,14 @@ void FramePainter::Enqueue(const DrawCall& call, int order, float distance) {
 }
 
 // Solid things go from near to far and the sky after them, so that few pixels are shaded twice.
-void FramePainter::DrawWorld(const Camera& camera) {
+void FramePainter::DrawWorld(const Camera& camera, const Texture* depthSource, bool multisample) {
     const auto drawSorted = [&](std::vector<Queued>& queue) {
         std::ranges::sort(queue, {},
                           [](const Queued& each) { return std::tuple(each.order, each.distance, each.arrival); });
         for (const Queued& each : queue) device.Draw(each.call);
     };
     drawSorted(solid);
+    if (depthSource && !transparent.empty()) device.CopyDepth(*depthSource, multisample);
     if (camera.clear == Camera::Clear::Sky && !camera.orthographic && !stage.skies.empty()) {
         device.Draw({.mesh = &stage.skies.back()->Backdrop(stage.lighting.fogColor), .material = &skyMaterial});
     }

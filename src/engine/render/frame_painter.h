@@ -27,10 +27,11 @@ private:
     const Texture& Workspace(Camera& camera, size_t index);
     void CopyThroughPasses(Camera& camera, const Texture* destination);
 
-    FrameValues FrameOf(const Camera& camera, bool hasShadows) const;
+    FrameValues FrameOf(const Camera& camera, bool hasShadows, bool keepsDepth) const;
     void Gather(const Camera& camera);
     void Enqueue(const DrawCall& call, int order, float distance);
-    void DrawWorld(const Camera& camera);
+    /// With a source, the depth of what is solid is copied from it before anything is drawn that can be seen through.
+    void DrawWorld(const Camera& camera, const Texture* depthSource, bool multisample);
     void DrawCanvas(const Camera& camera);
 
     const Stage& stage;

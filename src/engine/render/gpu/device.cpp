@@ -123,6 +123,31 @@ void Device::TargetShadowMap(int size) {
     Clear(std::nullopt);
 }
 
+void Device::CopyDepth(const Texture& texture, bool multisample) {
+    const int width = texture.Width(), height = texture.Height();
+    if (sceneDepthSize != glm::ivec2(width, height)) {
+        sceneDepth.Release();
+        sceneDepthFramebuffer.Release();
+        sceneDepthSize = {width, height};
+    }
+    glActiveTexture(GL_TEXTURE0 + GpuProgram::SCENE_DEPTH_UNIT);
+    const bool isNew = sceneDepth.Create();
+    glBindTexture(GL_TEXTURE_2D, sceneDepth.Name());
+    if (isNew) {
+        // Of the same format as the depth of the pictures, or the copy fails.
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, width, height);
+        SetSampling(GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    if (BindFramebuffer(sceneDepthFramebuffer)) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, sceneDepth.Name(), 0);
+    }
+    const GpuObject& drawn = multisample ? texture.gpu.sampleFramebuffer : texture.gpu.framebuffer;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.Name());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn.Name());
+}
+
 void Device::Clear(const std::optional<Color>& color) {
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glDepthMask(GL_TRUE);

@@ -21,6 +21,7 @@ struct FrameValues {
     Vec4 groundAmbient;
     Vec4 fogColor;
     Vec4 fogRange{0, 0, 1, 0};
+    Vec4 depthRange;  // near and far plane; z is 1 while `sceneDepth` holds the depth of what is solid
 };
 
 /// The only class that speaks to the graphics context. It uploads meshes, textures and shaders as they are first used.
@@ -41,6 +42,9 @@ public:
     void Resolve(const Texture& texture);
     /// Clears it too.
     void TargetShadowMap(int size);
+    /// Copies the depth drawn so far into the texture to `sceneDepth`, for shaders that see through to it. Drawing
+    /// then goes on into the texture.
+    void CopyDepth(const Texture& texture, bool multisample);
 
     /// Depth always, and colour when one is given.
     void Clear(const std::optional<Color>& color);
@@ -64,4 +68,7 @@ private:
     GpuObject repeating{GpuObject::Kind::Sampler};
     GpuObject shadowMap{GpuObject::Kind::Texture};
     GpuObject shadowFramebuffer{GpuObject::Kind::Framebuffer};
+    GpuObject sceneDepth{GpuObject::Kind::Texture};
+    GpuObject sceneDepthFramebuffer{GpuObject::Kind::Framebuffer};
+    glm::ivec2 sceneDepthSize{0};
 };

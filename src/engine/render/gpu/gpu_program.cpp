@@ -47,6 +47,7 @@ bool GpuProgram::Build(const Shader& shader) {
 
     glUseProgram(program.Name());
     glUniform1i(glGetUniformLocation(program.Name(), "shadowMap"), SHADOW_MAP_UNIT);
+    glUniform1i(glGetUniformLocation(program.Name(), "sceneDepth"), SCENE_DEPTH_UNIT);
     jointsLocation = glGetUniformLocation(program.Name(), "joints");
     locations.clear();
     for (const Shader::Property& property : shader.Properties()) {

@@ -11,6 +11,8 @@ class Shader;
 class GpuProgram {
 public:
     static constexpr int SHADOW_MAP_UNIT = 0;
+    /// Above those that materials use: the fewest units a context may have is 16.
+    static constexpr int SCENE_DEPTH_UNIT = 15;
 
     /// Makes it the current program, compiling it first if need be. False, with one logged error, if it is faulty.
     bool Use(const Shader& shader, const std::vector<std::string>& keywords);

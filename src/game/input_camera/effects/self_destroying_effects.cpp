@@ -13,6 +13,17 @@ void AutoDestroyParticleComponent::OnFrame() {
     if (particle && !particle->IsAlive()) Destroy(&GetObject());
 }
 
+void InativateComponent::Describe(Type<InativateComponent>& type) {
+    type.Field("timeToFade", &InativateComponent::timeToFade);
+}
+
+void InativateComponent::OnFrame() {
+    secondsPassed += Time::Delta();
+    if (secondsPassed < timeToFade) return;
+    GetObject().SetActive(false);
+    Destroy(this);
+}
+
 void DestroyEffectComponent::Describe(Type<DestroyEffectComponent>& type) {
     type.Field("timeToDestroy", &DestroyEffectComponent::timeToDestroy);
 }

@@ -17,6 +17,18 @@ private:
     void OnFrame() override;
 };
 
+/// Deactivates its object after a set time of game time, and then goes.
+class InativateComponent : public Component {
+public:
+    static void Describe(Type<InativateComponent>& type);
+
+    float timeToFade = 2;  // seconds
+    float secondsPassed = 0;
+
+private:
+    void OnFrame() override;
+};
+
 /// Takes its effect away after a set time.
 class DestroyEffectComponent : public Component {
 public:
