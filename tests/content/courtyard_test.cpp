@@ -5,11 +5,14 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/label.h"
 #include "game/characters/controllers/player_controller.h"
+#include "game/core/game_manager.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
+#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
 #include "support/hud_shots.h"
 #include "support/world_test.h"
 
@@ -182,6 +185,7 @@ TEST_F(CourtyardTest, TheCastleWithItsPeopleKeepsToTheBudgetWhereTheCameraStands
     world.Get<ScreenState>().width = 160;
     world.Get<ScreenState>().height = 90;
     world.LoadScene("Level_A_ZudCastle");
+    ObjectAt("Welcome").SetActive(false);  // the steward's welcome of a first arrival, with its panel
     world.RunFor(1s);
     const Fullest fullest = MeasureViews(Camera::Main()->GetTransform());
     EXPECT_GT(fullest.views, 200);
@@ -236,7 +240,8 @@ TEST_F(CourtyardTest, Pictures) {
 }
 
 /// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of the castle as it is played, at 4:3 and 21:9:
-/// its market with the vendors at their stalls, a shop with its vendor's portrait, and old Heiji in the framed panel.
+/// the steward's welcome as the camera glides over the court, its market with the vendors at their stalls, a shop
+/// with its vendor's portrait, and old Heiji in the framed panel.
 class CastlePictures : public WorldTest {
 protected:
     void Take(std::string_view size, int width, int height) {
@@ -244,6 +249,23 @@ protected:
         HudShots shots(world, fmt::format("Castle-{}", size), width, height);
         world.LoadScene("Level_A_ZudCastle");
         world.RunFor(1s);  // the scene's fade from black
+
+        // Oume's welcome: each of her lines once the camera has glided to what she speaks of, and his answer.
+        const auto says = [](std::string_view words) {
+            const std::vector<Ref<UIHudExtendedDialogueComponent>> panels =
+                Scenes::FindAll<UIHudExtendedDialogueComponent>();
+            const Ref<Label> label = panels.empty() ? nullptr : panels[0]->extendedDialogueTextLabel;
+            return label && label->text.find(words) != std::string::npos;
+        };
+        for (const auto& [words, name, glide] :
+             {std::tuple{"Welcome home", "welcome", 4s}, std::tuple{"stalls again", "welcome_market", 4s},
+              std::tuple{"Genzo keeps", "welcome_forge", 4s}, std::tuple{"beyond the gate", "welcome_gate", 4s},
+              std::tuple{"I will bring the lantern home", "welcome_answer", 1s}}) {
+            ASSERT_TRUE(world.RunUntil([&] { return says(words); }, 20s)) << words;
+            world.RunFor(glide);
+            shots.Shoot(name);
+        }
+        ASSERT_TRUE(world.RunUntil([] { return GameManager::GetGameplayState() != GameplayState::CINEMATIC; }, 10s));
         PlayerController& hero = *PlayerController::instance;
         const auto stand = [&](Vec3 at, float yaw) {
             hero.navMeshAgent->Warp(at);

@@ -3,8 +3,10 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/label.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
+#include "game/core/game_manager.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/items/item_data.h"
@@ -14,6 +16,9 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/spawners/spawner_component.h"
+#include "game/persistence/persistence_manager.h"
+#include "game/scripting/events_manager.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 namespace {
@@ -147,6 +152,65 @@ TEST_F(Level001Test, TheSpawnersMakeTheirGroupsOnTheNamedSpotsAndThePatrolsWalkT
     EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolA").patrolPoints.size(), 4u);
     EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolB").patrolPoints.size(), 5u);
     EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolB").iterationType, PatrolRoute::IterationTypeEnum::Loop);
+}
+
+/// Hana's rescue is played by the road's playthrough; here, what the save's memory of it does to a later journey.
+TEST_F(Level001Test, HanaWaitsBoundInTheCampUntilFreedAndHasGoneHomeOnTheNextJourney) {
+    const auto shown = [](std::string_view path) {
+        const Ref<SceneObject> object = Scenes::FindObject(path);
+        return object && object->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown("Hana"));
+    EXPECT_TRUE(shown("HanaBonds/Captive/Rope"));
+    EXPECT_FALSE(shown("Hana/Tap")) << "bound, she cannot be talked to";
+    EXPECT_FALSE(shown("HanaBonds/Captive/Rescue")) << "while the camp stands";
+
+    // Freed and saved, she is gone from the next journey's camp, and its fall starts no rescue.
+    EventsSystem::EventsManager::instance->ActivateEvent(EventsSystem::EventIdEnum::Event_40);
+    PersistenceManager::instance->SaveStateData();
+    world.LoadScene("Level_001");
+    world.RunFrames(2);
+    EXPECT_FALSE(shown("Hana"));
+    EXPECT_FALSE(shown("HanaBonds"));
+    EventsSystem::EventsManager::instance->TriggerEvent(EventsSystem::EventIdEnum::Event_41);
+    world.RunFor(1s);
+    EXPECT_NE(GameManager::GetGameplayState(), GameplayState::CINEMATIC);
+}
+
+/// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of Hana's rescue at 4:3 and 21:9: the bubbles
+/// over the two of them, and her words and his in the framed panel.
+class RescuePictures : public WorldTest {
+protected:
+    void Take(std::string_view size, int width, int height) {
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Rescue-{}", size), width, height);
+        world.LoadScene("Level_001");
+        for (const char* spawner : {"PatrolSpawner", "CampSpawner"}) ObjectAt(spawner).SetActive(false);
+        world.RunFor(1s);
+        // The camp has fallen, and he comes up to her.
+        EventsSystem::EventsManager::instance->TriggerEvent(EventsSystem::EventIdEnum::Event_41);
+        PlayerController::instance->navMeshAgent->Warp({-7.5f, 0, -2});
+        const auto shows = [](std::string_view words) {
+            return std::ranges::any_of(Scenes::FindAll<Label>(), [&](const Ref<Label>& label) {
+                return label->GetObject().IsActiveInHierarchy() && label->text.find(words) != std::string::npos;
+            });
+        };
+        for (const auto& [words, name] :
+             {std::pair{"Hold still", "cut"}, std::pair{"I prayed", "thanks"}, std::pair{"I kept the Dawn", "keeper"},
+              std::pair{"Where is the lantern", "asks"}, std::pair{"Shiso Fort", "where"}}) {
+            ASSERT_TRUE(world.RunUntil([&] { return shows(words); }, 20s)) << words;
+            world.RunFor(1s);
+            shots.Shoot(name);
+        }
+    }
+};
+
+TEST_F(RescuePictures, Narrow) {
+    Take("4x3", 960, 720);
+}
+
+TEST_F(RescuePictures, Wide) {
+    Take("21x9", 1680, 720);
 }
 
 TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {

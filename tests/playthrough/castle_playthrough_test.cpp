@@ -31,7 +31,12 @@ namespace {
 class CastlePlaythrough : public Playthrough {
 protected:
     void Enter() {
+        // Past Oume's welcome of his first arrival, the castle as he finds it on coming home again.
         Launch("--scene Level_A_ZudCastle");
+        WaitForScene("Level_A_ZudCastle");
+        WaitUntil("the welcome begins", [] { return InAScene(); }, 3s);
+        TapThroughTheScene();
+        Relaunch("--scene Level_A_ZudCastle");
         WaitForScene("Level_A_ZudCastle");
         Wait(1.5s);
     }
@@ -87,6 +92,66 @@ protected:
         WaitUntil(fmt::format("he ends his {}", what), [&] { return !isOn(); }, 3s);
     }
 };
+
+TEST_F(CastlePlaythrough, OumeShowsHimRoundTheFirstTimeHeComesHomeAndNeverAgain) {
+    Launch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    const auto says = [](std::string_view words) {
+        const std::vector<Ref<UIHudExtendedDialogueComponent>> panels =
+            Scenes::FindAll<UIHudExtendedDialogueComponent>();
+        const Ref<Label> label = panels.empty() ? nullptr : panels[0]->extendedDialogueTextLabel;
+        return label && label->text.find(words) != std::string::npos && Shows(label->text);
+    };
+    const auto cameraAt = [] { return Camera::Main()->GetTransform().Position(); };
+    const auto shot = [](std::string_view name) {
+        return Scenes::FindObject("Welcome")->FindChild(fmt::format("Shots/{}", name))->GetTransform().Position();
+    };
+
+    // She greets him in the framed panel, with her bust and her name, and he stands still for it. The camera glides
+    // to the two of them, over the stalls before the keep, across to the forge and down to the gate as she tells of
+    // each, and a tap moves her words on; then he answers her.
+    const Vec3 cameraBefore = cameraAt();
+    WaitUntil("the welcome begins", [] { return InAScene(); }, 3s);
+    const Vec3 standing = HeroAt();
+    for (const auto& [words, where] :
+         {std::pair{"Welcome home", "Meeting"}, std::pair{"the vendors set up their stalls", "Market"},
+          std::pair{"Genzo keeps his forge", "Forge"}, std::pair{"beyond the gate lies the valley", "Gate"}}) {
+        WaitUntil(fmt::format("she says \"{}\"", words), [&] { return says(words); });
+        WaitUntil(fmt::format("the camera glides to the {}", where),
+                  [&] { return Distance(cameraAt(), shot(where)) < 0.5f; });
+        Screenshot(where);
+        EXPECT_TRUE(Shows("Oume"));
+        input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));
+    }
+    EXPECT_LT(Distance(Flat(HeroAt()), Flat(standing)), 0.3f);
+    TapThroughTheScene();
+
+    // Then he is the player's again, with the camera behind him as before. He turns round to the gate, where she
+    // stands, and a tap on her walks him up to her: she talks of the map and the stalls.
+    EXPECT_LT(Distance(cameraAt(), cameraBefore), 1.5f);
+    EXPECT_FALSE(Scenes::FindObject("Welcome")) << "the welcome is over for good";
+    TurnRoundToTheGate();
+    Tap(Scenes::FindObject("Oume")->GetTransform().Position() + Vec3(0, 1, 0));
+    WaitUntil("she talks of the map", [&] { return says("The valley is on my map"); }, 20s);
+    Screenshot("oume");
+    const auto talkOver = [] {
+        return !Scenes::FindObject("Oume")->GetComponent<SmartObjects::SmartObject>()->IsInteracting();
+    };
+    for (int tap = 0; tap < 8 && !talkOver(); ++tap) {
+        input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));  // a tap anywhere goes on
+        Wait(0.6s);
+    }
+    WaitUntil("he is done with Oume", talkOver);
+
+    // The save keeps her welcome, and the castle starts without it from then on.
+    Relaunch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    Wait(4s);
+    EXPECT_FALSE(InAScene());
+    EXPECT_FALSE(says("Welcome home"));
+    EXPECT_FALSE(Scenes::FindObject("Welcome")) << "the welcome is over for good";
+    Screenshot("home again");
+}
 
 TEST_F(CastlePlaythrough, HeWalksWhereTappedJumpsTheChannelAndFencesABanditByAWallThatFades) {
     Enter();

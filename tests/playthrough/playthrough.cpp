@@ -4,11 +4,15 @@
 
 #include "app/app.h"
 #include "app/options.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/touch_box.h"
+#include "game/core/game_manager.h"
+#include "game/core/kavrel_collision.h"
+#include "game/core/tags.h"
 
 namespace {
 
@@ -179,16 +183,73 @@ void Playthrough::Drag(std::string_view fromPath, std::string_view toPath, Durat
 }
 
 void Playthrough::WalkOutOfTheCastle() {
-    input->Tap(Screen::Size() * Vec2(0.5f, 0.15f));
-    WaitUntil("the camera looks at the gate", [] {
-        const Vec3 look = Camera::Main()->GetTransform().Forward();
-        return Normalized(Vec3(look.x, 0, look.z)).z < -0.6f;
-    });
+    TapThroughTheScene();  // the steward's welcome, the first time he comes home
+    TurnRoundToTheGate();
     Screenshot("the gate");
     Tap(Vec3(0, 0, -20));
     WaitForScene("WorldMap", 20s);
     WaitForText("The Valley of Kavrelon");
     Wait(0.5s);
+}
+
+void Playthrough::TurnRoundToTheGate() {
+    const Vec3 gate{0, 0, -20};
+    const auto gateShows = [&] {
+        const Vec3 place = Camera::Main()->WorldToScreenPoint(gate);
+        return place.z > 0 && IsOnScreen(place) && !TouchBox::TopmostAt(place);
+    };
+    // A tap on the ground just below him, between him and the camera, turns him round at once. Where the camera
+    // stands close behind him, and the ground there is out of view or under the HUD, he goes a few steps towards
+    // the gate, or ahead and to his right, and the camera swings behind him each time.
+    for (int step = 0; step < 8 && !gateShows(); ++step) {
+        const Transform& camera = Camera::Main()->GetTransform();
+        const Vec3 hero = Scenes::FindWithTag("Player")->GetTransform().Position();
+        const Vec3 back = Normalized(Vec3(camera.Position().x - hero.x, 0, camera.Position().z - hero.z));
+        const Vec3 right(-back.z, 0, back.x);
+        const Vec3 toGate = Normalized(Vec3(gate.x - hero.x, 0, gate.z - hero.z));
+        std::vector<Vec3> ways{back * 1.8f, back * 2.6f, toGate * 4.0f, toGate * 2.5f};
+        for (const float ahead : {1.5f, 3.0f, 4.5f}) {
+            for (const float aside : {3.0f, 2.0f, 4.0f}) ways.push_back(right * aside - back * ahead);
+        }
+        std::optional<Vec2> ground;
+        for (const Vec3 way : ways) {
+            const Vec3 place = Camera::Main()->WorldToScreenPoint(hero + way);
+            if (ground || place.z <= 0 || !IsOnScreen(place) || TouchBox::TopmostAt(place)) continue;
+            const std::optional<CastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Vec2(place)),
+                                                                UNLIMITED, KavrelCollision::TappableLayers);
+            if (hit && HasTag(hit->GetObject(), Tags::Ground)) ground = Vec2(place);
+        }
+        if (!ground) GiveUp("no ground near him shows");
+        input->Tap(*ground);
+        (void)world->RunUntil(gateShows, 2.5s);
+    }
+    WaitUntil("the camera looks at the gate", gateShows);
+}
+
+bool Playthrough::InAScene() {
+    return GameManager::GetGameplayState() == GameplayState::CINEMATIC;
+}
+
+void Playthrough::TapThroughTheScene(Duration limit) {
+    const double until = Time::Real() + std::chrono::duration<double>(limit).count();
+    while (InAScene() && Time::Real() < until) {
+        input->Tap(Screen::Size() * Vec2(0.5f, 0.6f));
+        (void)world->RunUntil([] { return !InAScene(); }, 0.6s);
+    }
+    WaitUntil("the scene gives him back to the player", [] { return !InAScene(); }, 1s);
+    // The camera goes back behind him: once it has stood still for a while, the next tap is also no second half of
+    // a double tap.
+    Vec3 last = Camera::Main()->GetTransform().Position();
+    int stillFrames = 0;
+    WaitUntil(
+        "the camera settles behind him",
+        [&] {
+            const Vec3 now = Camera::Main()->GetTransform().Position();
+            stillFrames = Distance(now, last) < 0.002f ? stillFrames + 1 : 0;
+            last = now;
+            return stillFrames >= 30;
+        },
+        8s);
 }
 
 void Playthrough::Screenshot(std::string_view name) {

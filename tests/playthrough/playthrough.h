@@ -42,9 +42,16 @@ protected:
     /// Holds one widget for `pause`, carries it to another and lets go.
     void Drag(std::string_view fromPath, std::string_view toPath, Duration pause = {});
 
-    /// From inside the castle's gate, where a new game and the map bring him, out of it to the map: a tap on the
-    /// ground just below him turns him round, the camera swings behind him, and a tap in the gate walks him out.
+    /// From inside the castle's gate, where a new game and the map bring him, out of it to the map: past the
+    /// steward's welcome the first time he comes home, he turns round to the gate and a tap in it walks him out.
     void WalkOutOfTheCastle();
+    /// Inside the castle, taps him round until the camera behind him looks at the gate.
+    void TurnRoundToTheGate();
+    /// Whether a scripted scene holds the hero, so that he is no player's to move.
+    static bool InAScene();
+    /// Taps a scripted scene on, line by line, where a finger rests on no widget, until the hero is the player's
+    /// again and the camera has settled behind him.
+    void TapThroughTheScene(Duration limit = 90s);
 
     /// Runs one frame. On a tour it is saved as a picture, numbered in the order of the route.
     void Screenshot(std::string_view name);

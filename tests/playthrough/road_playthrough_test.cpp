@@ -9,11 +9,13 @@ namespace {
 
 using State = GameState::STATE;
 
-/// The main road from a new installation: the castle, out of its gate to the map, along the Aioi road to its exit,
-/// and back on the map to the pass beyond it.
+/// The main road from a new installation: the castle, out of its gate to the map, along the Aioi road through the
+/// camp, where Hana is freed, to its exit, and back on the map to the pass beyond it.
 class RoadPlaythrough : public RoadFight {
 protected:
     static PersistenceStateData Saved() { return PersistenceManager::instance->SilentlyLoadStateData(); }
+    /// Whether the save remembers Hana's rescue.
+    static bool HanaFreed() { return std::ranges::count(Saved().activeEvents, std::string("Event_40")) == 1; }
     /// The revival charms that the save holds.
     static int CharmsSaved() {
         PersistenceStateData data = Saved();
@@ -109,6 +111,19 @@ TEST_F(RoadPlaythrough, FromANewGameAlongTheRoadThroughAFallToItsExitAndOnOverTh
     ASSERT_FALSE(Sheet().IsDead()) << "he fell in the camp";
     Screenshot("the camp won");
 
+    // Hana, bound to a stake by the west tents, calls out; he goes up to her and cuts her loose, and she tells him,
+    // in bubbles and in the framed panel, that Gorozan took the lantern over the pass. Then he is the player's again,
+    // and the save remembers her rescue.
+    const SceneObject& hana = *Scenes::FindObject("Hana");
+    WalkTowardsUntil(hana, "he comes up to Hana", [] { return InAScene(); });
+    WaitForText("Hold still. I will cut you loose.");
+    Screenshot("the rescue");
+    WaitForText("I kept the Dawn Lantern's flame", 20s);
+    Screenshot("hana");
+    EXPECT_FALSE(Scenes::FindObject("HanaBonds/Captive/Rope"));
+    TapThroughTheScene();
+    EXPECT_TRUE(HanaFreed());
+
     // On up the road past the shrine in the grove, which lights and heals him, to the clearing, where five step out
     // of the trees around him; and on over the fields to the shrine gate at the end of the road.
     const float healthBeforeTheGrove = Sheet().health;
@@ -179,6 +194,7 @@ TEST_F(RoadPlaythrough, FromANewGameAlongTheRoadThroughAFallToItsExitAndOnOverTh
     EXPECT_EQ(WorldMapManager::instance->CalculateMapPointsStars(), stars);
     EXPECT_EQ(CharmsSaved(), 1);
     EXPECT_EQ(Saved().totalExperience, experience);
+    EXPECT_TRUE(HanaFreed()) << "Hana's rescue";
 }
 
 }  // namespace

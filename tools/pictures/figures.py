@@ -185,6 +185,9 @@ VILLAGER_BUST = Bust("#8C9A68", "cloth", cloth="#E2D6BC")
 # The castle's people, dressed as they are in the court.
 OSHIN_BUST = Bust("#9A5A6A", "bun")
 HEIJI_BUST = Bust("#5A6A5A", "knot", hair="#B8B4AC")
+# The steward at the gate, grey and upright in indigo; the lantern's keeper in a keeper's white and vermilion.
+OUME_BUST = Bust("#3E4A66", "bun", GOLD, hair="#8A8680")
+HANA_BUST = Bust("#ECE4D4", "band", VERMILION, cloth=VERMILION)
 SMITH_BUST = Bust("#4A4A50", "band", beard=True)
 MERCHANT_BUST = Bust("#6A4A5E", "knot", GOLD)
 COOK_BUST = Bust("#B5654A", "cloth")

@@ -12,9 +12,9 @@ from pathlib import Path
 import logo
 from buildings import banner, boat, bridge, cottage, keep, lantern, palisade, torii, watchtower
 from canvas import GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, Picture, box, brush, dot, mix, polyline, spline
-from figures import (COOK_BUST, FARMER_BUST, HEIJI_BUST, KNAVE_BUST, MERCHANT_BUST, OSHIN_BUST, OZAREN, PRIEST_BUST,
-                     RENZO, RENZO_BUST, SAGE_BUST, SMITH_BUST, TRADER_BUST, VILLAGER_BUST, YOUNG_OZAREN, YOUNG_RENZO,
-                     Bust, bandit, bust, mane, mask, mask_half, on_guard, sleeper, standing)
+from figures import (COOK_BUST, FARMER_BUST, HANA_BUST, HEIJI_BUST, KNAVE_BUST, MERCHANT_BUST, OSHIN_BUST, OUME_BUST,
+                     OZAREN, PRIEST_BUST, RENZO, RENZO_BUST, SAGE_BUST, SMITH_BUST, TRADER_BUST, VILLAGER_BUST,
+                     YOUNG_OZAREN, YOUNG_RENZO, Bust, bandit, bust, mane, mask, mask_half, on_guard, sleeper, standing)
 from nature import (bamboo, bough, cliff, crane, disc, falling_leaves, flames, geese, grass, hill, mist, peak, pine,
                     rain, ridge, scallops, sky, smoke, specks, water)
 
@@ -633,6 +633,16 @@ def oshin_bust(p):
 @picture("Dialogue/heiji", (400, 400))
 def heiji_bust(p):
     bust(p, HEIJI_BUST)
+
+
+@picture("Dialogue/oume", (400, 400))
+def oume_bust(p):
+    bust(p, OUME_BUST)
+
+
+@picture("Dialogue/hana", (400, 400))
+def hana_bust(p):
+    bust(p, HANA_BUST)
 
 
 def portrait(look, ground):

@@ -17,6 +17,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/scripting/events_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_pause_window.h"
@@ -31,7 +32,10 @@ protected:
 
     void Enter() {
         world.LoadScene("Level_A_ZudCastle");
+        // A castle that has welcomed him home already: the steward's welcome would hold the game in its scene.
+        ObjectAt("Welcome").SetActive(false);
         world.RunFrames(2);
+        EventsSystem::EventsManager::instance->ActivateEvent(EventsSystem::EventIdEnum::Zud_Castle_FirstTime);
         pause = PauseManager::instance;
     }
 
@@ -167,6 +171,7 @@ TEST_F(PauseManagerTest, TheStickButtonSwitchesTheHerosControlsAndKeepsTheChoice
 }
 
 TEST_F(PauseManagerTest, LeavingWithNothingToLoseGoesAtOnceToANormalLevelOrTheMenu) {
+    PersistenceManager::instance->SaveStateData();  // the welcome given, for the castle that the restart loads
     // In the slow motion of the hero's death, as it were.
     TimeScaleManager::instance->StartAlternateTimeScale(5, 0.15f, true, false);
     pause->ShowPauseWindow();

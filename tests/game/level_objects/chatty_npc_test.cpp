@@ -212,6 +212,7 @@ class ChattyNpcInTheCastleTest : public WorldTest {
 protected:
     void SetUp() override {
         world.LoadScene("Level_A_ZudCastle");
+        ObjectAt("Welcome").SetActive(false);  // the steward's welcome of a first arrival
         world.RunFrames(2);
         const Ref<SceneObject> villager =
             Instantiate(LoadTemplate("characters/villager"), {2.5f, 0, -7}, Euler(0, 200, 0));
