@@ -7,6 +7,7 @@
 #include "game/core/debug/items_gui_test.h"
 #include "game/core/debug/test_scripts.h"
 #include "game/input_camera/camera/camera_controller.h"
+#include "game/level_objects/spawners/spawn_component.h"
 #include "playthrough/playthrough.h"
 
 namespace {
@@ -92,12 +93,23 @@ TEST_F(SandboxPlaythrough, TheScreensKeysAndDrillsOfTheTestScriptsWork) {
     input->Press(Key::K);
     EXPECT_EQ(face.material->GetFloat("_Blend"), 1);
 
-    // The drills cut within five seconds.
+    // The mat scatters mon as he steps on it, and they come to him.
+    const int mon = PlayerComponent::instance->GetMon();
+    Tap(Vec3(-4, 0, -14));
+    WaitUntil("he gathers the mat's mon", [&] { return PlayerComponent::instance->GetMon() == mon + 5; }, 15s);
+
+    // The drills cut within five seconds, and the respawner has found its bandit.
     Wait(5s);
-    for (const Ref<TestsOfAnimatorController>& drill : Scenes::FindAll<TestsOfAnimatorController>()) {
-        const AnimatorStateInfo state = drill->GetComponent<Animator>()->CurrentState(0);
-        EXPECT_NE(state.pathHash, HashName("Base Layer.Guard")) << drill->GetObject().name;
-    }
+    EXPECT_EQ(Scenes::Find<SpawnComponent>()->enemyObject->name, "Bandit");
+    WaitUntil(
+        "both drills cut",
+        [] {
+            return std::ranges::none_of(
+                Scenes::FindAll<TestsOfAnimatorController>(), [](const Ref<TestsOfAnimatorController>& drill) {
+                    return drill->GetComponent<Animator>()->CurrentState(0).pathHash == HashName("Base Layer.Guard");
+                });
+        },
+        1s);
     Screenshot("the drills");
 }
 
