@@ -19,6 +19,7 @@
 #include "game/persistence/persistence_manager.h"
 #include "game/scripting/events_manager.h"
 #include "support/hud_shots.h"
+#include "support/view_budget.h"
 #include "support/world_test.h"
 
 namespace {
@@ -214,8 +215,6 @@ TEST_F(RescuePictures, Wide) {
 }
 
 TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad) {
-    RenderSystem& render = world.Get<RenderSystem>();
-    Transform& camera = Camera::Main()->GetTransform();
     std::vector<Vec3> stands = Road();
     ASSERT_GT(stands.size(), 30u);
     stands.push_back(At("SpawnerCamp/Spot0"));
@@ -227,35 +226,10 @@ TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad)
         fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
     }
 
-    DrawStatistics most, mostWithShadows;
-    for (const Vec3 hero : stands) {
-        for (int i = 0; i < Count(fighters); ++i) {
-            const Vec3 offset = i == 0 ? Vec3{} : Euler(0, 72.0f * i, 0) * Vec3{0, 0, 3};
-            fighters[i]->GetTransform().SetPosition(hero + offset);
-        }
-        for (int heading = 0; heading < 360; heading += 45) {
-            const Vec3 ahead = Euler(0, static_cast<float>(heading), 0) * WORLD_FORWARD;
-            camera.SetPosition(hero - ahead * 7.0f + Vec3{0, 4.5f, 0});
-            camera.LookAt(hero + Vec3{0, 1.5f, 0});
-            world.PrepareToDraw();
-            render.Draw();
-            // The sun's shadows are redrawn only when the view has moved some way: the budget holds for the frames
-            // between, and the frames that redraw them are counted apart.
-            const DrawStatistics redrawn = render.Statistics();
-            render.Draw();
-            const DrawStatistics drawn = render.Statistics();
-            EXPECT_LE(drawn.drawCalls, 150) << "from " << hero.x << " " << hero.z << " facing " << heading;
-            EXPECT_LE(drawn.triangles, 30'000) << "from " << hero.x << " " << hero.z << " facing " << heading;
-            most = {std::max(most.drawCalls, drawn.drawCalls), std::max(most.triangles, drawn.triangles)};
-            mostWithShadows = {std::max(mostWithShadows.drawCalls, redrawn.drawCalls),
-                               std::max(mostWithShadows.triangles, redrawn.triangles)};
-        }
-    }
-    RecordProperty("mostDrawCalls", most.drawCalls);
-    RecordProperty("mostTriangles", most.triangles);
-    std::cout << "[ road ] the most of " << 8 * stands.size() << " views: " << most.drawCalls << " draw calls, "
-              << most.triangles << " triangles; with the sun's shadows redrawn " << mostWithShadows.drawCalls << " and "
-              << mostWithShadows.triangles << "\n";
+    const ViewBudget budget = SweepViews(world, stands, fighters);
+    RecordProperty("mostDrawCalls", budget.most.drawCalls);
+    RecordProperty("mostTriangles", budget.most.triangles);
+    budget.Print("road");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "game/scripting/events_manager.h"
+#include "support/view_budget.h"
 #include "support/world_test.h"
 
 namespace {
@@ -82,33 +83,7 @@ TEST_F(LevelAIntroTest, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRo
     for (const char* look : {"hero", "swordsman", "swordsman", "guide", "swordsman", "swordsman"}) {
         fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
     }
-    RenderSystem& render = world.Get<RenderSystem>();
-    Transform& camera = Camera::Main()->GetTransform();
-    DrawStatistics most, mostWithShadows;
-    for (const Vec3 hero : stands) {
-        for (int i = 0; i < Count(fighters); ++i) {
-            const Vec3 offset = i == 0 ? Vec3{} : Euler(0, 72.0f * i, 0) * Vec3{0, 0, 3};
-            fighters[i]->GetTransform().SetPosition(hero + offset);
-        }
-        for (int heading = 0; heading < 360; heading += 45) {
-            const Vec3 ahead = Euler(0, static_cast<float>(heading), 0) * WORLD_FORWARD;
-            camera.SetPosition(hero - ahead * 7.0f + Vec3{0, 4.5f, 0});
-            camera.LookAt(hero + Vec3{0, 1.5f, 0});
-            world.PrepareToDraw();
-            render.Draw();
-            const DrawStatistics redrawn = render.Statistics();
-            render.Draw();
-            const DrawStatistics drawn = render.Statistics();
-            EXPECT_LE(drawn.drawCalls, 150) << "from " << hero.x << " " << hero.z << " facing " << heading;
-            EXPECT_LE(drawn.triangles, 30'000) << "from " << hero.x << " " << hero.z << " facing " << heading;
-            most = {std::max(most.drawCalls, drawn.drawCalls), std::max(most.triangles, drawn.triangles)};
-            mostWithShadows = {std::max(mostWithShadows.drawCalls, redrawn.drawCalls),
-                               std::max(mostWithShadows.triangles, redrawn.triangles)};
-        }
-    }
-    std::cout << "[ bamboo road ] the most of " << 8 * stands.size() << " views: " << most.drawCalls << " draw calls, "
-              << most.triangles << " triangles; with the sun's shadows redrawn " << mostWithShadows.drawCalls << " and "
-              << mostWithShadows.triangles << "\n";
+    SweepViews(world, stands, fighters).Print("bamboo road");
 }
 
 }  // namespace
