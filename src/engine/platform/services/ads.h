@@ -102,5 +102,7 @@ public:
     bool pausesWhileShowing = false;
 
 private:
+    void Keep(Object& ad);
+
     std::vector<Ref<Object>> ads;  // those made, in order; the gone ones drop out as they are walked
 };

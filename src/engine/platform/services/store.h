@@ -65,7 +65,7 @@ public:
     virtual std::string Notice() const = 0;
 
     /// Registers the products. Answers `onInitialized` or `onInitializeFailed`; a later call replaces the listener and
-    /// the products and asks again.
+    /// the products and asks again. After `onInitialized` come the purchases that were left pending.
     virtual void Initialize(std::vector<ProductDefinition> products, StoreListener listener) = 0;
     virtual bool IsInitialized() const = 0;
     /// Null before initialisation and for an id that the store does not know.
