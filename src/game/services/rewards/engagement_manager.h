@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/base/date_time.h"
 #include "engine/core.h"
 
 class Item;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/date_time.h"
 #include "engine/core.h"
 #include "game/services/rewards/local_notification_id.h"
 

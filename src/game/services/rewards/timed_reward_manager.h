@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/date_time.h"
 #include "engine/core.h"
 #include "game/core/game_state_statistics.h"
 #include "game/items/preset_data.h"

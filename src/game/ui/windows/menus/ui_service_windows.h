@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/date_time.h"
 #include "game/ui/framework/ui_base_window.h"
 
 class Button;
