@@ -6,7 +6,9 @@
 #include "game/persistence/cached_persistence_controller.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/services/store/kavrel_iap_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/windows/shop/ui_shop_window.h"
 #include "game/ui/windows/world_map/ui_world_map_level_detail_window.h"
 #include "game/ui/windows/world_map/ui_world_map_message_windows.h"
 #include "game/ui/windows/world_map/ui_world_map_window.h"
@@ -298,9 +300,19 @@ void WorldMapManager::CloseLevelDetailWindow() {
 }
 
 void WorldMapManager::OnWorldMapStoreButtonClick() {
-    // TODO(services): attach OnIapStoreWindowClose and OnInAppConnectionProblem to the purchase manager's
-    // OnStoreWindowClose and OnConnectionProblem, show UIShopWindow as the IAP shopkeeper's with no categories in its
-    // InApp state, UpdateShop(), and open the store window over it.
+    const Ref<Iap::KavrelIapManager> store = Iap::KavrelIapManager::instance;
+    if (!store) return;
+    const Ref<Ui::UIShopWindow> shop =
+        UIManager::instance->ShowWindow<Ui::UIShopWindow>(UIEnumIdentifier::UIShopWindow);
+    if (!shop) return;
+    if (!store->isStoreWindowOpen || store->UIShopWindow() != shop) {
+        store->OnStoreWindowClose.Add(this, &WorldMapManager::OnIapStoreWindowClose);
+        store->OnConnectionProblem.Add(this, &WorldMapManager::OnInAppConnectionProblem);
+    }
+    shop->SetShopkeeperType(SmartObjects::ShopkeeperType::IAP, nullptr);
+    shop->SetShopState(Ui::ShopState::InApp);
+    shop->UpdateShop();
+    store->OpenStoreWindow(shop);
 }
 
 void WorldMapManager::OnIapStoreWindowClose() {
@@ -312,7 +324,10 @@ void WorldMapManager::OnInAppConnectionProblem() {
 }
 
 void WorldMapManager::CloseShopWindow() {
-    // TODO(services): detach both handlers from the purchase manager.
+    if (const Ref<Iap::KavrelIapManager> store = Iap::KavrelIapManager::instance) {
+        store->OnStoreWindowClose.Remove(this, &WorldMapManager::OnIapStoreWindowClose);
+        store->OnConnectionProblem.Remove(this, &WorldMapManager::OnInAppConnectionProblem);
+    }
     UIManager::instance->CloseWindow(UIEnumIdentifier::UIShopWindow);
     UpdateWorldMapHud();
 }

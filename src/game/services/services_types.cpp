@@ -14,6 +14,9 @@
 
 void RegisterServicesTypes(TypeRegistry& types) {
     // The store: the purchase manager with its window binding, and the offer manager.
+    types.Add<Iap::KavrelIapManager>();
+    types.Add<OfferManager>();
+    types.Add<OfferData>();
 
     // Time and rewards: the timed rewards, the daily login reward and the notification facade.
 

@@ -13,6 +13,7 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/store/kavrel_iap_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -380,8 +381,14 @@ void Shopkeeper::OnUpgradeYesButtonClick() {
 // The store.
 
 void Shopkeeper::OnResourcesButtonClick() {
-    // TODO(services): with the purchase manager, add OnIapStoreWindowClose to its OnStoreWindowClose and
-    // OnInAppConnectionProblem to its OnConnectionProblem, and have it open the store in this shop window.
+    const Ref<Iap::KavrelIapManager> store = Iap::KavrelIapManager::instance;
+    if (!store || !uiShopWindow) return;
+    // Pressed again while the store is open, the tab only refills it: subscribe once.
+    if (!store->isStoreWindowOpen || store->UIShopWindow() != uiShopWindow) {
+        store->OnStoreWindowClose.Add(this, &Shopkeeper::OnIapStoreWindowClose);
+        store->OnConnectionProblem.Add(this, &Shopkeeper::OnInAppConnectionProblem);
+    }
+    store->OpenStoreWindow(uiShopWindow);
 }
 
 void Shopkeeper::OnIapStoreWindowClose() {
@@ -393,7 +400,10 @@ void Shopkeeper::OnInAppConnectionProblem() {
 }
 
 void Shopkeeper::CloseIapWindow() {
-    // TODO(services): take OnIapStoreWindowClose and OnInAppConnectionProblem off the purchase manager's events.
+    if (const Ref<Iap::KavrelIapManager> store = Iap::KavrelIapManager::instance) {
+        store->OnStoreWindowClose.Remove(this, &Shopkeeper::OnIapStoreWindowClose);
+        store->OnConnectionProblem.Remove(this, &Shopkeeper::OnInAppConnectionProblem);
+    }
     if (!uiShopWindow) return;
     if (useUpgrade) uiShopWindow->SetShopKeeperLevelAndTitleActive(true);
     if (shopkeeperType == ShopkeeperType::IAP) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core.h"
 #include "engine/platform/services/store.h"
 #include "game/services/store/kavrel_iap_assets.h"
 #include "game/ui/windows/shop/shop_state.h"
+
+class Item;
 
 namespace Ui {
 class UIOfferWindow;
@@ -43,7 +47,7 @@ public:
     void ShowOfferPopup(Ref<Ui::UIOfferWindow> uiOfferWindow);
     void RandomizeOfferItem();
     void OutsideOfferGotClicked(std::string_view iapItemId);
-    /// Also lets go of the back key and closes window 35.
+    /// Also lets go of the back key and closes window 35. The window's close button and the back key run it.
     void CloseOfferWindow();
     void OnOfferWindowCloseButtonClick() { CloseOfferWindow(); }
     void OnOfferNotificationConfirm();
@@ -58,6 +62,9 @@ public:
     Event<> OnStoreWindowClose;
     Event<> OnOfferWindowClose;
 
+    /// The real-money amount of a purchase in hundredths, as the analytics take it: 2.99 gives 299.
+    static int RealMoneyCents(const StoreProduct& product);
+
     bool isStoreWindowOpen = false;
     bool isOfferWindowOpen = false;
     std::string catalogItemId;  // the product that the buy button buys
@@ -66,24 +73,42 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
-    // The store's answers, routed to the scene's manager.
-    void OnInitialized();
-    void OnInitializeFailed(StoreInitializationFailure reason);
+    /// Sends each of the store's answers to the manager that is the scene's when it comes.
+    static StoreListener CurrentManagerListener();
+    /// A purchase is granted only where a hero or the cached save can take it, once the scene has loaded the save.
+    bool CanGrant() const;
+    void OnStateDataLoadFinish();
     PurchaseResult ProcessPurchase(const StoreProduct& product);
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason);
 
     void BuyProductID(std::string_view productId);
+    /// A store that leaves the asking to the game: the window that bought asks.
+    void AskPurchaseQuestion(const PurchaseQuestion& question);
     void AddItems(std::string_view id);
     void OnInAppNotificationConfirm();
+    void RefreshShopMoney() const;
+    /// A product's tiles in the order of `ids`: with the store, only those it offers, at its prices; without it, all
+    /// at the catalogue's prices. The tiles left over are hidden.
+    template <class Tile>
+    static void FillTiles(const std::vector<Ref<Tile>>& tiles, std::span<const std::string_view> ids);
+    /// A bundle's items, each with the count it grants; none for a product that is not a bundle.
+    static std::vector<Ref<Item>> BundleItems(const ProductExtraData& extra);
 
     void OnShopStateChange(Ui::ShopState state);
     void OnBackButtonClick();
     void OnShopWindowCloseButtonClick();
+    void OnOutsideInAppItemClick(std::string productId);
+    void OnOutsideOfferItemClick(std::string productId);
+    void OnOfferBackButtonClick();
+    void ReportNoConnection(std::string_view code);
+    void ShowConnectionNotice(std::string_view code);
     void OnInternetConnectErrorNotificationClose();
 
     Ref<Ui::UIShopWindow> uiShopWindow;
     Ref<Ui::UIOfferWindow> uiOfferWindow;
+    bool saveLoaded = false;
 };
 
 }  // namespace Iap

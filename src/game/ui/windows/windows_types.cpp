@@ -5,12 +5,14 @@
 #include "game/ui/windows/menus/ui_service_windows.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
+#include "game/ui/windows/player_sheet/ui_offer_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_item_and_ki_power.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_skill.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
 #include "game/ui/windows/shop/shop_abstract_controller.h"
+#include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
 #include "game/ui/windows/shop/ui_shop_slot_views.h"
 #include "game/ui/windows/shop/ui_shop_upgrade_window.h"
@@ -44,6 +46,8 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIShopUpgradeWindow, UIShopUpgradeItem, ShopAbstractController, ShopItemDescriptionComponent>();
 
     // The store's views: the shop's store tab and the offer window.
+    types.Add<Ui::UIShopInAppItem, Ui::UIShopInAppCatalogBundle, Ui::UIShopInAppCatalogItem, Ui::UIStoreQuestion>();
+    types.Add<Ui::UIOfferWindow, Ui::UIOfferItem, Ui::UIOfferInAppCatalogBundle>();
 
     // The timed-reward and daily-rewards windows.
 

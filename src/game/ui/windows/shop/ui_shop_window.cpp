@@ -11,6 +11,7 @@
 #include "game/items/item.h"
 #include "game/items/trader.h"
 #include "game/ui/framework/ui_switches.h"
+#include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
 #include "game/ui/windows/shop/ui_shop_slot_views.h"
 
@@ -90,7 +91,11 @@ void UIShopWindow::Describe(Type<UIShopWindow>& type) {
     type.Field("scrollCheck", &UIShopWindow::scrollCheck).Required();
     type.Field("inAppContainer", &UIShopWindow::inAppContainer);
     type.Field("inAppScrollViewPanel", &UIShopWindow::inAppScrollViewPanel);
+    type.Field("inAppItemSlots", &UIShopWindow::inAppItemSlots);
     type.Field("inAppCatalogBundleItemsContainer", &UIShopWindow::inAppCatalogBundleItemsContainer);
+    type.Field("inAppCatalogBundle", &UIShopWindow::inAppCatalogBundle);
+    type.Field("inAppCatalogItemSlots", &UIShopWindow::inAppCatalogItemSlots);
+    type.Field("storeQuestion", &UIShopWindow::storeQuestion);
     type.Field("inputBlocker", &UIShopWindow::inputBlocker);
     type.Field("iapStorageNotification", &UIShopWindow::iapStorageNotification);
     type.Field("purchaseCertificate", &UIShopWindow::purchaseCertificate);

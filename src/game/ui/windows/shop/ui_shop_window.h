@@ -23,7 +23,11 @@ class UIShopQuantityPopUp;
 
 namespace Ui {
 
+class UIShopInAppCatalogBundle;
+class UIShopInAppCatalogItem;
+class UIShopInAppItem;
 class UIShopShowcaseItem;
+class UIStoreQuestion;
 
 /// The vendor's screen: his goods (a showcase of three cards, a list filtered by category and the detail of one item),
 /// the player's goods to sell or repair, the vendor's upgrade, and the store. It decides no trade: it keeps the tab,
@@ -212,10 +216,14 @@ public:
     Ref<Label> scrollQuantity;
     Ref<Label> scrollName;
     Ref<SceneObject> scrollCheck;
-    // The store tab. TODO(services): its product tiles, bundle view and bundle item views.
+    // The store tab: its product tiles, and in the detail a bundle's picture and the things it holds.
     Ref<SceneObject> inAppContainer;
     Ref<ScrollView> inAppScrollViewPanel;
+    std::vector<Ref<UIShopInAppItem>> inAppItemSlots;
     Ref<SceneObject> inAppCatalogBundleItemsContainer;
+    Ref<UIShopInAppCatalogBundle> inAppCatalogBundle;
+    std::vector<Ref<UIShopInAppCatalogItem>> inAppCatalogItemSlots;
+    Ref<UIStoreQuestion> storeQuestion;  // what a store that leaves the asking to the game asks
     // Notices and sounds.
     Ref<SceneObject> inputBlocker;
     Ref<SceneObject> iapStorageNotification;

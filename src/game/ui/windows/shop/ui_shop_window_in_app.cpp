@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "game/items/item.h"
 #include "game/ui/framework/ui_switches.h"
+#include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 
 namespace Ui {
@@ -36,8 +37,17 @@ void UIShopWindow::RefreshInAppBundle() {
     for (const auto& [position, item] : FirstOfEachId(inAppBundleItems, nullptr, inAppBundleItems.size())) {
         inAppBundleItemsIndex.push_back(position);
     }
-    // TODO(services): fill the bundle view with inAppBundleData's picture, highlighted while the bundle is selected,
-    // and bundle item view k with the item at inAppBundleItemsIndex[k], highlighted while it is the one selected.
+    if (inAppCatalogBundle)
+        inAppCatalogBundle->UpdateBundleSlot(inAppBundleData.textureName, isInAppCatalogBundleSelected);
+    for (int tile = 0; tile < Count(inAppCatalogItemSlots); ++tile) {
+        const Ref<UIShopInAppCatalogItem>& view = inAppCatalogItemSlots[tile];
+        const bool shown = tile < Count(inAppBundleItemsIndex);
+        view->GetObject().SetActive(shown);
+        if (!shown) continue;
+        view->SetSlot(tile);
+        view->UpdateItemSlot(inAppBundleItems[inAppBundleItemsIndex[tile]],
+                             !isInAppCatalogBundleSelected && tile == currentInAppCatalogItemIndex);
+    }
 }
 
 void UIShopWindow::OnInAppCatalogItemClick(int index) {

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/core.h"
+#include "game/ui/windows/item_stat_panel.h"
+
+class Item;
+class Label;
+class Picture;
+class Sprite;
+struct PurchaseQuestion;
+
+namespace Ui {
+
+class UIOfferWindow;
+class UIShopWindow;
+
+/// A tile of the store's product list: the product's name, picture, teaser and price, its badges and its percentage
+/// tag. The purchase flow fills it and gives it the product's id, which a tap sends back through the window.
+class UIShopInAppItem : public Component {
+public:
+    static constexpr std::string_view MORE_SUFFIX = "% more!";
+    static constexpr std::string_view OFF_SUFFIX = "% off!";
+    /// The figures of an item shown on a tile are those of a store product: protection at a tenth of the showcase's.
+    static constexpr float PROTECTION_MULTIPLIER = 10;
+
+    static void Describe(Type<UIShopInAppItem>& type);
+
+    /// At the end of the frame. With both `useMore` and `useOff`, the tag reads "off".
+    void UpdatePackSlot(std::string packName, std::string textureName, std::string description, std::string price,
+                        bool useTakeALook, bool bestDeal, bool topSeller, bool useMore, bool useOff, int percent);
+    /// An item in place of a product, with the stat panel of a store tile.
+    void UpdateSlot(Ref<Item> item, std::string price);
+    void SetSlot(std::string itemId) { slot = std::move(itemId); }
+    void OnTap();
+
+    std::string slot;  // the product's id
+    Ref<UIShopWindow> window;
+    Ref<Label> nameLabel;
+    Ref<Picture> texture;
+    Ref<Label> inAppDescription;
+    Ref<Label> priceLabel;  // optional
+    Ref<SceneObject> bestDealContainer;
+    Ref<SceneObject> topSellerConatiner;
+    Ref<SceneObject> takeALookContainer;
+    Ref<SceneObject> percentConatiner;
+    Ref<Label> percentLabel;
+    ItemStatPanel statPanel;
+
+private:
+    struct Pack {
+        std::string name;
+        std::string textureName;
+        std::string description;
+        std::string price;
+        bool useTakeALook = false;
+        bool bestDeal = false;
+        bool topSeller = false;
+        bool useMore = false;
+        bool useOff = false;
+        int percent = 0;
+    };
+
+    Routine FillPack(Pack pack);
+    Routine FillItem(Ref<Item> item, std::string price);
+};
+
+/// The bundle's own picture in the store's detail; a tap shows the bundle again.
+class UIShopInAppCatalogBundle : public Component {
+public:
+    static void Describe(Type<UIShopInAppCatalogBundle>& type);
+
+    /// At the end of the frame.
+    void UpdateBundleSlot(std::string textureName, bool isCurrentItem);
+    void OnTap();
+
+    Ref<UIShopWindow> window;
+    Ref<Picture> sprite;
+    Ref<SceneObject> currentItemSprite;  // the highlight
+
+private:
+    Routine FillBundle(std::string textureName, bool isCurrentItem);
+};
+
+/// One of the things that a bundle holds, with the count it grants; a tap shows that thing in the detail. The offer
+/// window lists a bundle's contents with the same entries.
+class UIShopInAppCatalogItem : public Component {
+public:
+    static void Describe(Type<UIShopInAppCatalogItem>& type);
+
+    /// At the end of the frame. The count shows only for a stackable thing; without one, the empty slot shows.
+    void UpdateItemSlot(Ref<Item> item, bool isCurrentItem);
+    void SetSlot(int indexSlot) { slot = indexSlot; }
+    void OnTap();
+
+    int slot = 0;  // the entry's place in the bundle's list
+    Ref<UIShopWindow> window;
+    /// Where the offer window lists a bundle, the tap goes there instead.
+    Ref<UIOfferWindow> offerWindow;
+    Ref<Sprite> sprite;
+    Ref<Label> quantityLabel;
+    Ref<SceneObject> currentItemSprite;
+
+private:
+    Routine FillItem(Ref<Item> item, bool isCurrentItem);
+};
+
+/// The question that a store which leaves the asking to the game puts before it takes a purchase, with the line that
+/// says what the store is. Yes and no answer the store; hiding the question unanswered refuses the purchase.
+class UIStoreQuestion : public Component {
+public:
+    static void Describe(Type<UIStoreQuestion>& type);
+
+    void Ask(const PurchaseQuestion& question, std::string_view notice);
+    void OnYesButtonClick();
+    void OnNoButtonClick();
+    bool IsAsking() const { return isAsking; }
+
+    Ref<Label> questionLabel;
+    Ref<Label> noticeLabel;
+
+private:
+    void OnDisable() override;
+    void Answer(bool buy);
+
+    bool isAsking = false;
+};
+
+}  // namespace Ui
