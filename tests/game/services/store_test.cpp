@@ -1,0 +1,253 @@
+// The store: its catalogue, the store vendor's tab and the offer window filled from it, and purchases granted where
+// the hero or the chest can take them.
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/preferences.h"
+#include "engine/platform/services/online_services.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "game/characters/player_component.h"
+#include "game/items/backpack.h"
+#include "game/items/item.h"
+#include "game/items/items_manager.h"
+#include "game/items/player_storage_data_manager.h"
+#include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
+#include "game/services/store/kavrel_iap_item_ids.h"
+#include "game/services/store/kavrel_iap_manager.h"
+#include "game/services/store/offer_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/windows/player_sheet/ui_offer_window.h"
+#include "game/ui/windows/shop/ui_shop_in_app_views.h"
+#include "game/ui/windows/shop/ui_shop_window.h"
+#include "support/fighters_field.h"
+#include "support/world_test.h"
+
+namespace {
+
+using Iap::KavrelIapAssets;
+using Iap::KavrelIapItemIds;
+using Iap::KavrelIapManager;
+
+TEST(StoreCatalogueTest, EachRowGrantsWhatItsTextsSay) {
+    struct Row {
+        std::string_view id;
+        std::string_view title;
+        int mon;
+        std::vector<std::pair<std::string, int>> items;
+        bool isBundle;
+    };
+    const std::vector<Row> rows{
+        {"no_ads", "No Ads", 0, {}, false},
+        {"itembundle_1", "Revival Charm Pack", 0, {{"C_Charm_Ressurect", 7}}, false},
+        {"resource_3", "Sack of Gold", 110000, {}, false},
+        {"starterbundle_1",
+         "Starter Pack",
+         10000,
+         {{"W_Katana_sup", 1}, {"A_Kusari", 1}, {"A_Tatami", 1}, {"P_Slot_D", 1}, {"C_Charm_Ressurect", 7}},
+         true},
+        {"keybundle_1", "Magical Key Pack", 0, {{"K_BronzeKey", 5}, {"K_SilverKey", 2}, {"K_GoldKey", 1}}, true},
+    };
+    for (const Row& row : rows) {
+        const auto extra = KavrelIapAssets::GetExtraData(row.id);
+        EXPECT_EQ(extra.Title(), row.title) << row.id;
+        EXPECT_EQ(extra.Mon(), row.mon) << row.id;
+        EXPECT_EQ(extra.IsBundle(), row.isBundle) << row.id;
+        EXPECT_EQ(extra.IsNoAds(), row.id == "no_ads") << row.id;
+        std::vector<std::pair<std::string, int>> items;
+        if (extra.ItemsIds()) {
+            for (const auto& [id, count] : *extra.ItemsIds()) items.emplace_back(id, count);
+        }
+        EXPECT_EQ(items, row.items) << row.id;
+    }
+    const auto bag = KavrelIapAssets::GetExtraData("resource_2");
+    EXPECT_TRUE(bag.UseMore());
+    EXPECT_EQ(bag.Percent(), 11);
+    EXPECT_EQ(bag.PriceString(), "US$4.99");
+
+    // An id without a row grants no ads rather than nothing at all.
+    for (const std::string_view unknown : {"resource_0", ""}) {
+        const auto none = KavrelIapAssets::GetExtraData(unknown);
+        EXPECT_TRUE(none.IsNoAds());
+        EXPECT_EQ(none.ItemsIds(), nullptr);
+        EXPECT_EQ(none.Mon(), 0);
+    }
+    EXPECT_EQ(KavrelIapAssets::GetExtraData("key_1").ItemsIds(), KavrelIapAssets::GetExtraData("key_1").ItemsIds());
+}
+
+/// The level's managers, the hero, and the store vendor in his stall.
+class StoreTest : public WorldTest {
+protected:
+    void SetUp() override { Load(); }
+
+    void Load() {
+        world.LoadObjects(fmt::format(R"(
+            <Object template="managers/level"/>{}
+            <Object name="Hero" template="characters/hero" position="0 0 -6"/>
+            <Object name="Store" template="characters/vendor" position="-6 0 4" rotation="0 180 0" kind="IAP"/>
+            <Object name="FastTravel"><VendorsFastTravelComponent IAP="/Store"/></Object>)",
+                                      FLAT_GROUND));
+        world.RunFrames(2);
+        ASSERT_TRUE(KavrelIapManager::IsInitialized());
+    }
+
+    static LocalStore& Store() { return dynamic_cast<LocalStore&>(OnlineServices::Store()); }
+    static Ui::UIShopWindow& Shop() { return ComponentAt<Ui::UIShopWindow>("Managers/UI/Shop"); }
+    static KavrelIapManager& Manager() { return *KavrelIapManager::instance; }
+    static Backpack& Chest() { return *PlayerStorageDataManager::instance->Backpack(); }
+    static Backpack& Carried() { return *PlayerComponent::instance->GetComponent<Backpack>(); }
+    static bool Shown(std::string_view path) { return ObjectAt(path).IsActiveInHierarchy(); }
+
+    void VisitStore() {
+        ComponentAt<VendorsFastTravelComponent>("FastTravel").OnIAPVendorButtonClick();
+        world.RunFrames(2);
+        ASSERT_TRUE(Manager().isStoreWindowOpen);
+    }
+    /// The products of the tiles shown, in order.
+    static std::vector<std::string> Tiles() {
+        std::vector<std::string> ids;
+        for (const Ref<Ui::UIShopInAppItem>& tile : Shop().inAppItemSlots) {
+            if (tile->GetObject().IsActive()) ids.push_back(tile->slot);
+        }
+        return ids;
+    }
+    /// A tap on the product's tile, then on Buy, and yes to the store's question.
+    void Buy(std::string_view id) {
+        Shop().OnInAppItemTaped(id);
+        world.RunFrames(1);
+        Shop().OnActionButtonClick();
+        ASSERT_NE(Store().Question(), nullptr);
+        ASSERT_TRUE(Shop().storeQuestion->IsAsking());
+        Shop().storeQuestion->OnYesButtonClick();
+        world.RunFrames(2);
+    }
+    void FillBackpack() {
+        while (Carried().TryGetEmptySlotIndex())
+            Carried().Pack(ItemsManager::instance->InstantiateItem("T_Ink_Painting"));
+    }
+    static int CountIn(const Backpack& backpack, std::string_view id) {
+        int count = 0;
+        for (const Ref<Item>& item : backpack.slots) {
+            if (item && item->itemData->id == id) count += item->itemData->quantity;
+        }
+        return count;
+    }
+};
+
+TEST_F(StoreTest, EveryProductHasItsPictureAndItsItemsAreInTheCatalogue) {
+    for (const std::string_view id : KavrelIapItemIds::IdList) {
+        const auto extra = KavrelIapAssets::GetExtraData(id);
+        EXPECT_FALSE(extra.Title().empty()) << id;
+        EXPECT_TRUE(ItemsManager::GetInAppTexture(extra.SpriteName())) << id;
+        if (!extra.ItemsIds()) continue;
+        for (const auto& [item, count] : *extra.ItemsIds()) {
+            EXPECT_TRUE(ItemsManager::instance->InstantiateItem(item)) << id << " " << item;
+        }
+    }
+}
+
+TEST_F(StoreTest, TheTilesFollowTheStoresListAndCloseUpOverAWithheldProduct) {
+    VisitStore();
+    std::vector<std::string> all(KavrelIapItemIds::IdList.begin(), KavrelIapItemIds::IdList.end());
+    EXPECT_EQ(Tiles(), all);
+    world.RunFrames(1);
+    EXPECT_EQ(ComponentAt<Label>("Managers/UI/Shop/Frame/Store/List/View/Rows/Tile0/Price/Label").text, "Free");
+
+    Store().SetAvailable("key_2", false);
+    Shop().OnResourcesMenuButtonClick();
+    std::erase(all, "key_2");
+    EXPECT_EQ(Tiles(), all);
+}
+
+TEST_F(StoreTest, TheStarterPackBoughtWithAFullBackpackLandsWholeInTheChest) {
+    FillBackpack();
+    const int mon = PlayerComponent::instance->GetMon();
+    VisitStore();
+    // Pressed again while open, the tab only refills: one tap on Buy is one purchase.
+    Shop().OnResourcesMenuButtonClick();
+    Buy("starterbundle_1");
+
+    EXPECT_EQ(PlayerComponent::instance->GetMon(), mon + 10000);
+    for (const auto& [id, count] : std::vector<std::pair<std::string_view, int>>{
+             {"W_Katana_sup", 1}, {"A_Kusari", 1}, {"A_Tatami", 1}, {"P_Slot_D", 1}, {"C_Charm_Ressurect", 7}}) {
+        EXPECT_EQ(CountIn(Chest(), id), count) << id;
+    }
+    EXPECT_TRUE(Shown("Managers/UI/Shop/Stored"));
+    EXPECT_FALSE(Shown("Managers/UI/Shop/Busy"));
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+    EXPECT_EQ(Store().Question(), nullptr);
+    Shop().OnInAppStorageNotificationOkClick();
+    EXPECT_FALSE(Shown("Managers/UI/Shop/Stored"));
+}
+
+TEST_F(StoreTest, NoAdsBoughtWithoutAnAdManagerIsKeptAsThePreference) {
+    Preferences::SetInt("no_ads", 0);
+    VisitStore();
+    Buy("no_ads");
+    EXPECT_EQ(Preferences::GetInt("no_ads"), 1);
+    EXPECT_TRUE(log.Has("No Admob Found"));
+}
+
+TEST_F(StoreTest, AProductWithdrawnBeforeBuyLiftsTheShopsBlock) {
+    VisitStore();
+    Shop().OnInAppItemTaped("key_1");
+    world.RunFrames(1);
+    Store().SetAvailable("key_1", false);
+    Shop().OnActionButtonClick();
+    EXPECT_FALSE(Shown("Managers/UI/Shop/Busy"));
+    EXPECT_EQ(Store().Question(), nullptr);
+}
+
+TEST_F(StoreTest, ARefusedQuestionGrantsNothingAndLiftsTheBlock) {
+    VisitStore();
+    const int mon = PlayerComponent::instance->GetMon();
+    Shop().OnInAppItemTaped("resource_1");
+    world.RunFrames(1);
+    Shop().OnActionButtonClick();
+    EXPECT_TRUE(Shown("Managers/UI/Shop/Busy"));
+    EXPECT_THAT(ComponentAt<Label>("Managers/UI/Shop/Question/Frame/Notice").text, testing::HasSubstr("nothing"));
+    Shop().storeQuestion->OnNoButtonClick();
+    world.RunFrames(2);
+    EXPECT_EQ(PlayerComponent::instance->GetMon(), mon);
+    EXPECT_FALSE(Shown("Managers/UI/Shop/Busy"));
+}
+
+TEST_F(StoreTest, APurchaseAnsweredWithNoManagerWaitsForTheNextSceneThatLoadsTheSave) {
+    VisitStore();
+    Shop().OnInAppItemTaped("key_3");
+    world.RunFrames(1);
+    Shop().OnActionButtonClick();
+    // The scene's manager goes before the store answers.
+    Destroy(KavrelIapManager::instance->GetObject());
+    world.RunFrames(1);
+    Store().Answer(true);
+    world.RunFrames(2);
+    ASSERT_EQ(Store().PendingPurchases().size(), 1u);
+
+    Load();
+    world.RunFrames(2);
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+    EXPECT_EQ(CountIn(Carried(), "K_GoldKey"), 5);
+}
+
+TEST_F(StoreTest, TheOfferWindowShowsBothOffersAndItsCloseLetsGoOfTheBackKey) {
+    OfferManager::instance->ShowOfferWindow();
+    world.RunFrames(2);
+    auto& offer = ComponentAt<Ui::UIOfferWindow>("Managers/UI/Offer");
+    std::vector<std::string> cards;
+    for (const Ref<Ui::UIOfferItem>& card : offer.offerItemSlot) {
+        if (card->GetObject().IsActive()) cards.push_back(card->slot);
+    }
+    EXPECT_THAT(cards, testing::ElementsAre("starterbundle_1", "itembundle_1"));
+
+    offer.OnOfferItemTapped("starterbundle_1");
+    world.RunFrames(1);
+    EXPECT_EQ(ComponentAt<Label>("Managers/UI/Offer/Frame/Chosen/Name").text, "Starter Pack");
+    EXPECT_EQ(offer.InAppBundleItems().size(), 5u);
+
+    offer.OnCloseOfferButtonClicked();
+    EXPECT_FALSE(Manager().isOfferWindowOpen);
+    EXPECT_FALSE(ObjectAt("Managers/UI/Offer").IsActive());
+}
+
+}  // namespace
