@@ -162,16 +162,18 @@ TEST_F(StoreTest, TheTilesFollowTheStoresListAndCloseUpOverAWithheldProduct) {
 TEST_F(StoreTest, TheStarterPackBoughtWithAFullBackpackLandsWholeInTheChest) {
     FillBackpack();
     const int mon = PlayerComponent::instance->GetMon();
+    const int charms = CountIn(Carried(), "C_Charm_Ressurect") + CountIn(Chest(), "C_Charm_Ressurect");
     VisitStore();
     // Pressed again while open, the tab only refills: one tap on Buy is one purchase.
     Shop().OnResourcesMenuButtonClick();
     Buy("starterbundle_1");
 
     EXPECT_EQ(PlayerComponent::instance->GetMon(), mon + 10000);
-    for (const auto& [id, count] : std::vector<std::pair<std::string_view, int>>{
-             {"W_Katana_sup", 1}, {"A_Kusari", 1}, {"A_Tatami", 1}, {"P_Slot_D", 1}, {"C_Charm_Ressurect", 7}}) {
-        EXPECT_EQ(CountIn(Chest(), id), count) << id;
+    for (const std::string_view id : {"W_Katana_sup", "A_Kusari", "A_Tatami", "P_Slot_D"}) {
+        EXPECT_EQ(CountIn(Chest(), id), 1) << id;
     }
+    // The charms join the stack that the hero carries, when he has one.
+    EXPECT_EQ(CountIn(Carried(), "C_Charm_Ressurect") + CountIn(Chest(), "C_Charm_Ressurect"), charms + 7);
     EXPECT_TRUE(Shown("Managers/UI/Shop/Stored"));
     EXPECT_FALSE(Shown("Managers/UI/Shop/Busy"));
     EXPECT_TRUE(Store().PendingPurchases().empty());
