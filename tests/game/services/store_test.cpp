@@ -169,6 +169,7 @@ TEST_F(StoreTest, TheStarterPackBoughtWithAFullBackpackLandsWholeInTheChest) {
     Buy("starterbundle_1");
 
     EXPECT_EQ(PlayerComponent::instance->GetMon(), mon + 10000);
+    EXPECT_FALSE(log.Has("OnPurchaseFailed"));  // a second binding would have started a second purchase
     for (const std::string_view id : {"W_Katana_sup", "A_Kusari", "A_Tatami", "P_Slot_D"}) {
         EXPECT_EQ(CountIn(Chest(), id), 1) << id;
     }
