@@ -6,6 +6,7 @@
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/store/kavrel_iap_manager.h"
 
 void AutoSave::Describe(Type<AutoSave>& type) {
     type.Field("saveOnStart", &AutoSave::saveOnStart);
@@ -20,6 +21,17 @@ void AutoSave::SaveAction() {
     PersistenceManager::instance->SaveStateData();
 }
 
+void AutoSave::SaveAction(const StoreProduct&, const Iap::ProductExtraData&) {
+    SaveAction();
+}
+
+namespace {
+
+constexpr void (AutoSave::*Save)() = &AutoSave::SaveAction;
+constexpr void (AutoSave::*SaveOnPurchase)(const StoreProduct&, const Iap::ProductExtraData&) = &AutoSave::SaveAction;
+
+}  // namespace
+
 // The subscriptions made here end with this component, as all handlers do with their owner.
 void AutoSave::OnStart() {
     if (saveOnStart) {
@@ -27,21 +39,27 @@ void AutoSave::OnStart() {
         SaveAction();
     }
     if (const Ref<PlayerSheetManager> sheet = PlayerSheetManager::instance) {
-        if (whenPlayerSheetClosed) sheet->OnPlayerSheetUiClosed.Add(this, &AutoSave::SaveAction);
-        if (whenReadyItemUsed) sheet->OnReadyItemUsed.Add(this, &AutoSave::SaveAction);
+        if (whenPlayerSheetClosed) sheet->OnPlayerSheetUiClosed.Add(this, Save);
+        if (whenReadyItemUsed) sheet->OnReadyItemUsed.Add(this, Save);
     }
     if (whenShopkeeperInteractionEnded) {
         for (const Ref<SmartObjects::Shopkeeper>& shopkeeper : SmartObjects::Shopkeeper::listOfAllCurrentShopkeepers) {
             if (shopkeeper && shopkeeper->GetSmartObject()) {
-                shopkeeper->GetSmartObject()->OnEndInteraction.Add(this, &AutoSave::SaveAction);
+                shopkeeper->GetSmartObject()->OnEndInteraction.Add(this, Save);
             }
         }
     }
     if (whenPlayerStorageInteractionEnded) {
         if (const Ref<SmartObjects::PlayerStorage> storage = SmartObjects::PlayerStorage::instance;
             storage && storage->SmartObject()) {
-            storage->SmartObject()->OnEndInteraction.Add(this, &AutoSave::SaveAction);
+            storage->SmartObject()->OnEndInteraction.Add(this, Save);
         }
     }
-    // TODO(services): onStoreProductAcquired adds SaveAction(product, extraData) to the purchase manager's event.
+    if (onStoreProductAcquired) {
+        if (const Ref<Iap::KavrelIapManager> store = Iap::KavrelIapManager::instance) {
+            store->OnStoreProductAcquired.Add(this, SaveOnPurchase);
+        } else {
+            Log::Warning("[AutoSave] {} saves on purchases, but its scene has no store.", GetObject().Path());
+        }
+    }
 }

@@ -13,9 +13,11 @@
 #include "game/items/items_manager.h"
 #include "game/items/player_storage_data_manager.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
+#include "game/persistence/persistence_manager.h"
 #include "game/services/store/kavrel_iap_item_ids.h"
 #include "game/services/store/kavrel_iap_manager.h"
 #include "game/services/store/offer_manager.h"
+#include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/player_sheet/ui_offer_window.h"
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
@@ -80,13 +82,13 @@ class StoreTest : public WorldTest {
 protected:
     void SetUp() override { Load(); }
 
-    void Load() {
+    void Load(std::string_view more = "") {
         world.LoadObjects(fmt::format(R"(
-            <Object template="managers/level"/>{}
+            <Object template="managers/level"/>{}{}
             <Object name="Hero" template="characters/hero" position="0 0 -6"/>
             <Object name="Store" template="characters/vendor" position="-6 0 4" rotation="0 180 0" kind="IAP"/>
             <Object name="FastTravel"><VendorsFastTravelComponent IAP="/Store"/></Object>)",
-                                      FLAT_GROUND));
+                                      FLAT_GROUND, more));
         world.RunFrames(2);
         ASSERT_TRUE(KavrelIapManager::IsInitialized());
     }
@@ -233,8 +235,18 @@ TEST_F(StoreTest, APurchaseAnsweredWithNoManagerWaitsForTheNextSceneThatLoadsThe
     EXPECT_EQ(CountIn(Carried(), "K_GoldKey"), 5);
 }
 
+TEST_F(StoreTest, AnAutomaticSaveThatHearsPurchasesSavesOnceMoreAfterTheGrant) {
+    Load(R"(<Object name="AutoSave"><AutoSave onStoreProductAcquired="true"/></Object>)");
+    int saves = 0;
+    PersistenceManager::instance->OnWillSaveStateData.Add([&](PersistenceStateData&) { ++saves; });
+    VisitStore();
+    Buy("resource_1");
+    // The purchase saves the mon it grants, and the automatic save follows the grant.
+    EXPECT_EQ(saves, 2);
+}
+
 TEST_F(StoreTest, TheOfferWindowShowsBothOffersAndItsCloseLetsGoOfTheBackKey) {
-    OfferManager::instance->ShowOfferWindow();
+    ComponentAt<Ui::UIHudWindow>("Managers/UI/Hud").OnOfferPopupButtonClick();
     world.RunFrames(2);
     auto& offer = ComponentAt<Ui::UIOfferWindow>("Managers/UI/Offer");
     std::vector<std::string> cards;

@@ -9,6 +9,7 @@
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/store/offer_manager.h"
 #include "game/ui/framework/ui_debug_window.h"
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
@@ -322,7 +323,7 @@ void HudManager::OnExitCombatButtonClick() {
 }
 
 void HudManager::OnOfferPopupButtonClick() {
-    // TODO(services): OfferManager::ShowOfferWindow, the limited-time offer.
+    if (OfferManager::instance) OfferManager::instance->ShowOfferWindow();
 }
 
 void HudManager::OnOutsideTimedRwardButtonClick() {
