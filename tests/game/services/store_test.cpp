@@ -265,4 +265,26 @@ TEST_F(StoreTest, TheOfferWindowShowsBothOffersAndItsCloseLetsGoOfTheBackKey) {
     EXPECT_FALSE(ObjectAt("Managers/UI/Offer").IsActive());
 }
 
+TEST_F(StoreTest, TheStarterPackBoughtFromTheOfferWindowWithNoShopOpenTellsOfTheChestThere) {
+    FillBackpack();
+    ComponentAt<Ui::UIHudWindow>("Managers/UI/Hud").OnOfferPopupButtonClick();
+    world.RunFrames(2);
+    auto& offer = ComponentAt<Ui::UIOfferWindow>("Managers/UI/Offer");
+    offer.OnOfferItemTapped("starterbundle_1");
+    world.RunFrames(1);
+    offer.OnAcceptOfferButtonClicked();
+    ASSERT_TRUE(offer.storeQuestion->IsAsking());
+    offer.storeQuestion->OnYesButtonClick();
+    world.RunFrames(2);
+
+    ASSERT_EQ(Manager().UIShopWindow(), nullptr);
+    for (const std::string_view id : {"W_Katana_sup", "A_Kusari", "A_Tatami", "P_Slot_D"}) {
+        EXPECT_EQ(CountIn(Chest(), id), 1) << id;
+    }
+    EXPECT_TRUE(Shown("Managers/UI/Offer/Stored"));
+    offer.OnInAppStorageNotificationOkClick();
+    EXPECT_FALSE(Shown("Managers/UI/Offer/Stored"));
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+}
+
 }  // namespace
