@@ -11,6 +11,7 @@
 #include "game/ui/windows/player_sheet/ui_player_sheet_skill.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
+#include "game/ui/windows/shop/no_ads_item_view_updater.h"
 #include "game/ui/windows/shop/shop_abstract_controller.h"
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
@@ -48,6 +49,7 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     // The store's views: the shop's store tab and the offer window.
     types.Add<Ui::UIShopInAppItem, Ui::UIShopInAppCatalogBundle, Ui::UIShopInAppCatalogItem, Ui::UIStoreQuestion>();
     types.Add<Ui::UIOfferWindow, Ui::UIOfferItem, Ui::UIOfferInAppCatalogBundle>();
+    types.Add<Ui::UIOfferShowcaseItem, UIOfferDragAndDropItem, NoAdsItemViewUpdater>();
 
     // The timed-reward and daily-rewards windows.
 

@@ -3,9 +3,12 @@
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/sprite.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
+#include "game/items/player_sheet_manager.h"
 #include "game/ui/framework/ui_switches.h"
+#include "game/ui/windows/item_icon.h"
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
 
 namespace Ui {
@@ -29,6 +32,8 @@ void UIOfferWindow::Describe(Type<UIOfferWindow>& type) {
     type.Operation("OnInAppStorageNotificationOkClick", &UIOfferWindow::OnInAppStorageNotificationOkClick);
     type.Operation("OnAcceptOfferButtonClicked", &UIOfferWindow::OnAcceptOfferButtonClicked);
     type.Operation("OnCloseOfferButtonClicked", &UIOfferWindow::OnCloseOfferButtonClicked);
+    type.Operation("OnCatalogItemTaped", &UIOfferWindow::OnCatalogItemTaped);
+    type.Operation("OnShowcaseItemTaped", &UIOfferWindow::OnShowcaseItemTaped);
 }
 
 void UIOfferWindow::Initialize() {
@@ -215,4 +220,70 @@ Routine UIOfferInAppCatalogBundle::FillBundle(std::string textureName, bool isCu
     Service<Content>().ReleaseUnused();
 }
 
+// A showcase card.
+
+void UIOfferShowcaseItem::Describe(Type<UIOfferShowcaseItem>& type) {
+    type.Field("slot", &UIOfferShowcaseItem::slot);
+    type.Field("window", &UIOfferShowcaseItem::window).Required();
+    type.Field("nameLabel", &UIOfferShowcaseItem::nameLabel).Required();
+    type.Field("texture", &UIOfferShowcaseItem::texture).Required();
+    type.Field("frameSprite", &UIOfferShowcaseItem::frameSprite).Required();
+    type.Field("priceLabel", &UIOfferShowcaseItem::priceLabel);
+    type.Field("statPanel", &UIOfferShowcaseItem::statPanel);
+    type.Operation("OnTap", &UIOfferShowcaseItem::OnTap);
+}
+
+void UIOfferShowcaseItem::UpdateSlot(Ref<Item> item, int price) {
+    StartRoutine(FillCard(item, price));
+}
+
+Routine UIOfferShowcaseItem::FillCard(Ref<Item> item, int price) {
+    co_await EndOfFrame();
+    if (item) {
+        const ItemData& data = *item->itemData;
+        nameLabel->text = data.name;
+        texture->texture = ItemsManager::GetItemResourcesTexture(item);
+        SetActive(frameSprite, true);
+        frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
+        if (priceLabel) priceLabel->text = FormatGrouped(price);
+        statPanel.Fill(item.Get(), ItemStatStyle{});
+    } else {
+        texture->texture = {};
+        SetActive(frameSprite, false);
+        statPanel.HideAll();
+    }
+    co_await EndOfFrame();
+    Service<Content>().ReleaseUnused();
+}
+
 }  // namespace Ui
+
+// An item cell.
+
+void UIOfferDragAndDropItem::Describe(Type<UIOfferDragAndDropItem>& type) {
+    type.Field("slot", &UIOfferDragAndDropItem::slot);
+    type.Field("window", &UIOfferDragAndDropItem::window).Required();
+    type.Field("sprite", &UIOfferDragAndDropItem::sprite).Required();
+    type.Field("frameSprite", &UIOfferDragAndDropItem::frameSprite).Required();
+    type.Field("quantityLabel", &UIOfferDragAndDropItem::quantityLabel).Required();
+    type.Field("currentItemSprite", &UIOfferDragAndDropItem::currentItemSprite).Required();
+    type.Operation("OnTap", &UIOfferDragAndDropItem::OnTap);
+}
+
+void UIOfferDragAndDropItem::UpdateSlot(Ref<Item> item, bool isCurrentItem) {
+    StartRoutine(FillSlot(item, isCurrentItem));
+}
+
+void UIOfferDragAndDropItem::OnTap() {
+    window->OnCatalogItemTaped(slot);
+}
+
+Routine UIOfferDragAndDropItem::FillSlot(Ref<Item> item, bool isCurrentItem) {
+    co_await EndOfFrame();
+    currentItemSprite->SetActive(isCurrentItem);
+    const ItemData* data = item ? item->itemData.Get() : nullptr;
+    Ui::ItemIcon::Show(*sprite, data);
+    if (data) frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data->quality);
+    Ui::SetActive(quantityLabel, data && data->stackable);
+    if (data) quantityLabel->text = std::to_string(data->quantity);
+}

@@ -6,6 +6,7 @@
 class Item;
 class Label;
 class Picture;
+class Sprite;
 
 namespace Ui {
 
@@ -50,6 +51,9 @@ public:
     void OnInAppStorageNotificationOkClick();
     void OnAcceptOfferButtonClicked();
     void OnCloseOfferButtonClicked();
+    /// The taps of the item cells and the showcase cards, which select nothing here.
+    void OnCatalogItemTaped(int /*index*/) {}
+    void OnShowcaseItemTaped(int /*index*/) {}
     void PopulateInAppCatalogBundle();
     /// Each catalogue id once, by its first item.
     void PopulateInAppCatalogItems(const std::vector<Ref<Item>>& items);
@@ -127,4 +131,49 @@ private:
     Routine FillBundle(std::string textureName, bool isCurrentItem);
 };
 
+/// A showcase card of the offer window: an item with its name, picture, quality frame, price and figures.
+class UIOfferShowcaseItem : public Component {
+public:
+    static void Describe(Type<UIOfferShowcaseItem>& type);
+
+    /// At the end of the frame; the picture it replaces is let go a frame later.
+    void UpdateSlot(Ref<Item> item, int price);
+    void SetSlot(int indexSlot) { slot = indexSlot; }
+    /// A card shows; it selects nothing.
+    void OnTap() {}
+
+    int slot = 0;
+    Ref<UIOfferWindow> window;
+    Ref<Label> nameLabel;
+    Ref<Picture> texture;
+    Ref<Sprite> frameSprite;
+    Ref<Label> priceLabel;  // optional
+    ItemStatPanel statPanel;
+
+private:
+    Routine FillCard(Ref<Item> item, int price);
+};
+
 }  // namespace Ui
+
+/// An item cell of the offer window: the icon, the quality frame, the stack count and the selection mark. It is tapped,
+/// never dragged.
+class UIOfferDragAndDropItem : public Component {
+public:
+    static void Describe(Type<UIOfferDragAndDropItem>& type);
+
+    /// At the end of the frame. Without an item it shows an empty cell.
+    void UpdateSlot(Ref<Item> item, bool isCurrentItem);
+    void SetSlot(int indexSlot) { slot = indexSlot; }
+    void OnTap();
+
+    int slot = 0;
+    Ref<Ui::UIOfferWindow> window;
+    Ref<Sprite> sprite;
+    Ref<Sprite> frameSprite;
+    Ref<Label> quantityLabel;
+    Ref<SceneObject> currentItemSprite;
+
+private:
+    Routine FillSlot(Ref<Item> item, bool isCurrentItem);
+};
