@@ -256,6 +256,12 @@ TEST_F(ShopWindowTest, AFilterWithoutGoodsHidesTheDetailAndChoosesNothing) {
     EXPECT_EQ(Showcased(), std::vector{1});
     EXPECT_EQ(window->CatalogItemIndex(), 1);
 
+    // A tap beside the open menu closes it, and reaches nothing below.
+    window->OnFilterMenuClick();
+    Tap(window->showcaseItemSlots[0]->GetObject());
+    EXPECT_FALSE(window->filterOpenContainer->IsActive());
+    EXPECT_FALSE(DetailShows());
+
     // The detail writes the armour's protection as a share, the card as a bare number.
     EXPECT_EQ(window->showcaseItemSlots[0]->statPanel.helmAndArmorProtectionLabel->text, "21");
     window->OnCatalogItemTaped(1);
