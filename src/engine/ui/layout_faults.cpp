@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/platform/screen.h"
 #include "engine/ui/image_widget.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -20,10 +21,7 @@ struct Solid {
     const SceneObject* object;
     Rect rect;  // in the world
     Kind kind;
-
-    bool Clashes(const Solid& other) const {
-        return (kind != Kind::Image || other.kind == Kind::Text) && (other.kind != Kind::Image || kind == Kind::Text);
-    }
+    bool isOutlined = false;  // a text with an outline or a shadow, which is made to be read over a picture
 };
 
 /// What shows of one object and all below it.
@@ -50,6 +48,18 @@ bool LieOnEachOther(const Rect& a, const Rect& b) {
     return overlap.x > Tolerance() && overlap.y > Tolerance();
 }
 
+/// Two images may lie on each other, and a text on an image that holds it, or that it is outlined to be read over.
+bool Clash(const Solid& one, const Solid& other) {
+    using Kind = Solid::Kind;
+    if (one.kind == Kind::Image && other.kind == Kind::Image) return false;
+    if (one.kind == Kind::Image || other.kind == Kind::Image) {
+        const Solid& text = one.kind == Kind::Text ? one : other;
+        const Solid& image = one.kind == Kind::Image ? one : other;
+        if (text.kind != Kind::Text || text.isOutlined || Holds(image.rect, text.rect)) return false;
+    }
+    return LieOnEachOther(one.rect, other.rect);
+}
+
 Rect Around(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
@@ -74,7 +84,8 @@ Layering LayeringAbove(const SceneObject& object) {
 
 class Inspection {
 public:
-    explicit Inspection(const SceneObject& top) : top(top) {}
+    explicit Inspection(const SceneObject& top)
+        : top(top), screen{Vec2(UiRoot::ScreenToWorld({})), Vec2(UiRoot::ScreenToWorld(Screen::Size()))} {}
 
     std::vector<LayoutFault> faults;
 
@@ -92,15 +103,15 @@ public:
         Shown shown{&object, {}, {}, {}};
         std::optional<Rect> bounds;
         const auto include = [&](const Rect& rect) { bounds = bounds ? Around(*bounds, rect) : rect; };
-        const auto addSolid = [&](const Rect& rect, Solid::Kind kind) {
-            const Rect seen = layering.clip ? rect.Intersection(*layering.clip) : rect;
+        const auto addSolid = [&](const Rect& rect, Solid::Kind kind, bool isOutlined = false) {
+            const Rect seen = (layering.clip ? rect.Intersection(*layering.clip) : rect).Intersection(screen);
             if (seen.IsEmpty()) return;
-            shown.solids.push_back({&object, seen, kind});
+            shown.solids.push_back({&object, seen, kind, isOutlined});
             shown.hasText = shown.hasText || kind == Solid::Kind::Text;
             include(seen);
         };
         if (widget && widget->Size() != Vec2() && !(dynamic_cast<const Panel*>(widget) && !layering.clip)) {
-            const Rect own = widget->WorldRect();
+            const Rect own = widget->WorldRect().Intersection(screen);
             const Rect seen = layering.clip ? own.Intersection(*layering.clip) : own;
             if (!seen.IsEmpty()) {
                 shown.own = seen;
@@ -110,11 +121,15 @@ public:
         if (const Ref<Label> label = object.GetComponent<Label>();
             label && label->IsEnabled() && !label->text.empty()) {
             LookAtText(*label, box);
-            addSolid(RectToWorld(label->PrintedRect(), label->GetTransform()), Solid::Kind::Text);
+            addSolid(RectToWorld(label->PrintedRect(), label->GetTransform()), Solid::Kind::Text,
+                     label->effect != TextEffect::None);
         }
+        // A control is where it is seen: a box that reaches beyond its widget only eases a finger's aim.
         if (const Ref<TouchBox> touch = object.GetComponent<TouchBox>(); touch && touch->IsEnabled()) {
             const Rect rect = touch->LocalRect();
-            addSolid(RectToWorld({rect.min + touch->padding, rect.max - touch->padding}, touch->GetTransform()),
+            addSolid(shown.own
+                         ? *shown.own
+                         : RectToWorld({rect.min + touch->padding, rect.max - touch->padding}, touch->GetTransform()),
                      Solid::Kind::Touch);
         }
         if (const Ref<ImageWidget> image = object.GetComponent<ImageWidget>();
@@ -162,6 +177,7 @@ private:
         }
     }
 
+    /// `b` is drawn over `a`.
     void LookAtSiblings(const Shown& a, const Shown& b) {
         const auto covers = [](const Shown& outer, const Shown& inner) {
             if (!outer.hasText && outer.own && Holds(*outer.own, inner.bounds)) return true;
@@ -170,9 +186,16 @@ private:
             });
         };
         if (covers(a, b) || covers(b, a)) return;
+        // A text of the upper one that lies wholly on a picture of its own hides what lies below.
+        const auto isBacked = [&](const Solid& text) {
+            return std::ranges::any_of(b.solids, [&](const Solid& image) {
+                return image.kind == Solid::Kind::Image && Holds(image.rect, text.rect);
+            });
+        };
         for (const Solid& one : a.solids) {
             for (const Solid& other : b.solids) {
-                if (!one.Clashes(other) || !LieOnEachOther(one.rect, other.rect)) continue;
+                if (!Clash(one, other)) continue;
+                if (one.kind == Solid::Kind::Image && other.kind == Solid::Kind::Text && isBacked(other)) continue;
                 Report(*a.object, fmt::format("lies on {}: {} on {}", b.object->name, PathBelow(*one.object, *a.object),
                                               PathBelow(*other.object, *b.object)));
                 return;
@@ -181,6 +204,7 @@ private:
     }
 
     const SceneObject& top;
+    Rect screen;  // in the world: what lies beyond it does not show
 };
 
 }  // namespace

@@ -538,7 +538,7 @@ TEST_F(ShopWindowTest, EveryTabFitsTheScreenWithNothingOverlapping) {
             window->SetUpgradeItems(goods);
             check("upgrade", with({"Frame/Upgrade/Speech", "Frame/Upgrade/Heading", "Frame/Upgrade/Cost/Mon",
                                    "Frame/Upgrade/Cost/Koku", "Frame/Upgrade/Cost/Scroll", "Frame/Upgrade/No",
-                                   "Frame/Upgrade/Yes", "Frame/Upgrade/GoodsHeading"}));
+                                   "Frame/Upgrade/Yes", "Frame/Upgrade/Shelf/GoodsHeading"}));
             const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
             EXPECT_EQ(rect("Frame").Intersection(screen), rect("Frame"));
             Ui::UIManager::instance->CloseWindow(Ui::UIEnumIdentifier::UIShopWindow);
