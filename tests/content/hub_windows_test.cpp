@@ -188,12 +188,14 @@ protected:
             backpack->ReceiveQuestItem(Make("Q_Sealed_Letter"));
     }
 
-    /// The hero stands where he uses it, facing it, as the HUD's row of signs puts him at a stall, and uses it.
-    static void Use(SmartObject& object) {
+    /// The hero stands where he uses it, facing it, as the HUD's row of signs puts him at a stall, and uses it once
+    /// the camera has had that long to settle behind him.
+    void Use(SmartObject& object, TestWorld::Duration settle = {}) {
         PlayerController& player = *PlayerController::instance;
         const Transform& approach = *object.GetApproachTransform();
         player.navMeshAgent->Warp(approach.Position());
         player.GetTransform().SetRotation(approach.Rotation());
+        world.RunFor(settle);
         player.GetComponent<SmartObjects::SmartObjectsInteractor>()->SetSmartObjectToInteract(object);
     }
 
@@ -284,8 +286,7 @@ protected:
     }
     /// Looks at each line as it comes, and taps the framed panel on.
     void Talk(std::string_view villager, int talk) {
-        world.RunFor(1s);  // past the last talk's end
-        Use(*ObjectAt(villager).GetComponent<SmartObject>());
+        Use(*ObjectAt(villager).GetComponent<SmartObject>(), 2s);  // past the last talk's end, and seen
         ASSERT_TRUE(world.RunUntil([] { return !Spoken().empty(); }, 10s)) << villager;
         for (int line = 1; !Spoken().empty(); ++line) {
             const std::string words = Spoken();
