@@ -50,6 +50,10 @@ struct Shape {
     int height;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.width << "x" << shape.height;
+}
+
 /// The castle, its welcome given, and every window that the hero opens there: the shops of all its vendors with every
 /// tab, his sheet with every page and its descriptions, the storage chest, the notices that they raise, and the talk
 /// of its villagers in bubbles and in the framed panel. Each is shown empty and full (every cell used, the longest
@@ -310,6 +314,16 @@ TEST_P(HubWindows, AreLaidOutWithoutFaultEmptyAndFull) {
     // Empty-handed, with nothing to sell and a vendor with nothing left.
     EmptyHanded();
     LookAtEveryPage("empty");
+    sheet->uiPlayerSheetWindow->containerButtons->SetCurrentButton(2);
+    world.RunFor(1.2s);
+    sheet->OnKiPowerTap('K', 0);
+    Look("description-ki-unlearnt");
+    sheet->OnKiPowerDescriptionCloseButtonClick();
+    sheet->uiPlayerSheetWindow->containerButtons->SetCurrentButton(3);
+    world.RunFor(1.2s);
+    sheet->OnTapSkill(SkillId::QuickDraw);
+    Look("description-skill-locked");
+    sheet->OnSkillDescriptionCloseButtonClick();
     CloseSheet();
     OpenStorage();
     Look("storage-empty");
@@ -352,14 +366,19 @@ TEST_P(HubWindows, AreLaidOutWithoutFaultEmptyAndFull) {
     sheet->OnItemDescriptionCloseButtonClick();
     sheet->uiPlayerSheetWindow->containerButtons->SetCurrentButton(2);
     world.RunFor(1.2s);
-    sheet->OnKiPowerTap('K', 9);
-    Look("description-ki");
-    sheet->OnKiPowerDescriptionCloseButtonClick();
+    for (int power = 0; power < 11; ++power) {
+        sheet->OnKiPowerTap('K', power);
+        Look(fmt::format("description-ki-{}", power));
+        sheet->OnKiPowerDescriptionCloseButtonClick();
+    }
     sheet->uiPlayerSheetWindow->containerButtons->SetCurrentButton(3);
     world.RunFor(1.2s);
-    sheet->OnTapSkill(SkillId::DeflectArrows);
-    Look("description-skill");
-    sheet->OnSkillDescriptionCloseButtonClick();
+    for (const SkillId skill :
+         {SkillId::DeflectArrows, SkillId::QuickDraw, SkillId::Swimming, SkillId::Lightfooted, SkillId::NimbleLegs}) {
+        sheet->OnTapSkill(skill);
+        Look(fmt::format("description-skill-{}", static_cast<int>(skill)));
+        sheet->OnSkillDescriptionCloseButtonClick();
+    }
     // An item held over the pack shows the drop box below the pages.
     sheet->uiPlayerSheetWindow->containerButtons->SetCurrentButton(1);
     world.RunFor(1.2s);
