@@ -1,0 +1,104 @@
+// The store's windows as a player meets them in the castle: Chiyo's store tab, a product's detail, the store's
+// question, and the offer window from the HUD, each laid out without fault at the narrowest and the widest screens.
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/services/online_services.h"
+#include "engine/ui/layout_faults.h"
+#include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
+#include "game/scripting/events_manager.h"
+#include "game/services/store/kavrel_iap_manager.h"
+#include "game/ui/framework/ui_base_window.h"
+#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/windows/player_sheet/ui_offer_window.h"
+#include "game/ui/windows/shop/ui_shop_in_app_views.h"
+#include "game/ui/windows/shop/ui_shop_window.h"
+#include "support/hud_shots.h"
+#include "support/world_test.h"
+
+namespace {
+
+struct Shape {
+    std::string_view name;
+    int width;
+    int height;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.width << "x" << shape.height;
+}
+
+class StoreWindows : public WorldTest, public testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        if (HudShots::Wanted()) {
+            shots.emplace(world, fmt::format("Store-{}", GetParam().name), GetParam().width, GetParam().height);
+        } else {
+            world.Get<ScreenState>().width = GetParam().width;
+            world.Get<ScreenState>().height = GetParam().height;
+        }
+        world.LoadScene("Level_A_ZudCastle");
+        if (ObjectAt("Welcome").IsActive()) {
+            ObjectAt("Welcome").SetActive(false);
+            world.RunFrames(2);
+            EventsSystem::EventsManager::instance->ActivateEvent(EventsSystem::EventIdEnum::Zud_Castle_FirstTime);
+        }
+        world.RunFor(1s);
+    }
+
+    /// Every window that shows is laid out without fault, and is a picture when they are wanted.
+    void Look(std::string_view what) {
+        world.RunFrames(3);
+        for (const Ref<Ui::UIBaseWindow>& window : Scenes::FindAll<Ui::UIBaseWindow>()) {
+            if (!window->GetObject().IsActiveInHierarchy()) continue;
+            EXPECT_THAT(FindLayoutFaults(window->GetObject()), testing::IsEmpty()) << what;
+        }
+        if (shots) shots->Shoot(what);
+    }
+
+    /// Chiyo's store, from the HUD's button for her.
+    Ui::UIShopWindow& VisitChiyo() {
+        Scenes::Find<VendorsFastTravelComponent>()->OnIAPVendorButtonClick();
+        EXPECT_TRUE(world.RunUntil([] { return Iap::KavrelIapManager::instance->isStoreWindowOpen; }, 10s));
+        world.RunFor(0.5s);
+        return *Iap::KavrelIapManager::instance->UIShopWindow();
+    }
+
+    std::optional<HudShots> shots;
+};
+
+TEST_P(StoreWindows, AreLaidOutWithoutFault) {
+    Ui::UIShopWindow& shop = VisitChiyo();
+    Look("store-tab");
+    shop.OnInAppItemTaped("starterbundle_1");
+    Look("store-starter-pack");
+    shop.OnInAppCatalogItemClick(4);
+    Look("store-starter-pack-charms");
+    shop.OnInAppItemTaped("resource_6");
+    Look("store-coffer");
+    shop.OnActionButtonClick();
+    ASSERT_TRUE(shop.storeQuestion->IsAsking());
+    Look("store-question");
+    shop.storeQuestion->OnNoButtonClick();
+    world.RunFrames(2);
+    Iap::KavrelIapManager::instance->CloseStoreWindow();
+    world.RunFor(1s);
+
+    ComponentAt<Ui::UIHudWindow>("Managers/UI/Hud").OnOfferPopupButtonClick();
+    world.RunFor(0.5s);
+    auto& offer = ComponentAt<Ui::UIOfferWindow>("Managers/UI/Offer");
+    Look("offer");
+    offer.OnOfferItemTapped("starterbundle_1");
+    Look("offer-starter-pack");
+    offer.OnAcceptOfferButtonClicked();
+    ASSERT_TRUE(offer.storeQuestion->IsAsking());
+    Look("offer-question");
+    offer.storeQuestion->OnNoButtonClick();
+    offer.OnOfferItemTapped("itembundle_1");
+    Look("offer-charms");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StoreWindows, testing::Values(Shape{"4x3", 1024, 768}, Shape{"21x9", 2560, 1080}),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+}  // namespace
