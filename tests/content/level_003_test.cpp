@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
-#include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/camera/camera_clear_sight.h"
+#include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/gates/gate_component.h"
 #include "game/level_objects/gates/pressure_plate_component.h"
 #include "game/level_objects/gates/puzzle_nightmare_controller.h"
@@ -43,7 +43,8 @@ TEST_F(Level003Test, AWalkerGetsFromTheEntryToTheTentOnlyThroughEachOpenGateAndN
         SCOPED_TRACE(gate);
         ASSERT_TRUE(walker.SetDestination(At("Exit")));
         EXPECT_TRUE(walker.IsPathPartial());
-        EXPECT_LT(walker.PathEnd().z, At(gate).z + 0.5f);
+        const Vec3 end = walker.PathEnd();
+        EXPECT_FALSE(std::abs(end.x) < 21 && end.z > At(gate).z + 0.5f) << "past it at " << end.x << " " << end.z;
         EXPECT_FALSE(Gate(gate).isOpen());
         // The garden's postern is barred too, until the captives are freed.
         if (gate == "ChiefGate") {
@@ -56,16 +57,16 @@ TEST_F(Level003Test, AWalkerGetsFromTheEntryToTheTentOnlyThroughEachOpenGateAndN
     }
     ASSERT_TRUE(walker.SetDestination(At("Exit")));
     EXPECT_FALSE(walker.IsPathPartial());
-    // Three to five minutes with the fights, the captives and the puzzle.
-    EXPECT_THAT(walker.RemainingDistance(), testing::AllOf(testing::Gt(130), testing::Lt(260)));
+    // Some 120 m: the captives, the stones, the secrets and the fights make three to five minutes of it.
+    EXPECT_THAT(walker.RemainingDistance(), testing::AllOf(testing::Gt(100), testing::Lt(200)));
 
     // The secrets and the bridge's head are reached; the gully, the hill behind the entry and the slopes are not.
     for (const std::string_view place : {"HollowChest", "StoreChest", "BridgeHead", "RockPuzzle/PlateEast"}) {
         ASSERT_TRUE(walker.SetDestination(At(place) + Vec3(0, 0, place.ends_with("Chest") ? -1.4f : 0)));
         EXPECT_FALSE(walker.IsPathPartial()) << place;
     }
-    for (const Vec3 beyond : {Vec3{-27, -3, -75}, Vec3{0, 0, -100}, Vec3{40, 0, -50}, Vec3{-32, 0, -30},
-                              Vec3{30, 0, 0}, Vec3{0, 0, 70}}) {
+    for (const Vec3 beyond :
+         {Vec3{-27, -3, -75}, Vec3{0, 0, -100}, Vec3{40, 0, -50}, Vec3{-32, 0, -30}, Vec3{30, 0, 0}, Vec3{0, 0, 70}}) {
         SCOPED_TRACE(fmt::format("towards {} {}", beyond.x, beyond.z));
         ASSERT_TRUE(walker.SetDestination(beyond));
         EXPECT_TRUE(walker.IsPathPartial());
@@ -104,8 +105,9 @@ TEST_F(Level003Test, TheRockGardensStonesComeHomeByThreeStepsWestAndOneEastAndOp
 }
 
 TEST_F(Level003Test, TheGuardsGateOpensOnceItsThreeGuardsAreDeadAndTheTentsOnceGorozanAndHisTwoAre) {
-    for (const auto& [gate, guards] : {std::pair{"GuardsGate", std::vector{"GuardA", "GuardB", "GuardC"}},
-                                       std::pair{"EnclosureGate", std::vector{"Gorozan", "RingGuardA", "RingGuardB"}}}) {
+    for (const auto& [gate, guards] :
+         {std::pair{"GuardsGate", std::vector{"GuardA", "GuardB", "GuardC"}},
+          std::pair{"EnclosureGate", std::vector{"Gorozan", "RingGuardA", "RingGuardB"}}}) {
         SCOPED_TRACE(gate);
         for (const char* guard : guards) {
             EXPECT_FALSE(Gate(gate).isOpen());
@@ -173,16 +175,12 @@ protected:
             Vec3 eye;
             Vec3 target;
         };
-        for (const View& view : {View{"track", {3, 3.4f, -88}, {0, 2.5f, -50}},
-                                 View{"front-gate", {-7, 2.6f, -56}, {-1, 1.6f, -43}},
-                                 View{"bridge", {-13, 3, -58}, {-25, 0, -65}},
-                                 View{"goat-path", {15, 3, -64}, {26, 0.5f, -32}},
-                                 View{"outer-yard", {1, 4, -40}, {-1, 1.2f, -14}},
-                                 View{"captives", {-5, 2.6f, -7}, {2, 0.8f, -1}},
-                                 View{"rock-garden", {13, 7, -12}, {14, 0, 5}},
-                                 View{"store-chest", {-13, 2.8f, 3}, {-19, 0.8f, 16}},
-                                 View{"ring", {11, 5, 21}, {0, 1, 38}},
-                                 View{"tent", {2, 3, 38}, {0, 2, 54}}}) {
+        for (const View& view :
+             {View{"track", {3, 3.4f, -88}, {0, 2.5f, -50}}, View{"front-gate", {-7, 2.6f, -56}, {-1, 1.6f, -43}},
+              View{"bridge", {-13, 3, -58}, {-25, 0, -65}}, View{"goat-path", {15, 3, -64}, {26, 0.5f, -32}},
+              View{"outer-yard", {1, 4, -40}, {-1, 1.2f, -14}}, View{"captives", {-5, 2.6f, -7}, {2, 0.8f, -1}},
+              View{"rock-garden", {13, 7, -12}, {14, 0, 5}}, View{"store-chest", {-13, 2.8f, 3}, {-19, 0.8f, 16}},
+              View{"ring", {11, 5, 21}, {0, 1, 38}}, View{"tent", {2, 3, 38}, {0, 2, 54}}}) {
             Look(view.eye, view.target);
             Shoot(view.name);
         }

@@ -3,10 +3,10 @@
 #include "game/level_objects/areas/restricted_area_component.h"
 #include "game/level_objects/gates/gate_component.h"
 #include "game/level_objects/gates/pressure_plate_component.h"
+#include "game/level_objects/scenery/posed_figures.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
-#include "game/level_objects/scenery/posed_figures.h"
 #include "playthrough/road_fight.h"
 
 namespace {
@@ -23,7 +23,8 @@ protected:
     }
     static std::vector<Ref<EnemyComponent>> Group(std::initializer_list<std::string_view> names) {
         std::vector<Ref<EnemyComponent>> group;
-        for (const std::string_view name : names) group.push_back(Scenes::FindObject(name)->GetComponent<EnemyComponent>());
+        for (const std::string_view name : names)
+            group.push_back(Scenes::FindObject(name)->GetComponent<EnemyComponent>());
         return group;
     }
 
@@ -53,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(FortPlaythrough, UpTheTrackThroughTheGatesAndTheRockGardenToGorozansFallAndTheVictoryWindow) {
+TEST_F(FortPlaythrough, UpTheTrackThroughTheGatesAndTheRockGardenToGorozansFallTheVictoryWindowAndTheScroll) {
     Launch("--scene Level_003 --seed 7");
     WaitForScene("Level_003");
     Wait(1.5s);
@@ -72,11 +73,13 @@ TEST_F(FortPlaythrough, UpTheTrackThroughTheGatesAndTheRockGardenToGorozansFallA
     Screenshot("turned back");
     WaitUntil("he is the player's again", [&] { return !bridge.IsOnMovement() && !InAScene(); }, 8s);
     const Bounds zone = bridge.GetComponent<Collider>()->WorldBounds();
-    EXPECT_GT(Distance(Flat(zone.ClosestPoint(HeroAt())), Flat(HeroAt())), 1.5f) << "walked back out of the bridge's head";
+    EXPECT_GT(Distance(Flat(zone.ClosestPoint(HeroAt())), Flat(HeroAt())), 1.5f)
+        << "walked back out of the bridge's head";
 
     // East along the goat path to the hollow at its end, where a chest lies hidden.
     WalkBy({{-2, 0, -62}, {8, 0, -62}, {16, 0, -54}, {23.5f, 0, -46}, {25.5f, 0, -37}});
-    const SmartObjects::LootHolder& hidden = *Scenes::FindObject("HollowChest")->GetComponent<SmartObjects::LootHolder>();
+    const SmartObjects::LootHolder& hidden =
+        *Scenes::FindObject("HollowChest")->GetComponent<SmartObjects::LootHolder>();
     Tap(At("HollowChest") + Vec3(0, 0.5f, 0));
     WaitUntil("the hidden chest opens", [&] { return hidden.IsOpened(); }, 8s);
     Screenshot("the hidden chest");
@@ -113,8 +116,8 @@ TEST_F(FortPlaythrough, UpTheTrackThroughTheGatesAndTheRockGardenToGorozansFallA
     // plate and once on the east one. The chief's gate opens.
     WalkBy({{4.5f, 0, -3}, {8, 0, -3}});
     const Vec3 off = At("RockPuzzle/PlateWest") + Vec3(4, 0, 1.5f);
-    for (const char* plate : {"RockPuzzle/PlateWest", "RockPuzzle/PlateWest", "RockPuzzle/PlateWest",
-                              "RockPuzzle/PlateEast"}) {
+    for (const char* plate :
+         {"RockPuzzle/PlateWest", "RockPuzzle/PlateWest", "RockPuzzle/PlateWest", "RockPuzzle/PlateEast"}) {
         WalkOntoUntil(At(plate), "he stands on the plate", [&] { return IsPressed(plate); });
         WalkOntoUntil(off, "he steps off it", [&] { return !IsPressed(plate); });
         Wait(1s);
@@ -141,7 +144,19 @@ TEST_F(FortPlaythrough, UpTheTrackThroughTheGatesAndTheRockGardenToGorozansFallA
     TapText("Continue");
     Wait(0.5s);
     if (Shows("Rate it")) TapText("Later");
+
+    // The fort's fall is told on the scroll, and the dream comes next.
     WaitForScene("Cutscene_4_Nightmare", 20s);
+    for (const char* words : {"black banners came down", "promised me a kingdom", "dark as a stone"}) {
+        WaitForText(words);
+        Wait(0.5s);
+        Screenshot("slide");
+        TapText("Next");
+    }
+    WaitForScene("Cutscene", 20s);
+    WaitForText("Game Ready!", 30s);
+    TapText("Skip");
+    WaitForScene("Level_X1_Nightmare", 20s);
 }
 
 }  // namespace
