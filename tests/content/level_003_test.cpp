@@ -122,23 +122,7 @@ TEST_F(Level003Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllThroughTheFor
     for (const std::string_view gate : GATES) Gate(gate).Open();
     ObjectAt("Postern/Bar").SetActive(false);
     world.RunFor(1s);
-    NavAgent& scout = *Make<NavAgent>("Scout");
-    ASSERT_TRUE(scout.Warp(At("Spawn0")));
-    ASSERT_TRUE(scout.SetDestination(At("Exit")));
-    std::vector<Vec3> stands;
-    // Every few metres along the way, stepping on from corner to corner.
-    Vec3 from = At("Spawn0");
-    for (int i = 0; i < 200 && scout.HasPath(); ++i) {
-        const Vec3 corner = scout.SteeringTarget();
-        for (float done = 8; done < Distance(from, corner); done += 8) {
-            stands.push_back(from + Normalized(corner - from) * done);
-        }
-        stands.push_back(corner);
-        if (Distance(corner, scout.PathEnd()) < 0.1f) break;
-        scout.Warp(corner + Normalized(corner - from) * 0.05f);
-        scout.SetDestination(At("Exit"));
-        from = corner;
-    }
+    std::vector<Vec3> stands = PointsAlongTheWay(At("Spawn0"), At("Exit"));
     ASSERT_GT(stands.size(), 15u);
     for (const char* place : {"RockPuzzle/PlateEast", "BridgeHead", "HollowChest", "Gorozan"}) {
         stands.push_back(At(place));
