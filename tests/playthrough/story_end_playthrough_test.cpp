@@ -3,7 +3,8 @@
 
 namespace {
 
-/// The last two gates of the story, and what lies between them and the next place.
+/// The last gate before the dream, and what lies between it and the dream. The dream's own playthrough goes on from
+/// there to the lord's waking.
 class StoryEndPlaythrough : public Playthrough {
 protected:
     static Vec3 HeroAt() { return PlayerController::instance->GetTransform().Position(); }
@@ -41,27 +42,6 @@ TEST_F(StoryEndPlaythrough, TheFortsFallIsToldOnTheScrollBeforeTheDream) {
     WaitForText("Game Ready!", 30s);
     TapText("Skip");
     WaitForScene("Level_X1_Nightmare", 20s);
-}
-
-TEST_F(StoryEndPlaythrough, AfterTheDreamTheLordWakesAndTalksWithRenzoThenTheCastleGoesOn) {
-    Launch("--scene Level_X1_Nightmare");
-    WaitForScene("Level_X1_Nightmare");
-    Wait(1.5s);
-    PassTheGate();
-
-    WaitForScene("Cutscene", 20s);
-    WaitForText("Game Ready!", 30s);
-    TapText("Skip");
-    WaitForScene("Cutscene_2_Awakening", 20s);
-    for (const char* words :
-         {"I dreamed of a long night", "The lantern burns again", "in your own hands", "between the light and the wind",
-          "stand a while longer", "found my sword again", "Oume has the map"}) {
-        WaitForText(words);
-        Wait(0.5s);
-        Screenshot("talk");
-        Tap("Tap");
-    }
-    WaitForScene("Level_A_ZudCastle", 20s);
 }
 
 }  // namespace
