@@ -28,6 +28,84 @@ protected:
     static void OpenTheGate() { ComponentAt<GateComponent>("MoonGate").Open(); }
 };
 
+TEST_F(LevelX1NightmareTest, TheMoonGateClosesTheWayUntilItOpensAndTheDreamKeepsItsFoesOutOfTheWater) {
+    NavAgent& walker = *Make<NavAgent>("Walker");
+    walker.speed = 12;
+    ASSERT_TRUE(walker.Warp(At("Spawn0")));
+    ASSERT_TRUE(walker.SetDestination(At("Exit")));
+    EXPECT_TRUE(walker.IsPathPartial());
+    EXPECT_GT(Distance(walker.PathEnd(), At("Exit")), 2);
+
+    OpenTheGate();
+    world.RunFor(2s);
+    ASSERT_TRUE(walker.SetDestination(At("Exit")));
+    EXPECT_FALSE(walker.IsPathPartial());
+    // Some 45 s at a run, along the way and through each shrine's passage.
+    EXPECT_THAT(walker.RemainingDistance(), testing::AllOf(testing::Gt(170), testing::Lt(220)));
+    EXPECT_TRUE(world.RunUntil([&] { return !walker.HasPath(); }, 30s));
+    EXPECT_TRUE(IsNear(walker.GetTransform().Position(), At("Exit"), 0.5f));
+
+    // The hero may wade into the red water; a foe of the dream may not, nor out of the Hollow.
+    NavAgent& foe = *Make<NavAgent>("Foe");
+    foe.areaMask = ComponentAt<NavAgent>("Yomei").areaMask;
+    for (const auto& [from, into] :
+         {std::pair{Vec3{0, 0, -60}, Vec3{9, 0, -60}}, std::pair{Vec3{0, 0, 8}, Vec3{7, 0, 8}},
+          std::pair{Vec3{0, 0, 64}, Vec3{20, 0, 64}}}) {
+        SCOPED_TRACE(fmt::format("from {} {} into {} {}", from.x, from.z, into.x, into.z));
+        ASSERT_TRUE(foe.Warp(from));
+        ASSERT_TRUE(foe.SetDestination(into));
+        EXPECT_GT(Distance(Flat(foe.PathEnd()), Flat(into)), 2);
+    }
+    ASSERT_TRUE(walker.Warp(Vec3{0, 0, -60}));
+    ASSERT_TRUE(walker.SetDestination(Vec3{9, -2.4f, -60}));
+    EXPECT_LT(walker.PathEnd().y, -1.5f) << "the hero can walk into the lake's depth";
+}
+
+TEST_F(LevelX1NightmareTest, TheDepthsOfTheRedWaterTakeWhoeverWadesInAndTheShrinesLieAlongTheWay) {
+    PlayerController& hero = *PlayerController::instance;
+    for (const std::string_view shrine : {"Shrine0", "Shrine1", "Shrine2"}) {
+        const Vec3 at = At(fmt::format("{}/Veil", shrine));
+        EXPECT_LT(std::abs(at.x), 1) << shrine << "'s veil lies across the way";
+    }
+    hero.navMeshAgent->Warp({0, 0, 8});
+    world.RunFrames(2);
+    hero.navMeshAgent->SetDestination({7, -2.4f, 9});
+    EXPECT_TRUE(world.RunUntil([] { return PlayerComponent::instance->IsDead(); }, 10s));
+    EXPECT_LT(hero.GetTransform().Position().y, -0.5f) << "waded in well past his knees";
+}
+
+TEST_F(LevelX1NightmareTest, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheDream) {
+    OpenTheGate();
+    world.RunFor(2s);
+    NavAgent& scout = *Make<NavAgent>("Scout");
+    ASSERT_TRUE(scout.Warp(At("Spawn0")));
+    ASSERT_TRUE(scout.SetDestination(At("Exit")));
+    std::vector<Vec3> stands{At("Yomei"), At("FieldRisen"), At("LandingRisen")};
+    for (Vec3 from = At("Spawn0"); scout.HasPath();) {
+        const Vec3 corner = scout.SteeringTarget();
+        for (float done = 8; done < Distance(from, corner); done += 8) {
+            stands.push_back(from + Normalized(corner - from) * done);
+        }
+        stands.push_back(corner);
+        if (Distance(corner, scout.PathEnd()) < 0.1f) break;
+        scout.Warp(corner + Normalized(corner - from) * 0.05f);
+        scout.SetDestination(At("Exit"));
+        from = corner;
+    }
+    ASSERT_GT(stands.size(), 25u);
+
+    // The hero against Yomei and two of the risen, with the rest of the dream's people where they stand or lie.
+    std::vector<Ref<SceneObject>> fighters{Scenes::FindObject("Hero"), Scenes::FindObject("Yomei")};
+    for (const char* risen : {"risen", "risen_heavy", "risen_spearman"}) {
+        fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/dream/{}", risen))));
+    }
+    for (const Ref<SceneObject>& fighter : fighters) fighter->GetComponent<NavAgent>()->SetEnabled(false);
+    const ViewBudget budget = SweepViews(world, stands, fighters);
+    RecordProperty("mostDrawCalls", budget.most.drawCalls);
+    RecordProperty("mostTriangles", budget.most.triangles);
+    budget.Print("dream");
+}
+
 /// Pictures of the dream's places from behind the hero, and of its effects on and off, for a person to judge. Each
 /// size wants a test of its own.
 class DreamPictures : public WorldTest {
