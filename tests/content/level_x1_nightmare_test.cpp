@@ -128,7 +128,9 @@ protected:
                                                                {"field", {0, 0, -36}, 0},
                                                                {"narrows", {-1, 0, 0}, 10},
                                                                {"landing", {-1, 0, 26}, 0},
-                                                               {"hollow", {0, 0, 54}, 0}}) {
+                                                               {"hollow", {0, 0, 54}, 0},
+                                                               {"yomei", {0.5f, 0, 64.5f}, 0},
+                                                               {"lit-shrine", {1, 0, 42.5f}, 240}}) {
             standAt(place, heading);
             shots.Shoot(name);
         }

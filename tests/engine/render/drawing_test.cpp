@@ -97,6 +97,20 @@ TEST_F(DrawingTest, AGroupWithAMaterialOfItsOwnDrawsEveryPartWithItUnderTheColou
     EXPECT_TRUE(Shows(2, 0, GREEN * 0.5f));
 }
 
+TEST_F(DrawingTest, TheSkyShowsItsMoonWhereItIsSetAndOnlyThere) {
+    Load(R"(<Object name="Air"><Sky zenith="0 0 1" middle="0 0 1" ridges="0" clouds="0" moonSize="12" moonBearing="0"
+                                   moonHeight="20" moonColor="1 0 0"/></Object>)",
+         R"(fieldOfView="60")");
+    ObjectAt("Eye").GetTransform().SetRotation(Euler(-20, 0, 0));
+    Draw();
+    EXPECT_TRUE(IsNear(ColorAt(Camera::Main()->GetTransform().Position() + Camera::Main()->GetTransform().Forward()),
+                       RED, 0.3f));
+    ObjectAt("Eye").GetTransform().SetRotation(Euler(-20, 90, 0));
+    Draw();
+    EXPECT_TRUE(IsNear(ColorAt(Camera::Main()->GetTransform().Position() + Camera::Main()->GetTransform().Forward()),
+                       BLUE, 0.02f));
+}
+
 TEST_F(DrawingTest, SpritesLinesAndParticlesBlendFromFarToNear) {
     Load(R"(<Object position="0 0 -1"><SpriteRenderer color="1 0 0 0.5" size="2"/></Object>
             <Object><LineRenderer points="-4 0 0, 0 0 0, 4 0 0" startWidth="1" endWidth="1" material="unlit; _Color: 0 0 1"/></Object>
