@@ -9,6 +9,8 @@
 #include "game/input_camera/effects/material_effects.h"
 #include "game/input_camera/effects/nightmare_material_fx.h"
 #include "game/level_objects/gates/gate_component.h"
+#include "game/level_objects/smart_objects/check_point.h"
+#include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "support/hud_shots.h"
 #include "support/view_budget.h"
@@ -61,12 +63,32 @@ TEST_F(LevelX1NightmareTest, TheMoonGateClosesTheWayUntilItOpensAndTheDreamKeeps
     EXPECT_LT(walker.PathEnd().y, -1.5f) << "the hero can walk into the lake's depth";
 }
 
-TEST_F(LevelX1NightmareTest, TheDepthsOfTheRedWaterTakeWhoeverWadesInAndTheShrinesLieAlongTheWay) {
+TEST_F(LevelX1NightmareTest, EachShrineLightsItsGoldFlameAndDeepensTheVeilAsTheHeroWalksPast) {
     PlayerController& hero = *PlayerController::instance;
+    float veil = 0;
     for (const std::string_view shrine : {"Shrine0", "Shrine1", "Shrine2"}) {
-        const Vec3 at = At(fmt::format("{}/Veil", shrine));
-        EXPECT_LT(std::abs(at.x), 1) << shrine << "'s veil lies across the way";
+        SCOPED_TRACE(shrine);
+        const Vec3 passage = At(fmt::format("{}/Veil", shrine));
+        EXPECT_LT(std::abs(passage.x), 1) << "its passage lies across the way";
+        hero.navMeshAgent->Warp(passage - Vec3{0, 0, 3});
+        world.RunFrames(2);
+        hero.navMeshAgent->SetDestination(passage + Vec3{0, 0, 3});
+        const auto lit = [&] {
+            const Ref<SmartObjects::CheckPoint> current = CheckPointsManager::instance->GetCurrentCheckPoint();
+            return current && current->GetName() == shrine;
+        };
+        ASSERT_TRUE(world.RunUntil(lit, 5s));
+        EXPECT_TRUE(ObjectAt(fmt::format("{}/Lit", shrine)).IsActive());
+        EXPECT_FALSE(ObjectAt(fmt::format("{}/Unlit", shrine)).IsActive());
+        world.RunFor(2s);
+        const float now = Ui::UIManager::instance->nightmareTexture->material->GetFloat("_Intensity");
+        EXPECT_GT(now, veil);
+        veil = now;
     }
+}
+
+TEST_F(LevelX1NightmareTest, TheDepthsOfTheRedWaterTakeTheHeroWhoWadesIn) {
+    PlayerController& hero = *PlayerController::instance;
     hero.navMeshAgent->Warp({0, 0, 8});
     world.RunFrames(2);
     hero.navMeshAgent->SetDestination({7, -2.4f, 9});

@@ -64,10 +64,10 @@ class NightmarePlaythrough : public RoadFight {
 protected:
     /// The corners of the way, from the shore to the Moon Gate's exit.
     static const std::vector<Vec3>& Way() {
-        static const std::vector<Vec3> way{{0, 0, -116}, {0, 0, -104},   {1.2f, 0, -86}, {-1.2f, 0, -66},
-                                           {0, 0, -44},  {0.5f, 0, -30}, {-1, 0, -14},   {-0.5f, 0, 0},
-                                           {-1, 0, 14},  {0, 0, 26},     {-1, 0, 34},    {0, 0, 44},
-                                           {0, 0, 53},   {0, 0, 64},     {0, 0, 76},     {0, 0, 90}};
+        static const std::vector<Vec3> way{{0, 0, -118.5f}, {0, 0, -104},   {1.2f, 0, -86}, {-1.2f, 0, -66},
+                                           {0, 0, -44},     {0.5f, 0, -30}, {-1, 0, -14},   {-0.5f, 0, 0},
+                                           {-1, 0, 14},     {0, 0, 26},     {-1, 0, 34},    {0, 0, 44},
+                                           {0, 0, 53},      {0, 0, 64},     {0, 0, 76},     {0, 0, 90}};
         return way;
     }
     void FollowTheDreamUntil(std::string_view what, const std::function<bool()>& condition) {
@@ -124,9 +124,9 @@ TEST_F(NightmarePlaythrough, ThroughTheDreamPastItsShrinesAndOneDrowningToYomeiA
 
     // The first shrine lights as he passes it, and the dream's veil comes over the screen.
     FollowTheDreamUntil("he lights the shore's shrine", [] { return LastLit() == "Shrine0"; });
-    WaitForText("Checkpoint reached", 5s);
-    Wait(1.5s);
+    Wait(0.3s);
     Screenshot("the first shrine");
+    WaitForText("Checkpoint reached", 5s);
     EXPECT_GT(Veil(), 0.1f);
 
     // Over the Causeway of Gates to the field's shrine, where the veil deepens.
