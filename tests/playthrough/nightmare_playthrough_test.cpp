@@ -117,7 +117,9 @@ protected:
 
 TEST_F(NightmarePlaythrough, ThroughTheDreamPastItsShrinesAndOneDrowningToYomeiAndOnToTheLordsWaking) {
     std::ofstream(saveFolder.Path() + "/StateData.xml") << DREAMER;
-    Launch("--scene Level_X1_Nightmare --seed 7");
+    // The seed of the dream's fights; another plays them with the foes' other choices: KAVRELON_FIGHT_SEED=13.
+    const char* seed = std::getenv("KAVRELON_FIGHT_SEED");
+    Launch(fmt::format("--scene Level_X1_Nightmare --seed {}", seed ? seed : "7"));
     WaitForScene("Level_X1_Nightmare", 30s);
     Wait(1.5s);
     Screenshot("the waking shore");
@@ -149,8 +151,15 @@ TEST_F(NightmarePlaythrough, ThroughTheDreamPastItsShrinesAndOneDrowningToYomeiA
     Screenshot("the narrows");
     WaitUntil("he stops", [] { return Hero().IsStopped(); });
     for (int step = 0; step < 6 && !Sheet().IsDead(); ++step) {
-        const Vec3 pool{HeroAt().x + 6, -0.3f, HeroAt().z + 2};
-        input->Tap(PlaceOf(pool));
+        // Out on the water east of him, as far as the camera shows it.
+        std::optional<Vec3> pool;
+        for (const float ahead : {2.0f, 5.0f, 8.0f, 0.0f}) {
+            for (const float aside : {6.0f, 5.0f, 4.0f}) {
+                const Vec3 place{HeroAt().x + aside, -0.3f, HeroAt().z + ahead};
+                if (!pool && Reachable(place)) pool = place;
+            }
+        }
+        if (pool) input->Tap(PlaceOf(*pool));
         (void)world->RunUntil([] { return Sheet().IsDead(); }, 3s);
     }
     WaitUntil("the water takes him", [] { return Sheet().IsDead(); }, 1s);
