@@ -9,6 +9,7 @@
 #include "game/input_camera/effects/material_effects.h"
 #include "game/input_camera/effects/nightmare_material_fx.h"
 #include "game/level_objects/gates/gate_component.h"
+#include "game/level_objects/routes/fx_checkpoints.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -157,6 +158,8 @@ protected:
             shots.Shoot(name);
         }
         // The dream's effects in the Hollow, each taken away in turn.
+        standAt({0, 0, 54}, 0);
+        ComponentAt<FXCheckpointController>("Veil").SetEnabled(false);
         Ui::UIManager::instance->nightmareTexture->GetObject().SetActive(false);
         shots.Shoot("veil-off");
         ComponentAt<FXPost>("GameCamera").SetEnabled(false);
@@ -165,7 +168,7 @@ protected:
         shots.Shoot("all-effects-off");
         ComponentAt<NightmareMaterialFX>("Hero").ShowAll = false;
         ComponentAt<FXPost>("GameCamera").SetEnabled(true);
-        Ui::UIManager::instance->nightmareTexture->GetObject().SetActive(true);
+        ComponentAt<FXCheckpointController>("Veil").SetEnabled(true);
         ComponentAt<GateComponent>("MoonGate").Open();
         standAt({0, 0, 74}, 0);
         shots.Shoot("gate-open");
