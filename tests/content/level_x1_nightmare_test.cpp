@@ -100,21 +100,8 @@ TEST_F(LevelX1NightmareTest, TheDepthsOfTheRedWaterTakeTheHeroWhoWadesIn) {
 TEST_F(LevelX1NightmareTest, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheDream) {
     OpenTheGate();
     world.RunFor(2s);
-    NavAgent& scout = *Make<NavAgent>("Scout");
-    ASSERT_TRUE(scout.Warp(At("Spawn0")));
-    ASSERT_TRUE(scout.SetDestination(At("Exit")));
-    std::vector<Vec3> stands{At("Yomei"), At("FieldRisen"), At("LandingRisen")};
-    for (Vec3 from = At("Spawn0"); scout.HasPath();) {
-        const Vec3 corner = scout.SteeringTarget();
-        for (float done = 8; done < Distance(from, corner); done += 8) {
-            stands.push_back(from + Normalized(corner - from) * done);
-        }
-        stands.push_back(corner);
-        if (Distance(corner, scout.PathEnd()) < 0.1f) break;
-        scout.Warp(corner + Normalized(corner - from) * 0.05f);
-        scout.SetDestination(At("Exit"));
-        from = corner;
-    }
+    std::vector<Vec3> stands = PointsAlongTheWay(At("Spawn0"), At("Exit"));
+    for (const char* place : {"Yomei", "FieldRisen", "LandingRisen"}) stands.push_back(At(place));
     ASSERT_GT(stands.size(), 25u);
 
     // The hero against Yomei and two of the risen, with the rest of the dream's people where they stand or lie.
