@@ -33,7 +33,7 @@ bool AbstractCharacterController::RideAcross(const PlatformCrossing& ferry, cons
     if (ride == Ride::Waiting) {
         standsOnTheRide = true;
         face(crossing.end - position);
-        if (!ferry.IsAt(crossing.start)) return true;
+        if (!ferry.WaitsAt(crossing.start)) return true;
         ride = Ride::Riding;
         ridingOn = ferry.platform;
         ridingOn->Carry(&transform);

@@ -31,9 +31,11 @@ void PlataformComponent::OnFrame() {
     }
     const Vec3 position = GetTransform().Position();
     if (TurnAtWaypoint(position)) {
-        restsFor = waitTime;
+        // Once for each arrival, though it turns again at the end of a there-and-back.
+        if (std::exchange(hasMoved, false)) restsFor = waitTime;
         return;
     }
+    hasMoved = true;
     const Vec3 next = MoveTowards(position, targetPositions.at(currentIndex)->Position(), velocity * Time::Delta());
     if (rigid) {
         rigid->MoveTo(next);

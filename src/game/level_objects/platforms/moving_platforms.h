@@ -16,6 +16,8 @@ public:
     /// Moves the rider by each of its own steps, until it lets him go.
     void Carry(Ref<Transform> rider);
     void Release(const Transform& rider);
+    /// Resting on a waypoint it has come to.
+    bool IsResting() const { return restsFor > 0; }
 
     Movement movementType = Movement::PingPong;
     std::vector<Ref<Transform>> targetPositions;  // in order
@@ -32,17 +34,21 @@ private:
     /// Picks the next waypoint once the platform stands on the current one, and tells whether it did.
     bool TurnAtWaypoint(Vec3 position);
 
-    float restsFor = 0;  // seconds
+    float restsFor = 0;     // seconds
+    bool hasMoved = false;  // since it last came to rest
 };
 
 /// On a navigation link across a gap that a waypoint platform ferries over: a character who comes to the link waits
-/// for the platform at his end, steps on, rides it over and steps off at the other end.
+/// until the platform rests at his end, steps on, rides it over and steps off at the other end. The platform needs a
+/// `waitTime`.
 class PlatformCrossing : public Component {
 public:
     static void Describe(Type<PlatformCrossing>& type);
 
     /// Whether the platform lies at that end of the link, near enough to step on or off.
     bool IsAt(Vec3 end) const;
+    /// Whether it rests there, to be stepped on.
+    bool WaitsAt(Vec3 end) const { return IsAt(end) && platform->IsResting(); }
 
     Ref<PlataformComponent> platform;
     float reach = 2.5f;  // units, level, from the platform's middle to the link's end
