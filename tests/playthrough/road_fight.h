@@ -526,6 +526,12 @@ protected:
             {8.1f, 0, 44},      {11.2f, 0, 56},     {12, 0, 66},        {9.8f, 0, 80.8f},
             {6.6f, 0, 89.8f},   {2.6f, 0, 98.8f},   {-1.5f, 0, 107.8f}, {-4.1f, 0, 116.8f},
             {-5.3f, 0, 125.9f}, {-5.2f, 0, 135.5f}, {-4.4f, 0, 146.9f}, {-4, 0, 160}};
+        FollowTheCourseUntil(road, what, condition);
+    }
+
+    /// The same along any course, given by its corners from start to end.
+    void FollowTheCourseUntil(const std::vector<Vec3>& road, std::string_view what,
+                              const std::function<bool()>& condition) {
         for (int step = 0; step < 60 && !condition(); ++step) {
             // The point of the road nearest him, and the one 12 m on from there.
             std::size_t leg = 0;
