@@ -32,15 +32,26 @@ protected:
         return *Scenes::FindObject("TatsuPass/Environment/Sun")->GetComponent<DayController>();
     }
 
-    /// Taps that place until he stands within a step of it, the way there as the pathfinder takes it. Each tap
+    /// Taps that place until he stands within a metre of it, the way there as the pathfinder takes it. Each tap
     /// waits out the one before it, which it would otherwise make a double tap.
     void WalkOnTo(Vec3 place, std::string_view what, Duration limit = 30s) {
-        for (int tap = 0; tap < 6 && Distance(Flat(HeroAt()), Flat(place)) >= 0.6f; ++tap) {
+        for (int tap = 0; tap < 6 && Distance(Flat(HeroAt()), Flat(place)) >= 1.0f; ++tap) {
             Wait(Duration(TouchMoveListener::INTERVAL_BETWEEN_SINGLE_TAPS + 0.05));
-            if (Reachable(place)) TapToWalk(place);
-            if (world->RunUntil([&] { return Distance(Flat(HeroAt()), Flat(place)) < 0.6f; }, limit / 6)) return;
+            // Where his own figure hides the place, a little beyond it or to one side.
+            const Vec3 way = Normalized(Flat(place - HeroAt()));
+            const Vec3 side = glm::cross(way, WORLD_UP);
+            bool tapped = false;
+            for (const float beyond : {0.0f, 0.6f, -0.6f}) {
+                for (const float aside : {0.0f, 0.6f, -0.6f}) {
+                    const Vec3 point = place + way * beyond + side * aside;
+                    if (tapped || !WalksThere(point)) continue;
+                    TapToWalk(point);
+                    tapped = true;
+                }
+            }
+            if (world->RunUntil([&] { return Distance(Flat(HeroAt()), Flat(place)) < 1.0f; }, limit / 6)) return;
         }
-        WaitUntil(what, [&] { return Distance(Flat(HeroAt()), Flat(place)) < 0.6f; }, 1s);
+        WaitUntil(what, [&] { return Distance(Flat(HeroAt()), Flat(place)) < 1.0f; }, 1s);
     }
 };
 
@@ -109,6 +120,9 @@ TEST_F(PassPlaythrough, FromDawnAtTheFootOverTheGorgeThroughAFallToTheSaddleAtDu
 
     // He steps out on the first span of the old walkway and stops there: it shakes, drops under him, and he falls
     // into the gorge, and comes back at the shrine before it.
+    // Straight ahead his own figure hides it: he steps to the pillar's corner first, and the camera turns with him.
+    WalkOnTo({1.4f, 0, 29}, "he steps to the corner of the pillar", 10s);
+    Wait(1.5s);
     WalkOnTo({0, 0, 31.7f}, "he stands on the first span");
     Screenshot("on the first span");
     WaitUntil("it gives way under him", [] { return Hero().IsFalling(); }, 3s);
