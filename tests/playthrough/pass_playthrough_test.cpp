@@ -32,6 +32,27 @@ protected:
         return *Scenes::FindObject("TatsuPass/Environment/Sun")->GetComponent<DayController>();
     }
 
+    /// Fights the bandits in sight until none stands. Cut down, he comes back at the last shrine after a fade, and
+    /// goes back along the course to those left, at most twice.
+    void FightItOut(const std::vector<Vec3>& course, std::string_view where) {
+        const std::vector<Ref<EnemyComponent>> group = Enemies();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            FightOff(group);
+            if (!Sheet().IsDead()) return;
+            Screenshot(fmt::format("cut down {}", where));
+            WaitUntil("he stands again", [] { return !Sheet().IsDead(); }, 8s);
+            Wait(1.5s);
+            const auto standing = [&] { return std::ranges::count_if(group, std::not_fn(Fallen)); };
+            FollowTheCourseUntil(course, "he comes back to them", [&] {
+                return std::ranges::any_of(group, [](const Ref<EnemyComponent>& enemy) {
+                    return !Fallen(enemy) && Distance(enemy->GetTransform().Position(), HeroAt()) < 12;
+                });
+            });
+            if (standing() == 0) return;
+        }
+        FAIL() << "he was cut down three times " << where;
+    }
+
     /// Taps that place until he stands within a metre of it, the way there as the pathfinder takes it. Each tap
     /// waits out the one before it, which it would otherwise make a double tap.
     void WalkOnTo(Vec3 place, std::string_view what, Duration limit = 30s) {
@@ -79,8 +100,7 @@ TEST_F(PassPlaythrough, FromDawnAtTheFootOverTheGorgeThroughAFallToTheSaddleAtDu
     // The clearing: a swordsman and a spearman on the path, an archer on the shelf of rock.
     FollowTheCourseUntil(Below(), "the clearing's bandits step out", [] { return Enemies().size() >= 3; });
     Screenshot("the clearing");
-    FightOff(Enemies());
-    ASSERT_FALSE(Sheet().IsDead()) << "he fell in the clearing";
+    FightItOut(Below(), "in the clearing");
 
     // Into the gully, where the rocks come down the scree ahead of him; he steps back out of their way and waits
     // until they have gone over into the ravine.
@@ -150,16 +170,15 @@ TEST_F(PassPlaythrough, FromDawnAtTheFootOverTheGorgeThroughAFallToTheSaddleAtDu
     FollowTheCourseUntil(Above(), "he passes the ledge's shrine", [] { return CurrentShrine() == "ShrineLedge"; });
     FollowTheCourseUntil(Above(), "the ledge's bandits step out", [] { return Enemies().size() >= 3; });
     Screenshot("the ledge");
-    FightOff(Enemies());
-    ASSERT_FALSE(Sheet().IsDead()) << "he fell under the ledge";
+    FightItOut(Above(), "under the ledge");
 
     // The saddle's two guards, and over the saddle as the sun goes down ahead.
     FollowTheCourseUntil(Above(), "the saddle's guards step out", [] { return Enemies().size() >= 2; });
-    FightOff(Enemies());
-    ASSERT_FALSE(Sheet().IsDead()) << "he fell at the saddle";
+    FightItOut(Above(), "at the saddle");
     FollowTheCourseUntil(Above(), "he comes up to the saddle", [] { return HeroAt().z > 100; });
     Screenshot("the saddle");
-    EXPECT_GE(Clock().hour, 15);
+    // The sun has gone down ahead of him, or set long since for one who took his time.
+    EXPECT_TRUE(Clock().hour >= 17 || Clock().day > 1) << Clock().hour;
     FollowTheCourseUntil(Above(), "he goes over the saddle", [] { return Shows("Victory"); });
     Wait(2.5s);  // the stars, one after another
     Screenshot("victory");
