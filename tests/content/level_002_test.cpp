@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_features.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/lights.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/effects/day_controller.h"
@@ -78,7 +79,8 @@ TEST_F(Level002Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongThePass)
 }
 
 /// With KAVRELON_TOUR naming a folder, they leave pictures there of the pass's places at dawn, at noon and at dusk,
-/// and of the stream with its soft shores and without, at 4:3 and 21:9: a test for each shape of screen, since the
+/// of the morning with the day's clock and without, and of the stream with its soft shores and without, at 4:3 and
+/// 21:9: a test for each shape of screen, since the
 /// picture's surface takes the screen's size once.
 class PassPictures : public WorldTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
@@ -160,6 +162,20 @@ TEST_P(PassPictures, TheStreamWithSoftShoresAndWithout) {
             Shoot(on ? "water-on" : "water-off", {5, 0, -86}, -30);
         }
     }
+}
+
+TEST_P(PassPictures, TheMorningWithItsClockAndWithout) {
+    Load();
+    DayController& clock = ComponentAt<DayController>("TatsuPass/Environment/Sun");
+    SetHour(7);
+    Shoot("clock-on", {0, 0, -104}, 0);
+    // Without the clock: the sun and the air that the place itself gives.
+    clock.SetEnabled(false);
+    Atmosphere& air = ComponentAt<Atmosphere>("TatsuPass/Environment");
+    air.SetEnabled(false);
+    air.SetEnabled(true);
+    ObjectAt("TatsuPass/Environment/Sun").GetTransform().SetRotation(Euler(28, 56, 0));
+    Shoot("clock-off", {0, 0, -104}, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PassPictures, testing::Values(std::pair{1024, 768}, std::pair{1680, 720}));

@@ -16,7 +16,7 @@ TEST_F(LevelEndPlaythrough, TheGateEndsTheLevelWithItsStarsAndExperienceAndSaves
 
     // The pass is long: he comes up to its saddle, past its guards.
     PlayerController::instance->navMeshAgent->Warp({0, 0, 104});
-    Wait(2s);  // the camera catches up
+    Wait(4s);  // the camera catches up
     Tap(Vec3{0, 0, 112});
     WaitForText("Victory", 20s);
     EXPECT_EQ(TimeScaleManager::instance->PauseSubcribesCount(), 1);
