@@ -3,7 +3,8 @@
 
 namespace {
 
-/// The last two gates of the story, and what lies between them and the next place.
+/// The last gate of the story, and what lies between it and the castle. Shiso Fort's is played by its own
+/// playthrough.
 class StoryEndPlaythrough : public Playthrough {
 protected:
     static Vec3 HeroAt() { return PlayerController::instance->GetTransform().Position(); }
@@ -23,25 +24,6 @@ protected:
         if (Shows("Rate it")) TapText("Later");
     }
 };
-
-TEST_F(StoryEndPlaythrough, TheFortsFallIsToldOnTheScrollBeforeTheDream) {
-    Launch("--scene Level_003");
-    WaitForScene("Level_003");
-    Wait(1.5s);
-    PassTheGate();
-
-    WaitForScene("Cutscene_4_Nightmare", 20s);
-    for (const char* words : {"black banners came down", "promised me a kingdom", "dark as a stone"}) {
-        WaitForText(words);
-        Wait(0.5s);
-        Screenshot("slide");
-        TapText("Next");
-    }
-    WaitForScene("Cutscene", 20s);
-    WaitForText("Game Ready!", 30s);
-    TapText("Skip");
-    WaitForScene("Level_X1_Nightmare", 20s);
-}
 
 TEST_F(StoryEndPlaythrough, AfterTheDreamTheLordWakesAndTalksWithRenzoThenTheCastleGoesOn) {
     Launch("--scene Level_X1_Nightmare");
