@@ -97,6 +97,7 @@ protected:
         world.LoadScene("Level_002");
         world.RunFrames(2);
         CameraController::instance->SetEnabled(false);
+        world.RunFor(2.5s);  // the screen fades in
         size = fmt::format("{}x{}", width, height);
     }
 
