@@ -207,9 +207,7 @@ TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad)
     }
 
     const ViewBudget budget = SweepViews(world, stands, fighters);
-    RecordProperty("mostDrawCalls", budget.most.drawCalls);
-    RecordProperty("mostTriangles", budget.most.triangles);
-    budget.Print("road");
+    budget.Report("road");
 }
 
 }  // namespace

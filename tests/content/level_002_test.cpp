@@ -75,7 +75,7 @@ TEST_F(Level002Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongThePass)
         fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
     }
     const std::vector<Vec3> stands = Course();
-    SweepViews(world, stands, fighters).Print("tatsu pass");
+    SweepViews(world, stands, fighters).Report("tatsu pass");
 }
 
 /// With KAVRELON_TOUR naming a folder, they leave pictures there of the pass's places at dawn, at noon and at dusk,

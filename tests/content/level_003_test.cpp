@@ -133,9 +133,7 @@ TEST_F(Level003Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllThroughTheFor
         fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
     }
     const ViewBudget budget = SweepViews(world, stands, fighters);
-    RecordProperty("mostDrawCalls", budget.most.drawCalls);
-    RecordProperty("mostTriangles", budget.most.triangles);
-    budget.Print("fort");
+    budget.Report("fort");
 }
 
 /// With KAVRELON_TOUR naming a folder, they leave pictures there of the fort's places at 4:3 and 21:9, and of its

@@ -70,7 +70,7 @@ TEST_F(LevelAIntroTest, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRo
     for (const char* look : {"hero", "swordsman", "swordsman", "guide", "swordsman", "swordsman"}) {
         fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
     }
-    SweepViews(world, stands, fighters).Print("bamboo road");
+    SweepViews(world, stands, fighters).Report("bamboo road");
 }
 
 }  // namespace

@@ -111,9 +111,7 @@ TEST_F(LevelX1NightmareTest, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlong
     }
     for (const Ref<SceneObject>& fighter : fighters) fighter->GetComponent<NavAgent>()->SetEnabled(false);
     const ViewBudget budget = SweepViews(world, stands, fighters);
-    RecordProperty("mostDrawCalls", budget.most.drawCalls);
-    RecordProperty("mostTriangles", budget.most.triangles);
-    budget.Print("dream");
+    budget.Report("dream");
 }
 
 /// Pictures of the dream's places from behind the hero, and of its effects on and off, for a person to judge. Each

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -16,7 +18,10 @@ struct ViewBudget {
     DrawStatistics mostWithShadows;
     int views = 0;
 
-    void Print(std::string_view place) const {
+    /// Prints the figures and records them with the test's results.
+    void Report(std::string_view place) const {
+        testing::Test::RecordProperty("mostDrawCalls", most.drawCalls);
+        testing::Test::RecordProperty("mostTriangles", most.triangles);
         std::cout << "[ " << place << " ] the most of " << views << " views: " << most.drawCalls << " draw calls, "
                   << most.triangles << " triangles; with the sun's shadows redrawn " << mostWithShadows.drawCalls
                   << " and " << mostWithShadows.triangles << "\n";
