@@ -179,9 +179,9 @@ TEST_F(CourtyardTest, StaysWithinALevelsDrawingBudgetFromWhereverTheHeroStands) 
 }
 
 /// The castle as it is played: the court with its vendors, villagers, hero and foe, and the HUD over them. Where the
-/// camera stands behind a corner tower or the wall, it takes in the whole court and everyone in it at once, and a
-/// frame draws more than the budget allows; those views are counted apart.
-TEST_F(CourtyardTest, TheCastleWithItsPeopleKeepsToTheBudgetWhereTheCameraStandsWithinTheWalls) {
+/// camera stands behind a corner tower or the wall, it takes in the whole court and everyone in it at once; those
+/// views are the fullest, and they keep to the budget too. The views from within the walls are reported apart.
+TEST_F(CourtyardTest, TheCastleWithItsPeopleKeepsToTheBudgetFromWhereverTheHeroStands) {
     world.Get<ScreenState>().width = 160;
     world.Get<ScreenState>().height = 90;
     world.LoadScene("Level_A_ZudCastle");
@@ -190,7 +190,7 @@ TEST_F(CourtyardTest, TheCastleWithItsPeopleKeepsToTheBudgetWhereTheCameraStands
     const Fullest fullest = MeasureViews(Camera::Main()->GetTransform());
     EXPECT_GT(fullest.views, 200);
     EXPECT_LE(fullest.most.drawCalls, 150);
-    EXPECT_LE(fullest.mostInside.triangles, 30000);
+    EXPECT_LE(fullest.most.triangles, 30000);
     std::cout << "[ castle ] the most of " << fullest.views << " views: " << fullest.most.drawCalls << " draw calls, "
               << fullest.most.triangles << " triangles; with the camera within the walls "
               << fullest.mostInside.drawCalls << " and " << fullest.mostInside.triangles << "\n";

@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/model.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sky.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/world_test.h"
 
@@ -202,6 +203,31 @@ TEST_F(DrawingTest, SceneryAndFiguresShadeTheGroundAndTheDistanceIsFog) {
     ObjectAt("Roof").SetActive(false);
     Draw();
     EXPECT_EQ(ColorAt({-3, -4, 0}), ColorAt({0, -4, 0}));
+}
+
+TEST_F(DrawingTest, TheSkyDrawsOnlyTheSectorsInViewAndLooksTheSameForIt) {
+    Load(R"(<Object><Sky clouds="24" peakHeight="13" peakBearing="100"/></Object>)", R"(fieldOfView="60")");
+    Sky& sky = *Scenes::Find<Sky>();
+    Transform& eye = ObjectAt("Eye").GetTransform();
+    for (int heading = 0; heading < 360; heading += 45) {
+        SCOPED_TRACE(heading);
+        eye.SetRotation(Euler(-8, static_cast<float>(heading), 0));
+        sky.sectors = 1;
+        Draw();
+        const Image whole = picture;
+        const int all = render.Statistics().triangles;
+        sky.sectors = 20;
+        Draw();
+        EXPECT_LT(render.Statistics().triangles, all / 2);
+        int differing = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Vec4 one = picture.ColorAt(x, y).ToVec4(), other = whole.ColorAt(x, y).ToVec4();
+                differing += glm::any(glm::greaterThan(glm::abs(one - other), Vec4(2.5f / 255))) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(DrawingTest, AShadowsEdgeIsStraightAslantTheShadowMap) {

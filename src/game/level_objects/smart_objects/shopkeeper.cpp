@@ -362,6 +362,8 @@ void Shopkeeper::OnUpgradeYesButtonClick() {
         }
     }
     if (PersistenceManager::instance) PersistenceManager::instance->SaveStateData();
+    // The tab of the next level stays, and no change of tab would show what is left in the purse.
+    RefreshMoneyLine();
 
     RefillGoods(data->Preset);
     uiShopWindow->SetShopKeeperLevelAndTitle(vendors.GetVendorLevel(shopkeeperType), data->Title);
