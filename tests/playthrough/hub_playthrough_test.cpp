@@ -1,15 +1,20 @@
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/items/item_records.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/items/player_storage_data_manager.h"
 #include "game/items/trader.h"
+#include "game/level_objects/smart_objects/player_storage.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"
+#include "game/level_objects/smart_objects/smart_object.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 #include "game/ui/windows/shop/ui_shop_slot_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
+#include "game/ui/windows/storage/ui_player_storage_window.h"
 #include "playthrough/road_fight.h"
 
 namespace {
@@ -99,6 +104,51 @@ protected:
             if (item && item->itemData->id == id) return fmt::format("Pack/View/Rows/Slot{}", slot);
         }
         throw std::runtime_error(fmt::format("he carries no {}", id));
+    }
+
+    static Ui::UIPlayerStorageWindow* StorageWindow() {
+        const std::vector<Ref<Ui::UIPlayerStorageWindow>> windows = Scenes::FindAll<Ui::UIPlayerStorageWindow>();
+        return windows.empty() || !windows[0]->GetObject().IsActive() ? nullptr : windows[0].Get();
+    }
+    static Backpack& Chest() { return *PlayerStorageDataManager::instance->Backpack(); }
+    static bool InTheChest(std::string_view id) {
+        return std::ranges::any_of(Chest().slots,
+                                   [&](const Ref<Item>& item) { return item && item->itemData->id == id; });
+    }
+    /// Up to the storage chest by the storehouse, until a tap on it would find it and no stall before it, and the tap.
+    void OpenTheChest() {
+        const SceneObject& chest = SmartObjects::PlayerStorage::instance->GetObject();
+        const Vec3 lid = chest.GetTransform().Position() + Vec3(0, 0.8f, 0);
+        const auto tapFindsIt = [&] {
+            if (!Reachable(lid) || !Hero().IsStopped()) return false;
+            const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(Camera::Main()->WorldToScreenPoint(lid)));
+            const std::optional<CastHit> hit = Physics::Raycast(ray, UNLIMITED, KavrelCollision::TappableLayers);
+            return hit && hit->GetObject().Parent() == &chest;
+        };
+        if (!tapFindsIt()) WalkTowardsUntil(chest, "a tap finds the chest", tapFindsIt);
+        Tap(lid);
+        WaitUntil("the chest opens", [] { return StorageWindow() != nullptr; }, 30s);
+        WaitForText("Storage Chest", 2s);
+        Wait(0.5s);
+    }
+    void CloseTheChest() {
+        Tap("Storage/Frame/Close");
+        WaitUntil("the chest shuts", [] { return !StorageWindow(); }, 2s);
+        Wait(1s);
+    }
+    /// Where the storage window shows an item of that kind, on the carried side or the chest's.
+    static Vec2 StorageCell(std::string_view id, bool carried) {
+        const Ui::UIPlayerStorageWindow& window = *StorageWindow();
+        const Ref<Item> item = carried ? Equipment().TryGetItemById(id)
+                                       : PlayerStorageDataManager::instance->Equipment()->TryGetItemById(id);
+        if (!item) throw std::runtime_error(fmt::format("there is no {} to show", id));
+        for (const Ref<Ui::UIPlayerStorageDragAndDropItem>& cell :
+             carried ? window.InteractorItemSlots() : window.StorageItemSlots()) {
+            if (cell->GetObject().IsActiveInHierarchy() && cell->sprite->spriteName == item->itemData->spriteIconName) {
+                return cell->GetComponent<TouchBox>()->ScreenRect().Center();
+            }
+        }
+        throw std::runtime_error(fmt::format("the window shows no {}", id));
     }
 
     static constexpr int BAG_SLOT = 10;
@@ -208,6 +258,57 @@ TEST_F(HubPlaythrough, AtTheMarketHeBuysPartOfAStackAndABagWhichGivesHimRoomThen
     ASSERT_TRUE(Equipment().GetItemAt(BAG_SLOT));
     EXPECT_EQ(Count(Pack().slots), 15);
     EXPECT_EQ(Equipment().TryGetItemById("W_Naginata")->attritionData->GetCurrentDurability(), 240);
+}
+
+TEST_F(HubPlaythrough, WhatHeLeavesInTheChestOutlastsARoadGivenUpAndIsThereWhenHeComesHome) {
+    EnterTheCastle();
+    constexpr std::string_view CAT = "O_Maneki_Neko";
+
+    // At the chest by the storehouse he holds the beckoning cat until it is picked up, and lets go of it on the
+    // chest's side, which shows only then.
+    OpenTheChest();
+    Screenshot("the chest");
+    EXPECT_FALSE(Shows("Store it"));
+    Carry(StorageCell(CAT, true), "Kept/StoreArea");
+    EXPECT_TRUE(InTheChest(CAT));
+    EXPECT_EQ(Units(CAT), 0);
+    StorageCell(CAT, false);
+    Screenshot("stored");
+    CloseTheChest();
+
+    // Out on the road he cuts down the patrol, and gives it all up again for a restart.
+    WalkOutOfTheCastle();
+    Tap("Map/Level_001");
+    WaitForText("Aioi Fields");
+    TapText("Travel");
+    WaitForScene("Level_001", 30s);
+    Wait(1s);
+    const int mon = Sheet().GetMon();
+    ClearThePatrol();
+    ASSERT_GT(Sheet().GetMon(), mon);
+    RestartTheLevel();
+    Wait(1s);
+    EXPECT_EQ(Sheet().GetMon(), mon) << "what the patrol left is given up";
+    EXPECT_TRUE(InTheChest(CAT)) << "the chest keeps it through the restart";
+
+    // Home again by the menu's Continue, the chest still holds the cat.
+    input->Press(Key::Escape);
+    WaitForText("Paused", 2s);
+    TapText("Main Menu");
+    WaitForText("Continue", 30s);
+    TapText("Continue");
+    WaitForScene("Level_A_ZudCastle", 30s);
+    Wait(1.5s);
+    OpenTheChest();
+    StorageCell(CAT, false);
+    EXPECT_EQ(Units(CAT), 0);
+    Screenshot("still there");
+
+    // And he takes it along again.
+    Carry(StorageCell(CAT, false), "Carried/CarryArea");
+    EXPECT_EQ(Units(CAT), 1);
+    EXPECT_FALSE(InTheChest(CAT));
+    CloseTheChest();
 }
 
 }  // namespace

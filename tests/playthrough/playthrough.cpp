@@ -249,6 +249,18 @@ void Playthrough::TurnRoundToTheGate() {
     WaitUntil("the camera looks at the gate", gateShows);
 }
 
+void Playthrough::RestartTheLevel() {
+    const std::string level = Scenes::CurrentName();
+    input->Press(Key::Escape);
+    WaitForText("Paused", 2s);
+    TapText("Restart");
+    Wait(0.5s);
+    if (Shows("Since your last rest")) TapText("Leave");
+    WaitForScene("LoadingScreen");
+    WaitUntil("the level is there again", [&] { return Scenes::CurrentName() == level; }, 30s);
+    world->RunFrames();
+}
+
 bool Playthrough::InAScene() {
     return GameManager::GetGameplayState() == GameplayState::CINEMATIC;
 }

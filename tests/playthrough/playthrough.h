@@ -54,6 +54,10 @@ protected:
     void WalkOutOfTheCastle();
     /// Inside the castle, taps him round until the camera behind him looks at the gate.
     void TurnRoundToTheGate();
+    /// From the pause window's Restart to the first frame of the level again, leaving what was gained since the last
+    /// save if it asks.
+    void RestartTheLevel();
+
     /// Whether a scripted scene holds the hero, so that he is no player's to move.
     static bool InAScene();
     /// Taps a scripted scene on, line by line, where a finger rests on no widget, until the hero is the player's
