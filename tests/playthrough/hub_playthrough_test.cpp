@@ -214,7 +214,7 @@ protected:
             (void)world->RunUntil([&] { return chest->IsOpened() || chest->IsLocked() != locked; }, 8s);
             Wait(1s);
         }
-        ASSERT_TRUE(chest->IsOpened()) << name;
+        if (!chest->IsOpened()) throw std::runtime_error(fmt::format("the {} stays shut", name));
         Wait(2.5s);  // the lid lifts and the loot lands
     }
     /// Taps the icon of each thing that lies near him, one after another, and waits until he has picked it up.
@@ -278,7 +278,7 @@ protected:
             WaitUntil("he stands again", [] { return !Sheet().IsDead(); }, 3s);
             Wait(2s);
         }
-        FAIL() << "he fell for good";
+        throw std::runtime_error("he fell for good");
     }
 
     static constexpr int BAG_SLOT = 10;
