@@ -11,7 +11,9 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/services/online_services.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/udp_socket.h"
 #include "engine/scene/hook_order.h"
 #include "engine/scene/scene_director.h"
 #include "game/game_types.h"
@@ -28,6 +30,16 @@ void OverrideSettings(const Options& options) {
     } catch (const std::invalid_argument& error) {
         throw UsageError(fmt::format("--set: {}", error.what()));
     }
+}
+
+/// The desktop has a local form of every online service, which each service makes at its first use. Where a player
+/// watches, pages open in the browser and the network is reached; a headless run reaches only the time servers that
+/// its command line names.
+void ConnectServices(const Options& options) {
+    const bool namesTimeServers = std::ranges::any_of(
+        options.settings, [](const std::string& assignment) { return assignment.starts_with("timeServers="); });
+    Network::SetOn(!options.headless || namesTimeServers);
+    if (!options.headless) OnlineServices::Install(std::make_unique<BrowserPages>());
 }
 
 void EnterFirstScene(const std::string& name) {
@@ -103,6 +115,7 @@ void Launch(Engine& engine, const Options& options) {
         Random::Seed(std::random_device()());
     }
     if (options.seed) Random::Seed(*options.seed);
+    ConnectServices(options);
 
     EnterFirstScene(options.scene);
 }

@@ -9,6 +9,8 @@
 #include "app/options.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/services/online_services.h"
+#include "engine/platform/udp_socket.h"
 #include "support/temporary_folder.h"
 #include "support/world_test.h"
 
@@ -92,6 +94,20 @@ TEST(LaunchTest, AppliesTheOptionsAndTheSameSeedGivesTheSameNumbers) {
     };
     EXPECT_EQ(firstNumber("7"), firstNumber("7"));
     EXPECT_NE(firstNumber("7"), firstNumber("8"));
+}
+
+TEST(LaunchTest, AHeadlessRunReachesTheNetworkOnlyForTimeServersItNames) {
+    const TemporaryFolder saves;
+    for (const bool namesServers : {false, true}) {
+        TestWorld world;
+        world.AddFile("scenes/Empty.xml", "<Scene/>");
+        std::vector<std::string> arguments{"--headless", "--scene", "Empty", "--save-dir", saves.Path()};
+        if (namesServers) arguments.insert(arguments.end(), {"--set", "timeServers=127.0.0.1:4123"});
+        Launch(world, ParseOptions(arguments));
+        EXPECT_EQ(Network::IsOn(), namesServers);
+        // Nobody watches, so no page opens.
+        EXPECT_TRUE(dynamic_cast<NotedPages*>(&OnlineServices::Pages()));
+    }
 }
 
 TEST(ShippedContentTest, HasNoFaults) {

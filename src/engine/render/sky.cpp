@@ -69,6 +69,23 @@ void AddPeak(Mesh& mesh, const Sky& sky, Color horizon) {
     AddBand(mesh, 90, [&](float t) { return snowAt(t, snowLine(t)); }, [&](float t) { return snowAt(t, outline(t)); });
 }
 
+/// A full moon in a soft halo. The sky is painted in bearing and height, so the disc is widened by its height to stay
+/// round.
+void AddMoon(Mesh& mesh, const Sky& sky) {
+    constexpr int STEPS = 28;
+    const float widen = 1 / std::max(std::cos(glm::radians(sky.moonHeight)), 0.2f);
+    const float bearing = sky.moonBearing, height = sky.moonHeight;
+    const auto ring = [=](float radius, Color color) {
+        return [=](float t) {
+            const float angle = t * 2 * PI;
+            return Point(bearing + std::sin(angle) * radius * widen, height + std::cos(angle) * radius, color);
+        };
+    };
+    const float radius = sky.moonSize / 2;
+    AddBand(mesh, STEPS, ring(radius, sky.moonColor.WithAlpha(0.35f)), ring(radius * 2, sky.moonColor.WithAlpha(0)));
+    AddBand(mesh, STEPS, ring(0, sky.moonColor), ring(radius, Lerp(sky.moonColor, Color::WHITE, 0.25f)));
+}
+
 /// Each range is darker and lower than the one behind it, and rises out of mist.
 void AddRidges(Mesh& mesh, const Sky& sky, Color horizon) {
     for (int ridge = 0; ridge < sky.ridges; ++ridge) {
@@ -98,6 +115,10 @@ void Sky::Describe(Type<Sky>& type) {
     type.Field("ridgeHeight", &Sky::ridgeHeight);
     type.Field("peakHeight", &Sky::peakHeight);
     type.Field("peakBearing", &Sky::peakBearing);
+    type.Field("moonSize", &Sky::moonSize);
+    type.Field("moonBearing", &Sky::moonBearing);
+    type.Field("moonHeight", &Sky::moonHeight);
+    type.Field("moonColor", &Sky::moonColor);
     type.Field("seed", &Sky::seed);
 }
 
@@ -106,6 +127,7 @@ const Mesh& Sky::Backdrop(Color horizon) {
     paintedFor = horizon;
     backdrop.Clear();
     AddGradient(backdrop, *this, horizon);
+    if (moonSize > 0) AddMoon(backdrop, *this);
     AddClouds(backdrop, *this);
     if (peakHeight > 0) AddPeak(backdrop, *this, horizon);
     AddRidges(backdrop, *this, horizon);

@@ -6,7 +6,7 @@
 #include "game/core/version_controller.h"
 #include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/splash_screen_manager.h"
 
 #include "game/core/game_state.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_splash_window.h"
 

@@ -5,7 +5,7 @@
 #include "game/core/statistics_manager.h"
 #include "game/persistence/cached_persistence_controller.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/world_map/ui_world_map_level_detail_window.h"
 #include "game/ui/windows/world_map/ui_world_map_message_windows.h"

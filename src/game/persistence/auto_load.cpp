@@ -1,7 +1,7 @@
 #include "game/persistence/auto_load.h"
 
 #include "game/persistence/persistence_manager.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 
 void AutoLoad::OnStart() {
     if (Scenes::CurrentName() == "Menu") {

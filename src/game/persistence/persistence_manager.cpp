@@ -6,7 +6,7 @@
 #include "game/core/world_map_manager.h"
 #include "game/persistence/encryption_service.h"
 #include "game/persistence/save_repair.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 
 void PersistenceManager::Describe(Type<PersistenceManager>& type) {
     type.Field("defaultStateDataXml", &PersistenceManager::defaultStateDataXml).Required();

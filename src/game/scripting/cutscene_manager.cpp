@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/core/loading_scene_manager.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/ui_cutscene_window.h"
 #include "game/ui/framework/ui_manager.h"
 

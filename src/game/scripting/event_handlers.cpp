@@ -21,10 +21,10 @@ void ActivateComposerEventHandler::Describe(Type<ActivateComposerEventHandler>& 
     type.Base<IEventHandler>();
     type.Field("composerToActivate", &ActivateComposerEventHandler::composerToActivate).Required();
     type.Field("composerIsCinematic", &ActivateComposerEventHandler::composerIsCinematic);
-    type.Operation("ApplyActivationAndDeactivation", &ActivateComposerEventHandler::Apply);
+    type.Operation("ApplyActivationAndDeactivation", &ActivateComposerEventHandler::ApplyActivationAndDeactivation);
 }
 
-void ActivateComposerEventHandler::Apply() {
+void ActivateComposerEventHandler::ApplyActivationAndDeactivation() {
     if (composerToActivate) composerToActivate->Activate(composerIsCinematic);
 }
 
@@ -60,10 +60,10 @@ void ActiveRouteGuideEventHandler::Describe(Type<ActiveRouteGuideEventHandler>& 
     type.Field("characterWillBeGuided", &ActiveRouteGuideEventHandler::characterWillBeGuided);
     type.Field("routeToGuide", &ActiveRouteGuideEventHandler::routeToGuide);
     type.Field("maxDistanceToGuide", &ActiveRouteGuideEventHandler::maxDistanceToGuide);
-    type.Operation("ActivateRouteGuide", &ActiveRouteGuideEventHandler::Apply);
+    type.Operation("ActivateRouteGuide", &ActiveRouteGuideEventHandler::ActivateRouteGuide);
 }
 
-void ActiveRouteGuideEventHandler::Apply() {
+void ActiveRouteGuideEventHandler::ActivateRouteGuide() {
     characterComponent->characterWillBeGuided = characterWillBeGuided;
     characterComponent->routeToGuide = routeToGuide;
     characterComponent->maxDistanceToGuide = maxDistanceToGuide;
@@ -83,7 +83,7 @@ void ChangeCharacterTechniqueEventHandler::Describe(Type<ChangeCharacterTechniqu
     type.Field("baseDefense", &ChangeCharacterTechniqueEventHandler::baseDefense);
     type.Field("changeBaseAttack", &ChangeCharacterTechniqueEventHandler::changeBaseAttack);
     type.Field("baseAttack", &ChangeCharacterTechniqueEventHandler::baseAttack);
-    type.Operation("ApplyChange", &ChangeCharacterTechniqueEventHandler::Apply);
+    type.Operation("ApplyChange", &ChangeCharacterTechniqueEventHandler::ApplyChange);
 }
 
 void ChangeCharacterTechniqueEventHandler::OnCreate() {
@@ -91,7 +91,7 @@ void ChangeCharacterTechniqueEventHandler::OnCreate() {
     IEventHandler::OnCreate();
 }
 
-void ChangeCharacterTechniqueEventHandler::Apply() {
+void ChangeCharacterTechniqueEventHandler::ApplyChange() {
     if (character) {
         if (changeAttackPower) character->attackPower = attackPower;
         if (changeToughness) character->toughness = toughness;
@@ -108,10 +108,10 @@ void ChangeChattyNpcEventHandler::Describe(Type<ChangeChattyNpcEventHandler>& ty
     type.Field("isExtended", &ChangeChattyNpcEventHandler::isExtended);
     type.Field("timeToFreeTheInteraction", &ChangeChattyNpcEventHandler::timeToFreeTheInteraction);
     type.Field("rotateToTalk", &ChangeChattyNpcEventHandler::rotateToTalk);
-    type.Operation("ChangeChattyNpcValues", &ChangeChattyNpcEventHandler::Apply);
+    type.Operation("ChangeChattyNpcValues", &ChangeChattyNpcEventHandler::ChangeChattyNpcValues);
 }
 
-void ChangeChattyNpcEventHandler::Apply() {
+void ChangeChattyNpcEventHandler::ChangeChattyNpcValues() {
     chattyNpc->lines = lines;
     chattyNpc->isExtended = isExtended;
     chattyNpc->timeToFreeTheInteraction = timeToFreeTheInteraction;
@@ -125,10 +125,10 @@ void ChangeHealthableEventHandler::Describe(Type<ChangeHealthableEventHandler>& 
     type.Field("keepCurrentKiValue", &ChangeHealthableEventHandler::keepCurrentKiValue);
     type.Field("lockKiAtMinValue", &ChangeHealthableEventHandler::lockKiAtMinValue);
     type.Field("kiLockMinValue", &ChangeHealthableEventHandler::kiLockMinValue);
-    type.Operation("ApplyChange", &ChangeHealthableEventHandler::Apply);
+    type.Operation("ApplyChange", &ChangeHealthableEventHandler::ApplyChange);
 }
 
-void ChangeHealthableEventHandler::Apply() {
+void ChangeHealthableEventHandler::ApplyChange() {
     if (!keepCurrentKiValue) targetHealthable->SetHealth(ki);
     targetHealthable->lockHealthAtMinValue = lockKiAtMinValue;
     targetHealthable->healthLockMinValue = kiLockMinValue;
@@ -137,10 +137,10 @@ void ChangeHealthableEventHandler::Apply() {
 void CombatHudEventHandler::Describe(Type<CombatHudEventHandler>& type) {
     type.Base<IEventHandler>();
     type.Field("canShowExitCombatButton", &CombatHudEventHandler::canShowExitCombatButton);
-    type.Operation("ApplyActivationAndDeactivation", &CombatHudEventHandler::Apply);
+    type.Operation("ApplyActivationAndDeactivation", &CombatHudEventHandler::ApplyActivationAndDeactivation);
 }
 
-void CombatHudEventHandler::Apply() {
+void CombatHudEventHandler::ApplyActivationAndDeactivation() {
     if (const Ref<HudManager> hud = HudManager::instance) hud->canShowExitCombatButton = canShowExitCombatButton;
 }
 
@@ -148,10 +148,11 @@ void EnableDisableCollidersEventHandler::Describe(Type<EnableDisableCollidersEve
     type.Base<IEventHandler>();
     type.Field("collidersToEnable", &EnableDisableCollidersEventHandler::collidersToEnable);
     type.Field("collidersToDisable", &EnableDisableCollidersEventHandler::collidersToDisable);
-    type.Operation("ApplyActivationAndDeactivation", &EnableDisableCollidersEventHandler::Apply);
+    type.Operation("ApplyActivationAndDeactivation",
+                   &EnableDisableCollidersEventHandler::ApplyActivationAndDeactivation);
 }
 
-void EnableDisableCollidersEventHandler::Apply() {
+void EnableDisableCollidersEventHandler::ApplyActivationAndDeactivation() {
     for (const Ref<Collider>& collider : collidersToEnable) {
         if (collider) collider->SetEnabled(true);
     }
@@ -164,10 +165,11 @@ void EnableDisableComponentsEventHandler::Describe(Type<EnableDisableComponentsE
     type.Base<IEventHandler>();
     type.Field("componentsToEnable", &EnableDisableComponentsEventHandler::componentsToEnable);
     type.Field("componentsToDisable", &EnableDisableComponentsEventHandler::componentsToDisable);
-    type.Operation("ApplyActivationAndDeactivation", &EnableDisableComponentsEventHandler::Apply);
+    type.Operation("ApplyActivationAndDeactivation",
+                   &EnableDisableComponentsEventHandler::ApplyActivationAndDeactivation);
 }
 
-void EnableDisableComponentsEventHandler::Apply() {
+void EnableDisableComponentsEventHandler::ApplyActivationAndDeactivation() {
     for (const Ref<Component>& component : componentsToEnable) {
         if (component) component->SetEnabled(true);
     }
@@ -192,10 +194,10 @@ void MoveObjectEventHandler::Describe(Type<MoveObjectEventHandler>& type) {
     type.Base<IEventHandler>();
     type.Field("objectToMove", &MoveObjectEventHandler::objectToMove).Required();
     type.Field("targetTransform", &MoveObjectEventHandler::targetTransform).Required();
-    type.Operation("MoveObject", &MoveObjectEventHandler::Apply);
+    type.Operation("MoveObject", &MoveObjectEventHandler::MoveObject);
 }
 
-void MoveObjectEventHandler::Apply() {
+void MoveObjectEventHandler::MoveObject() {
     objectToMove->SetPose(targetTransform->Position(), targetTransform->Rotation());
     if (const Ref<AbstractCharacterController> controller =
             objectToMove->GetObject().GetComponent<AbstractCharacterController>()) {
@@ -208,10 +210,10 @@ void ObjectDisplacerEventHandler::Describe(Type<ObjectDisplacerEventHandler>& ty
     type.Base<IEventHandler>();
     type.Field("targetObjectDisplacer", &ObjectDisplacerEventHandler::targetObjectDisplacer).Required();
     type.Field("operationType", &ObjectDisplacerEventHandler::operationType);
-    type.Operation("ApplyActivationAndDeactivation", &ObjectDisplacerEventHandler::Apply);
+    type.Operation("ApplyActivationAndDeactivation", &ObjectDisplacerEventHandler::ApplyActivationAndDeactivation);
 }
 
-void ObjectDisplacerEventHandler::Apply() {
+void ObjectDisplacerEventHandler::ApplyActivationAndDeactivation() {
     switch (operationType) {
         case OperationType::PLAY: targetObjectDisplacer->Play(); break;
         case OperationType::FORCE_STOP: targetObjectDisplacer->ForceStop(); break;
@@ -263,17 +265,17 @@ void RecordAnalyticsEventHandler::Describe(Type<RecordAnalyticsEventHandler>& ty
     type.Base<IEventHandler>();
     type.Field("analyticsEventName", &RecordAnalyticsEventHandler::analyticsEventName);
     type.Field("analyticsEventParameters", &RecordAnalyticsEventHandler::analyticsEventParameters);
-    type.Operation("ApplyActivationAndDeactivation", &RecordAnalyticsEventHandler::Apply);
+    type.Operation("ApplyActivationAndDeactivation", &RecordAnalyticsEventHandler::ApplyActivationAndDeactivation);
 }
 
 void RemoveQuestItemEventHandler::Describe(Type<RemoveQuestItemEventHandler>& type) {
     type.Base<IEventHandler>();
     type.Field("questItemId", &RemoveQuestItemEventHandler::questItemId);
     type.Field("targetBackpack", &RemoveQuestItemEventHandler::targetBackpack);
-    type.Operation("RemoveQuestItem", &RemoveQuestItemEventHandler::Apply);
+    type.Operation("RemoveQuestItem", &RemoveQuestItemEventHandler::RemoveQuestItem);
 }
 
-void RemoveQuestItemEventHandler::Apply() {
+void RemoveQuestItemEventHandler::RemoveQuestItem() {
     if (!targetBackpack || questItemId.empty()) return;
     const Ref<Item> item = targetBackpack->GetQuestItemById(questItemId);
     if (!item) return;
@@ -285,10 +287,10 @@ void RotateToTransformEventHandler::Describe(Type<RotateToTransformEventHandler>
     type.Base<IEventHandler>();
     type.Field("characterComponent", &RotateToTransformEventHandler::characterComponent).Required();
     type.Field("transformToLook", &RotateToTransformEventHandler::transformToLook).Required();
-    type.Operation("ActivateRotate", &RotateToTransformEventHandler::Apply);
+    type.Operation("ActivateRotate", &RotateToTransformEventHandler::ActivateRotate);
 }
 
-void RotateToTransformEventHandler::Apply() {
+void RotateToTransformEventHandler::ActivateRotate() {
     const Vec3 direction = transformToLook->Position() - characterComponent->GetTransform().Position();
     characterComponent->SmoothRotation_OneCall(direction, 360);
 }
@@ -301,10 +303,10 @@ void ShowNotificationHandler::Describe(Type<ShowNotificationHandler>& type) {
     type.Field("titleText", &ShowNotificationHandler::titleText);
     type.Field("sideOffView", &ShowNotificationHandler::sideOffView);
     type.Field("time", &ShowNotificationHandler::time);
-    type.Operation("ShowNotification", &ShowNotificationHandler::Apply);
+    type.Operation("ShowNotification", &ShowNotificationHandler::ShowNotification);
 }
 
-void ShowNotificationHandler::Apply() {
+void ShowNotificationHandler::ShowNotification() {
     const Ref<NotifyManager> notify = NotifyManager::instance;
     if (!notify) return;
     switch (type) {
@@ -317,10 +319,10 @@ void ShowNotificationHandler::Apply() {
 void TeleportCameraEventHandler::Describe(Type<TeleportCameraEventHandler>& type) {
     type.Base<IEventHandler>();
     type.Field("transformToTeleport", &TeleportCameraEventHandler::transformToTeleport).Required();
-    type.Operation("ApplyActivationAndDeactivation", &TeleportCameraEventHandler::Apply);
+    type.Operation("ApplyActivationAndDeactivation", &TeleportCameraEventHandler::ApplyActivationAndDeactivation);
 }
 
-void TeleportCameraEventHandler::Apply() {
+void TeleportCameraEventHandler::ApplyActivationAndDeactivation() {
     if (const Ref<CameraController> camera = CameraController::instance)
         camera->TeleportCamera(transformToTeleport->Position());
 }
@@ -328,10 +330,10 @@ void TeleportCameraEventHandler::Apply() {
 void TriggerStatisticsEventHandler::Describe(Type<TriggerStatisticsEventHandler>& type) {
     type.Base<IEventHandler>();
     type.Field("statisticToTrigger", &TriggerStatisticsEventHandler::statisticToTrigger);
-    type.Operation("TriggerStatistics", &TriggerStatisticsEventHandler::Apply);
+    type.Operation("TriggerStatistics", &TriggerStatisticsEventHandler::TriggerStatistics);
 }
 
-void TriggerStatisticsEventHandler::Apply() {
+void TriggerStatisticsEventHandler::TriggerStatistics() {
     if (const Ref<StatisticsManager> statistics = StatisticsManager::instance)
         statistics->TriggerStatistic(statisticToTrigger);
 }

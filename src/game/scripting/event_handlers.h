@@ -30,11 +30,13 @@ class ActivateComposerEventHandler : public IEventHandler {
 public:
     static void Describe(Type<ActivateComposerEventHandler>& type);
 
+    void ApplyActivationAndDeactivation();
+
     Ref<GameActionsComposer> composerToActivate;
     bool composerIsCinematic = true;
 
 private:
-    void Apply() override;
+    void Apply() override { ApplyActivationAndDeactivation(); }
 };
 
 /// Switches objects on, then others off, at once or after a delay of game time. One in both lists ends off.
@@ -57,19 +59,23 @@ class ActiveRouteGuideEventHandler : public IEventHandler {
 public:
     static void Describe(Type<ActiveRouteGuideEventHandler>& type);
 
+    void ActivateRouteGuide();
+
     Ref<CharacterComponent> characterComponent;  // the guide
     Ref<CharacterComponent> characterWillBeGuided;
     Ref<PatrolRoute> routeToGuide;
     float maxDistanceToGuide = 0;
 
 private:
-    void Apply() override;
+    void Apply() override { ActivateRouteGuide(); }
 };
 
 /// Changes how a character fights. Each value is written only under its own flag.
 class ChangeCharacterTechniqueEventHandler : public IEventHandler {
 public:
     static void Describe(Type<ChangeCharacterTechniqueEventHandler>& type);
+
+    void ApplyChange();
 
     Ref<CharacterComponent> character;
     bool changeAttackPower = false;
@@ -86,7 +92,7 @@ public:
 private:
     /// Takes the controller beside the character first.
     void OnCreate() override;
-    void Apply() override;
+    void Apply() override { ApplyChange(); }
 
     Ref<AbstractCharacterController> characterController;
 };
@@ -96,6 +102,8 @@ class ChangeChattyNpcEventHandler : public IEventHandler {
 public:
     static void Describe(Type<ChangeChattyNpcEventHandler>& type);
 
+    void ChangeChattyNpcValues();
+
     Ref<SmartObjects::ChattyNpc> chattyNpc;
     std::vector<SmartObjects::ChattyNpc::ChattyNpcLineStruct> lines;
     bool isExtended = false;
@@ -103,13 +111,15 @@ public:
     bool rotateToTalk = false;
 
 private:
-    void Apply() override;
+    void Apply() override { ChangeChattyNpcValues(); }
 };
 
 /// Sets a fighter's health and its lower bound. The names are old: every value here is health, not Ki.
 class ChangeHealthableEventHandler : public IEventHandler {
 public:
     static void Describe(Type<ChangeHealthableEventHandler>& type);
+
+    void ApplyChange();
 
     Ref<Healthable> targetHealthable;
     float ki = 0;
@@ -118,7 +128,7 @@ public:
     float kiLockMinValue = 0;
 
 private:
-    void Apply() override;
+    void Apply() override { ApplyChange(); }
 };
 
 /// Whether the HUD may offer the way out of a fight.
@@ -126,32 +136,38 @@ class CombatHudEventHandler : public IEventHandler {
 public:
     static void Describe(Type<CombatHudEventHandler>& type);
 
+    void ApplyActivationAndDeactivation();
+
     bool canShowExitCombatButton = false;
 
 private:
-    void Apply() override;
+    void Apply() override { ApplyActivationAndDeactivation(); }
 };
 
 class EnableDisableCollidersEventHandler : public IEventHandler {
 public:
     static void Describe(Type<EnableDisableCollidersEventHandler>& type);
 
+    void ApplyActivationAndDeactivation();
+
     std::vector<Ref<Collider>> collidersToEnable;
     std::vector<Ref<Collider>> collidersToDisable;
 
 private:
-    void Apply() override;
+    void Apply() override { ApplyActivationAndDeactivation(); }
 };
 
 class EnableDisableComponentsEventHandler : public IEventHandler {
 public:
     static void Describe(Type<EnableDisableComponentsEventHandler>& type);
 
+    void ApplyActivationAndDeactivation();
+
     std::vector<Ref<Component>> componentsToEnable;
     std::vector<Ref<Component>> componentsToDisable;
 
 private:
-    void Apply() override;
+    void Apply() override { ApplyActivationAndDeactivation(); }
 };
 
 /// Opens a locked chest.
@@ -173,11 +189,13 @@ class MoveObjectEventHandler : public IEventHandler {
 public:
     static void Describe(Type<MoveObjectEventHandler>& type);
 
+    void MoveObject();
+
     Ref<Transform> objectToMove;
     Ref<Transform> targetTransform;
 
 private:
-    void Apply() override;
+    void Apply() override { MoveObject(); }
 };
 
 class ObjectDisplacerEventHandler : public IEventHandler {
@@ -186,11 +204,13 @@ public:
 
     static void Describe(Type<ObjectDisplacerEventHandler>& type);
 
+    void ApplyActivationAndDeactivation();
+
     Ref<ObjectDisplacer> targetObjectDisplacer;
     OperationType operationType = OperationType::PLAY;
 
 private:
-    void Apply() override;
+    void Apply() override { ApplyActivationAndDeactivation(); }
 };
 
 /// A character says one line in a bubble over his head, for its time or until it is skipped.
@@ -227,11 +247,13 @@ public:
 
     static void Describe(Type<RecordAnalyticsEventHandler>& type);
 
+    void ApplyActivationAndDeactivation() {}
+
     std::string analyticsEventName;
     std::vector<EventParameter> analyticsEventParameters;
 
 private:
-    void Apply() override {}
+    void Apply() override { ApplyActivationAndDeactivation(); }
 };
 
 /// Takes the first quest item with this id out of a backpack and destroys it.
@@ -239,11 +261,13 @@ class RemoveQuestItemEventHandler : public IEventHandler {
 public:
     static void Describe(Type<RemoveQuestItemEventHandler>& type);
 
+    void RemoveQuestItem();
+
     std::string questItemId;
     Ref<Backpack> targetBackpack;
 
 private:
-    void Apply() override;
+    void Apply() override { RemoveQuestItem(); }
 };
 
 /// Turns a character smoothly, at 360 degrees a second, to face a place.
@@ -251,11 +275,13 @@ class RotateToTransformEventHandler : public IEventHandler {
 public:
     static void Describe(Type<RotateToTransformEventHandler>& type);
 
+    void ActivateRotate();
+
     Ref<AbstractCharacterController> characterComponent;
     Ref<Transform> transformToLook;
 
 private:
-    void Apply() override;
+    void Apply() override { ActivateRotate(); }
 };
 
 class ShowNotificationHandler : public IEventHandler {
@@ -263,6 +289,8 @@ public:
     enum class NotificationType { SimplePush, Center, Top };
 
     static void Describe(Type<ShowNotificationHandler>& type);
+
+    void ShowNotification();
 
     NotificationType type = NotificationType::SimplePush;
     std::string text;
@@ -272,7 +300,7 @@ public:
     float time = 0;  // seconds of a top notification
 
 private:
-    void Apply() override;
+    void Apply() override { ShowNotification(); }
 };
 
 /// Puts the game camera at a place at once.
@@ -280,10 +308,12 @@ class TeleportCameraEventHandler : public IEventHandler {
 public:
     static void Describe(Type<TeleportCameraEventHandler>& type);
 
+    void ApplyActivationAndDeactivation();
+
     Ref<Transform> transformToTeleport;
 
 private:
-    void Apply() override;
+    void Apply() override { ApplyActivationAndDeactivation(); }
 };
 
 /// Counts one of the level's statistics.
@@ -291,10 +321,12 @@ class TriggerStatisticsEventHandler : public IEventHandler {
 public:
     static void Describe(Type<TriggerStatisticsEventHandler>& type);
 
+    void TriggerStatistics();
+
     StatisticTriggerType statisticToTrigger{};
 
 private:
-    void Apply() override;
+    void Apply() override { TriggerStatistics(); }
 };
 
 }  // namespace EventsSystem

@@ -47,7 +47,7 @@ public:
     EventIdEnum eventId{};
 
 protected:
-    /// The kind's apply operation, which it also publishes under its own name.
+    /// Runs the kind's apply operation, which has a name of its own in the kind and in the registry.
     virtual void Apply() = 0;
 
     /// A kind that takes something at creation does so before it calls this.

@@ -1,7 +1,24 @@
 #include "game/services/services_types.h"
 
-#include "game/services/analytics_manager.h"
+#include "game/services/ads/admob_manager.h"
+#include "game/services/analytics/analytics_manager.h"
+#include "game/services/analytics/delta_dna_bridge.h"
+#include "game/services/online/facebook_integration_manager.h"
+#include "game/services/online/kavrel_obb_downloader.h"
+#include "game/services/online/remote_config.h"
+#include "game/services/rewards/engagement_manager.h"
+#include "game/services/rewards/push_notification_manager.h"
+#include "game/services/rewards/timed_reward_manager.h"
+#include "game/services/store/kavrel_iap_manager.h"
+#include "game/services/store/offer_manager.h"
 
 void RegisterServicesTypes(TypeRegistry& types) {
+    // The store: the purchase manager with its window binding, and the offer manager.
+
+    // Time and rewards: the timed rewards, the daily login reward and the notification facade.
+
+    // Social login, remote values and the expansion file's download.
+
+    // Advertising and analytics.
     types.Add<AnalyticsManager>();
 }

@@ -132,6 +132,17 @@ TEST_F(LootHolderTest, WithoutAMatchingToolTheChestOnlyNamesItsLock) {
     EXPECT_FALSE(ComponentAt<SmartObjects::SmartObject>("Chest").IsInteracting());
 }
 
+TEST_F(LootHolderTest, ALockedChestWhoseOnlyTapAreaGoesOffWithTheLockIsTold) {
+    // Tapped, it could never say which lock it is, nor try the hero's keys.
+    world.LoadObjects(R"(
+        <Object name="Sealed" template="props/loot_chest_locked" position="-3 0 6" loot="None">
+          <LootHolder inputReceiverCollider="./Tap:BoxCollider"/>
+          <SmartObject useInteractionIcon="false"/>
+        </Object>)");
+    world.RunFrames();
+    EXPECT_EQ(log.TakeErrors("[LootHolder] /Sealed: inputReceiverCollider is the only collider that taps find"), 1);
+}
+
 TEST_F(LootHolderTest, APickThatBeatsTheLockOpensItOnceAndTheWardedChestSaysItsWardWasDispelled) {
     hero->skillPickLock = 100;
     Pick(10);

@@ -116,11 +116,11 @@ void ArrowController::OnCreate() {
     ClaimInstance();
     if (arrowModel) {
         arrowModel->GetObject().SetActive(false);
-        arrowRenderer = arrowModel->GetObject().GetComponentInChildren<Renderer>(Search::IncludeInactive);
-        if (arrowRenderer) {
-            originalColor = arrowRenderer->GetMaterial().GetColor();
+        arrowMaterial = arrowModel->GetObject().GetComponentInChildren<Renderer>(Search::IncludeInactive);
+        if (arrowMaterial) {
+            originalColor = arrowMaterial->GetMaterial().GetColor();
             originalColor.a = 0;
-            arrowRenderer->GetMaterial().SetColor(originalColor);
+            arrowMaterial->GetMaterial().SetColor(originalColor);
         }
     } else {
         Log::Error("[ArrowController] arrowModel is null and won't be shown!");
@@ -263,7 +263,7 @@ void ArrowController::OnFrame() {
 
     if (!fadeOn) return;
     currentAlpha = SmoothDamp(currentAlpha, alphaTarget, alphaSmoothDampVel, FADE_SMOOTH_TIME, delta);
-    if (arrowRenderer) arrowRenderer->GetMaterial().SetColor(originalColor.WithAlpha(currentAlpha));
+    if (arrowMaterial) arrowMaterial->GetMaterial().SetColor(originalColor.WithAlpha(currentAlpha));
     if (Approximately(currentAlpha, alphaTarget)) {
         fadeOn = false;
         if (Approximately(alphaTarget, 0)) OnFadeOutFinish();

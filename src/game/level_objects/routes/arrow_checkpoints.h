@@ -80,7 +80,7 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    Ref<Renderer> arrowRenderer;  // its material takes the fade
+    Ref<Renderer> arrowMaterial;  // the renderer of the model, whose material takes the fade
     Color originalColor;
     Vec3 currentDirection;
     Vec3 directionTarget;

@@ -8,6 +8,7 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/core/utils/dice.h"
 #include "game/core/utils/random_positions_service.h"
+#include "game/input_camera/input/tap_receiver.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
@@ -114,6 +115,13 @@ void LootHolder::OnStart() {
 
 void LootHolder::Lock() {
     locked = true;
+    if (IsTheOnlyTapCollider(inputReceiverCollider)) {
+        // A locked chest is tapped to try the hero's keys on it, so a tap must find it with that collider off.
+        Log::Error(
+            "[LootHolder] {}: inputReceiverCollider is the only collider that taps find, and it is off while "
+            "the chest is locked.",
+            GetObject().Path());
+    }
     if (inputReceiverCollider) inputReceiverCollider->SetEnabled(false);
     SetIcon(lockedIconSpriteName);
 }
@@ -122,6 +130,12 @@ void LootHolder::Unlock() {
     locked = false;
     if (inputReceiverCollider) inputReceiverCollider->SetEnabled(true);
     SetIcon(normalIconSpriteName);
+}
+
+bool LootHolder::IsTheOnlyTapCollider(const Ref<Collider>& collider) const {
+    if (!collider || !smartObject || !smartObject->tapReceiver) return false;
+    const SceneObject& tapped = smartObject->tapReceiver->GetObject();
+    return &collider->GetObject() == &tapped && tapped.GetComponents<Collider>().size() == 1;
 }
 
 void LootHolder::SetIcon(std::string_view sprite) const {

@@ -94,6 +94,7 @@ private:
     Routine Opening(Ref<AbstractCharacterController> hero);
     void ThrowLoot();
     void SetIcon(std::string_view sprite) const;
+    bool IsTheOnlyTapCollider(const Ref<Collider>& collider) const;
 
     int lockQuality = 1;
     std::string lockQualityName;

@@ -8,7 +8,7 @@
 #include "engine/ui/touch_box.h"
 #include "engine/ui/tweens.h"
 #include "game/core/loading_scene_manager.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 
 namespace Ui {
 

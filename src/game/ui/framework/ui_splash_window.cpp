@@ -3,7 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 
 namespace Ui {
 

@@ -2,6 +2,7 @@
 
 #include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/menus/ui_service_windows.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
@@ -41,4 +42,10 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIShopWindow, UIShopDragAndDropItem, Ui::UIShopShowcaseItem, UIShopFilterCategorie>();
     types.Add<UIShopQuantityPopUp, Ui::UIStoreWindow, Ui::UIStoreProduct>();
     types.Add<Ui::UIShopUpgradeWindow, UIShopUpgradeItem, ShopAbstractController, ShopItemDescriptionComponent>();
+
+    // The store's views: the shop's store tab and the offer window.
+
+    // The timed-reward and daily-rewards windows.
+
+    // The options, credits and service windows.
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/scripting/cutscene_manager.h"
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/ui_manager.h"
 
 namespace Ui {

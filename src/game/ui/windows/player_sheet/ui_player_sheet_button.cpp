@@ -17,6 +17,7 @@ void UIPlayerSheetButton::Describe(Type<UIPlayerSheetButton>& type) {
     type.Field("position", &UIPlayerSheetButton::position);
     type.Field("button", &UIPlayerSheetButton::button);
     type.Field("updateAnchor", &UIPlayerSheetButton::updateAnchor);
+    type.Field("tweenHeight", &UIPlayerSheetButton::tweenHeight);
     type.Operation("OnButtomClicked", &UIPlayerSheetButton::OnButtomClicked);
     type.Operation("UpdateScrollViewPosition", &UIPlayerSheetButton::UpdateScrollViewPosition);
     type.Operation("EnableUpdateAnchors", &UIPlayerSheetButton::EnableUpdateAnchors);

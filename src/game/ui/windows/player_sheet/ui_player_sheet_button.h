@@ -48,6 +48,7 @@ public:
     std::vector<Ref<Transform>> position;  // by place of the strip
     std::vector<Ref<SceneObject>> button;  // the tab of each place
     bool updateAnchor = false;
+    Ref<HeightTween> tweenHeight;  // the designers'; each tab's own tween is the one played
 
 private:
     void OnEnable() override;

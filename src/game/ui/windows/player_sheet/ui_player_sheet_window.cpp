@@ -1,8 +1,10 @@
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"
 
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "game/characters/ki_powers/ki_power_base.h"
 #include "game/characters/player_component.h"
 #include "game/items/backpack.h"
@@ -50,6 +52,15 @@ void UIPlayerSheetWindow::Describe(Type<UIPlayerSheetWindow>& type) {
     type.Field("skillSlot", &UIPlayerSheetWindow::skillSlot);
     type.Field("kiPowersUnassignedPoitsLabel", &UIPlayerSheetWindow::kiPowersUnassignedPoitsLabel);
     type.Field("skillsUnassignedPoitsLabel", &UIPlayerSheetWindow::skillsUnassignedPoitsLabel);
+    type.Field("itemSlotGrid", &UIPlayerSheetWindow::itemSlotGrid);
+    type.Field("itemReadySlot", &UIPlayerSheetWindow::itemReadySlot);
+    type.Field("questBackpackCapacityLabel", &UIPlayerSheetWindow::questBackpackCapacityLabel);
+    type.Field("questItemSlotGrid", &UIPlayerSheetWindow::questItemSlotGrid);
+    type.Field("questItemSlotBackground", &UIPlayerSheetWindow::questItemSlotBackground);
+    type.Field("kiPowerGrid", &UIPlayerSheetWindow::kiPowerGrid);
+    type.Field("kiPowerSlotSprite", &UIPlayerSheetWindow::kiPowerSlotSprite);
+    type.Field("kiPowerReadySlotSprite", &UIPlayerSheetWindow::kiPowerReadySlotSprite);
+    type.Field("skillGrid", &UIPlayerSheetWindow::skillGrid);
     type.Field("kiPowerMovePossibilities", &UIPlayerSheetWindow::kiPowerMovePossibilities);
     type.Field("kiPowerReadyMovePossibilities", &UIPlayerSheetWindow::kiPowerReadyMovePossibilities);
     type.Field("itemSlotMovePossibilities", &UIPlayerSheetWindow::itemSlotMovePossibilities);

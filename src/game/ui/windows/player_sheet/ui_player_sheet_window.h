@@ -8,9 +8,11 @@
 
 class Backpack;
 class EquipmentManager;
+class Grid;
 class Label;
 class ProgressBar;
 class ScrollView;
+class Sprite;
 class UIPlayerSheetButton;
 struct SkillData;
 
@@ -144,6 +146,16 @@ public:
     std::vector<Ref<UIPlayerSheetSkill>> skillSlot;
     Ref<Label> kiPowersUnassignedPoitsLabel;
     Ref<Label> skillsUnassignedPoitsLabel;
+    // The designers' own handles on the layout, which the window leaves alone.
+    Ref<Grid> itemSlotGrid;
+    std::vector<Ref<UIPlayerSheetItemAndKiPower>> itemReadySlot;  // the former ready-item cells
+    Ref<Label> questBackpackCapacityLabel;
+    Ref<Grid> questItemSlotGrid;
+    std::vector<Ref<SceneObject>> questItemSlotBackground;
+    Ref<Grid> kiPowerGrid;
+    std::vector<Ref<Sprite>> kiPowerSlotSprite;
+    std::vector<Ref<Sprite>> kiPowerReadySlotSprite;
+    Ref<Grid> skillGrid;
     // The drop targets allowed for each kind of source.
     std::vector<PlayerSheetSlotTypeEnum> kiPowerMovePossibilities;
     std::vector<PlayerSheetSlotTypeEnum> kiPowerReadyMovePossibilities;

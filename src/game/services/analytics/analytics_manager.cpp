@@ -1,4 +1,4 @@
-#include "game/services/analytics_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 
 void AnalyticsManager::TrackInitialCodeFlow([[maybe_unused]] int id, std::string_view msg) {
     Log::Info("{}", msg);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/core.h"
+#include "game/services/rewards/local_notification_id.h"
+
+/// The one way by which the game asks for reminders that the device shows later. As the game has them, its calls
+/// reach no service of the device: each does nothing.
+class PushNotificationManager : public Component, public Singleton<PushNotificationManager> {
+public:
+    static constexpr std::string_view IOS_ID = "Id";
+
+    static void Describe(Type<PushNotificationManager>& type);
+
+    void SendNotification(int /*id*/, TimeSpan /*delay*/, std::string_view /*title*/, std::string_view /*message*/) {}
+    void SendRepeatingNotification(int /*id*/, TimeSpan /*delay*/, TimeSpan /*rep*/, std::string_view /*title*/,
+                                   std::string_view /*message*/) {}
+    void CancelNotification(int /*id*/) {}
+    void CancelAllNotifications() {}
+    void ClearAllNotifications() {}
+
+private:
+    /// Takes `instance` when it is free; a second copy neither logs nor replaces it.
+    void OnCreate() override;
+};
