@@ -374,6 +374,8 @@ void Shopkeeper::OnUpgradeYesButtonClick() {
         ShowUpgradeTab();
     }
     RefreshNegotiableDesks();
+    // The purse shows what the upgrade left of it.
+    RefreshMoneyLine();
     if (NotifyManager::instance) {
         NotifyManager::instance->ShowCenterNotification("Thank you! Now check out my new items for sale!");
     }
