@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_features.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -12,6 +13,7 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
+#include "game/services/ads/admob_manager.h"
 #include "game/ui/framework/ui_hud_extended_dialogue_component.h"
 #include "support/hud_shots.h"
 #include "support/world_test.h"
@@ -184,6 +186,8 @@ TEST_F(CourtyardTest, StaysWithinALevelsDrawingBudgetFromWhereverTheHeroStands) 
 TEST_F(CourtyardTest, TheCastleWithItsPeopleKeepsToTheBudgetFromWhereverTheHeroStands) {
     world.Get<ScreenState>().width = 160;
     world.Get<ScreenState>().height = 90;
+    // The banner's stand-in is drawn for the device's advertising, which a phone draws itself: no part of the level.
+    Preferences::SetInt(AdmobManager::NO_ADS_PREFERENCE, 1);
     world.LoadScene("Level_A_ZudCastle");
     ObjectAt("Welcome").SetActive(false);  // the steward's welcome of a first arrival, with its panel
     world.RunFor(1s);

@@ -1,5 +1,7 @@
 #include "engine/render/sky.h"
 
+#include <functional>
+
 #include "engine/render/frustum.h"
 #include "engine/render/render_system.h"
 #include "engine/render/shapes/noise.h"
@@ -70,6 +72,24 @@ void AddPeak(Mesh& mesh, const Sky& sky, Color horizon) {
     AddBand(mesh, 90, [&](float t) { return snowAt(t, snowLine(t)); }, [&](float t) { return snowAt(t, outline(t)); });
 }
 
+/// A full moon in a soft halo, which `betweenLayers` ends so that the disc is painted over all of it. The sky is
+/// painted in bearing and height, so the disc is widened by its height to stay round.
+void AddMoon(Mesh& mesh, const Sky& sky, const std::function<void()>& betweenLayers) {
+    constexpr int STEPS = 28;
+    const float widen = 1 / std::max(std::cos(glm::radians(sky.moonHeight)), 0.2f);
+    const float bearing = sky.moonBearing, height = sky.moonHeight;
+    const auto ring = [=](float radius, Color color) {
+        return [=](float t) {
+            const float angle = t * 2 * PI;
+            return Point(bearing + std::sin(angle) * radius * widen, height + std::cos(angle) * radius, color);
+        };
+    };
+    const float radius = sky.moonSize / 2;
+    AddBand(mesh, STEPS, ring(radius, sky.moonColor.WithAlpha(0.35f)), ring(radius * 2, sky.moonColor.WithAlpha(0)));
+    betweenLayers();
+    AddBand(mesh, STEPS, ring(0, sky.moonColor), ring(radius, Lerp(sky.moonColor, Color::WHITE, 0.25f)));
+}
+
 /// Each range is darker and lower than the one behind it, and rises out of mist.
 void AddRidge(Mesh& mesh, const Sky& sky, Color horizon, int ridge) {
     const float nearness = (ridge + 1.0f) / sky.ridges;
@@ -97,6 +117,10 @@ void Sky::Describe(Type<Sky>& type) {
     type.Field("ridgeHeight", &Sky::ridgeHeight);
     type.Field("peakHeight", &Sky::peakHeight);
     type.Field("peakBearing", &Sky::peakBearing);
+    type.Field("moonSize", &Sky::moonSize);
+    type.Field("moonBearing", &Sky::moonBearing);
+    type.Field("moonHeight", &Sky::moonHeight);
+    type.Field("moonColor", &Sky::moonColor);
     type.Field("seed", &Sky::seed);
     type.Field("sectors", &Sky::sectors);
 }
@@ -110,6 +134,10 @@ const Mesh& Sky::Backdrop(Color horizon) {
     const auto endLayer = [&] { layerEnds.push_back(static_cast<uint32_t>(backdrop.indices.size())); };
     AddGradient(backdrop, *this, horizon);
     endLayer();
+    if (moonSize > 0) {
+        AddMoon(backdrop, *this, endLayer);
+        endLayer();
+    }
     AddClouds(backdrop, *this);
     endLayer();
     if (peakHeight > 0) AddPeak(backdrop, *this, horizon);

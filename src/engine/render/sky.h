@@ -5,7 +5,8 @@
 
 class Frustum;
 
-/// The backdrop of cameras that clear to the sky: a gradient that rises from the fog's colour, clouds and mountains.
+/// The backdrop of cameras that clear to the sky: a gradient that rises from the fog's colour, perhaps a moon, clouds
+/// and mountains.
 class Sky : public Component {
 public:
     static void Describe(Type<Sky>& type);
@@ -33,6 +34,10 @@ public:
     float ridgeHeight = 8;  // degrees above the horizon
     float peakHeight = 0;   // degrees; of one snowy mountain
     float peakBearing = 0;  // degrees clockwise from +z
+    float moonSize = 0;     // degrees across; of a moon, with a halo twice as wide
+    float moonBearing = 0;  // degrees clockwise from +z
+    float moonHeight = 30;  // degrees above the horizon, of its middle
+    Color moonColor{0.95f, 0.93f, 0.86f};
     int seed = 1;
     int sectors = 20;  // around the horizon; 1 draws the backdrop whole
 

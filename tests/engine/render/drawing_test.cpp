@@ -80,6 +80,38 @@ TEST_F(DrawingTest, AGroupIsOneCallWhileItsPartsMove) {
     EXPECT_TRUE(Shows(-2, 2, GREEN));
 }
 
+TEST_F(DrawingTest, AGroupWithAMaterialOfItsOwnDrawsEveryPartWithItUnderTheColourOfTheFirst) {
+    Load(R"(<Object name="Figure"><ModelGroup material="lit; _Color: 0 1 1"/>
+              <Object name="Head"><Model><Quad color="1 1 0" glow="1"/></Model></Object>
+              <Object name="Hand"><Model><Quad at="2 0 0" color="1 1 0" glow="1"/></Model></Object>
+            </Object>)");
+    Draw();
+    EXPECT_EQ(render.Statistics().drawCalls, 1);
+    EXPECT_TRUE(Shows(0, 0, GREEN));
+    EXPECT_TRUE(Shows(2, 0, GREEN));
+
+    // As a fallen figure fades, all of its parts at once.
+    for (const char* part : {"Figure/Head", "Figure/Hand"})
+        ComponentAt<Model>(part).GetMaterial().SetColor({1, 1, 1, 0.5f});
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, GREEN * 0.5f));
+    EXPECT_TRUE(Shows(2, 0, GREEN * 0.5f));
+}
+
+TEST_F(DrawingTest, TheSkyShowsItsMoonWhereItIsSetAndOnlyThere) {
+    Load(R"(<Object name="Air"><Sky zenith="0 0 1" middle="0 0 1" ridges="0" clouds="0" moonSize="12" moonBearing="0"
+                                   moonHeight="20" moonColor="1 0 0"/></Object>)",
+         R"(fieldOfView="60")");
+    ObjectAt("Eye").GetTransform().SetRotation(Euler(-20, 0, 0));
+    Draw();
+    EXPECT_TRUE(IsNear(ColorAt(Camera::Main()->GetTransform().Position() + Camera::Main()->GetTransform().Forward()),
+                       RED, 0.3f));
+    ObjectAt("Eye").GetTransform().SetRotation(Euler(-20, 90, 0));
+    Draw();
+    EXPECT_TRUE(IsNear(ColorAt(Camera::Main()->GetTransform().Position() + Camera::Main()->GetTransform().Forward()),
+                       BLUE, 0.02f));
+}
+
 TEST_F(DrawingTest, SpritesLinesAndParticlesBlendFromFarToNear) {
     Load(R"(<Object position="0 0 -1"><SpriteRenderer color="1 0 0 0.5" size="2"/></Object>
             <Object><LineRenderer points="-4 0 0, 0 0 0, 4 0 0" startWidth="1" endWidth="1" material="unlit; _Color: 0 0 1"/></Object>

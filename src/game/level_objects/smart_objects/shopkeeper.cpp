@@ -363,8 +363,6 @@ void Shopkeeper::OnUpgradeYesButtonClick() {
         }
     }
     if (PersistenceManager::instance) PersistenceManager::instance->SaveStateData();
-    // The tab of the next level stays, and no change of tab would show what is left in the purse.
-    RefreshMoneyLine();
 
     RefillGoods(data->Preset);
     uiShopWindow->SetShopKeeperLevelAndTitle(vendors.GetVendorLevel(shopkeeperType), data->Title);
@@ -375,6 +373,8 @@ void Shopkeeper::OnUpgradeYesButtonClick() {
         ShowUpgradeTab();
     }
     RefreshNegotiableDesks();
+    // The tab of the next level stays, and no change of tab would show what the upgrade left in the purse.
+    RefreshMoneyLine();
     if (NotifyManager::instance) {
         NotifyManager::instance->ShowCenterNotification("Thank you! Now check out my new items for sale!");
     }
