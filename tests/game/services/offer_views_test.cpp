@@ -9,6 +9,7 @@
 #include "game/items/item_records.h"
 #include "game/items/items_manager.h"
 #include "game/items/player_sheet_manager.h"
+#include "game/services/ads/admob_manager.h"
 #include "game/ui/windows/item_icon.h"
 #include "game/ui/windows/player_sheet/ui_offer_window.h"
 #include "game/ui/windows/shop/no_ads_item_view_updater.h"
@@ -101,21 +102,40 @@ TEST_F(OfferViewsTest, AnItemCellCountsOnlyWhatStacksAndFramesItByItsQuality) {
     EXPECT_FALSE(cell->quantityLabel->GetObject().IsActive());
 }
 
-TEST_F(OfferViewsTest, WithNoAdManagerAStoreScreenStaysAsItIsAndSaysWhy) {
-    const Ref<NoAdsItemViewUpdater> updater = Make<NoAdsItemViewUpdater>();
-    const Ref<SceneObject> sells = SceneObject::Create("Sells");
-    const Ref<SceneObject> owned = SceneObject::Create("Owned");
-    owned->SetActive(false);
-    updater->_objsToDisable = {sells};
-    updater->_objsToEnable = {owned};
-    world.RunFrames(2);
-    EXPECT_TRUE(log.Has(NoAdsItemViewUpdater::NO_AD_MANAGER));
-    EXPECT_TRUE(sells->IsActive());
-    EXPECT_FALSE(owned->IsActive());
+TEST_F(OfferViewsTest, AStoreScreenTurnsOnceNoAdsIsOwnedAndStaysWithoutAnAdManager) {
+    struct Screen {
+        Ref<NoAdsItemViewUpdater> updater;
+        Ref<SceneObject> sells;
+        Ref<SceneObject> owned;
+        bool Turned() const { return !sells->IsActive() && owned->IsActive(); }
+    };
+    const auto make = [] {
+        Screen screen{Make<NoAdsItemViewUpdater>(), SceneObject::Create("Sells"), SceneObject::Create("Owned")};
+        screen.owned->SetActive(false);
+        screen.updater->_objsToDisable = {screen.sells};
+        screen.updater->_objsToEnable = {screen.owned};
+        return screen;
+    };
 
-    updater->UpdateVisual();
-    EXPECT_FALSE(sells->IsActive());
-    EXPECT_TRUE(owned->IsActive());
+    const Screen selling = make();
+    world.RunFor(0.1s);
+    EXPECT_FALSE(selling.Turned());
+
+    // Bought while the screen was hidden: it looks again as it shows.
+    selling.updater->GetObject().SetActive(false);
+    AdmobManager::instance->EnableNoAds();
+    selling.updater->GetObject().SetActive(true);
+    world.RunFor(0.1s);
+    EXPECT_TRUE(selling.Turned());
+    EXPECT_FALSE(log.Has(NoAdsItemViewUpdater::NO_AD_MANAGER));
+
+    DestroyNow(Ref<Component>(AdmobManager::instance));
+    const Screen alone = make();
+    world.RunFor(0.1s);
+    EXPECT_TRUE(log.Has(NoAdsItemViewUpdater::NO_AD_MANAGER));
+    EXPECT_FALSE(alone.Turned());
+    alone.updater->UpdateVisual();
+    EXPECT_TRUE(alone.Turned());
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "game/items/player_storage_data_manager.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/ads/admob_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/services/store/kavrel_iap_item_ids.h"
 #include "game/services/store/kavrel_iap_manager.h"
 #include "game/services/store/offer_manager.h"
@@ -185,12 +187,36 @@ TEST_F(StoreTest, TheStarterPackBoughtWithAFullBackpackLandsWholeInTheChest) {
     EXPECT_FALSE(Shown("Managers/UI/Shop/Stored"));
 }
 
+TEST_F(StoreTest, NoAdsBoughtEndsTheBannerAndTakesTheShopBackFromTheDetailToTheList) {
+    const LocalAds& ads = dynamic_cast<LocalAds&>(OnlineServices::Ads());
+    ASSERT_EQ(ads.OnScreen().size(), 1u);  // the banner
+    VisitStore();
+    Buy("no_ads");
+
+    EXPECT_EQ(Preferences::GetInt("no_ads"), 1);
+    EXPECT_TRUE(AdmobManager::instance->HasNoAds());
+    EXPECT_TRUE(ads.OnScreen().empty());
+    // The shop's close button ran, which goes from the product back to the list, and no further.
+    EXPECT_FALSE(Shop().catalogContainer->IsActive());
+    EXPECT_TRUE(Shown("Managers/UI/Shop/Frame/Store/List"));
+    EXPECT_TRUE(Manager().isStoreWindowOpen);
+}
+
 TEST_F(StoreTest, NoAdsBoughtWithoutAnAdManagerIsKeptAsThePreference) {
     Preferences::SetInt("no_ads", 0);
+    DestroyNow(Ref<Component>(AdmobManager::instance));
     VisitStore();
     Buy("no_ads");
     EXPECT_EQ(Preferences::GetInt("no_ads"), 1);
     EXPECT_TRUE(log.Has("No Admob Found"));
+}
+
+TEST_F(StoreTest, APurchaseTellsTheAnalyticsItsPriceInHundredths) {
+    Store().SetPrice("resource_3", "US$9.99", 9.99);
+    VisitStore();
+    const int before = AnalyticsManager::instance->PlayerRealMoneyLifetimeSpent();
+    Buy("resource_3");
+    EXPECT_EQ(AnalyticsManager::instance->PlayerRealMoneyLifetimeSpent(), before + 999);
 }
 
 TEST_F(StoreTest, AProductWithdrawnBeforeBuyLiftsTheShopsBlock) {
@@ -245,7 +271,7 @@ TEST_F(StoreTest, AnAutomaticSaveThatHearsPurchasesSavesOnceMoreAfterTheGrant) {
     EXPECT_EQ(saves, 2);
 }
 
-TEST_F(StoreTest, TheOfferWindowShowsBothOffersAndItsCloseLetsGoOfTheBackKey) {
+TEST_F(StoreTest, TheOfferWindowOpensOnItsFirstOfferAndItsCloseLetsGoOfTheBackKey) {
     ComponentAt<Ui::UIHudWindow>("Managers/UI/Hud").OnOfferPopupButtonClick();
     world.RunFrames(2);
     auto& offer = ComponentAt<Ui::UIOfferWindow>("Managers/UI/Offer");
@@ -254,11 +280,15 @@ TEST_F(StoreTest, TheOfferWindowShowsBothOffersAndItsCloseLetsGoOfTheBackKey) {
         if (card->GetObject().IsActive()) cards.push_back(card->slot);
     }
     EXPECT_THAT(cards, testing::ElementsAre("starterbundle_1", "itembundle_1"));
-
-    offer.OnOfferItemTapped("starterbundle_1");
-    world.RunFrames(1);
-    EXPECT_EQ(ComponentAt<Label>("Managers/UI/Offer/Frame/Chosen/Name").text, "Starter Pack");
+    const auto chosen = [&] { return ComponentAt<Label>("Managers/UI/Offer/Frame/Chosen/Name").text; };
+    EXPECT_EQ(chosen(), "Starter Pack");
     EXPECT_EQ(offer.InAppBundleItems().size(), 5u);
+    EXPECT_EQ(Manager().catalogItemId, "starterbundle_1");
+
+    offer.OnOfferItemTapped("itembundle_1");
+    world.RunFrames(1);
+    EXPECT_EQ(chosen(), "Revival Charm Pack");
+    EXPECT_EQ(Manager().catalogItemId, "itembundle_1");
 
     offer.OnCloseOfferButtonClicked();
     EXPECT_FALSE(Manager().isOfferWindowOpen);

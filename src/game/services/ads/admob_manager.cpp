@@ -3,6 +3,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/services/online_services.h"
 #include "game/core/defeated_manager.h"
+#include "game/services/store/kavrel_iap_manager.h"
+#include "game/ui/windows/shop/ui_shop_window.h"
 
 void AdmobManager::Describe(Type<AdmobManager>& type) {
     type.Field("testAds", &AdmobManager::testAds);
@@ -72,8 +74,10 @@ void AdmobManager::EnableNoAds() {
     Preferences::SetInt(NO_ADS_PREFERENCE, 1);
     EndInterstitial();
     EndBanner();
-    // TODO(services): when the purchase manager has a bound shop window, run its close-button handler, which goes
-    // back from the product's detail to the list or else asks for the window to close.
+    // From the product's detail this goes back to the list; otherwise it asks for the shop window to close.
+    if (const Ref<Iap::KavrelIapManager> store = Iap::KavrelIapManager::instance) {
+        if (const Ref<Ui::UIShopWindow> shop = store->UIShopWindow()) shop->OnCloseButtonClick();
+    }
 }
 
 void AdmobManager::RequestBanner() {

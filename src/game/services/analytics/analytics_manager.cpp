@@ -17,6 +17,7 @@
 #include "game/persistence/cached_persistence_controller.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics/delta_dna_bridge.h"
+#include "game/services/store/kavrel_iap_manager.h"
 
 namespace {
 
@@ -122,7 +123,9 @@ void AnalyticsManager::OnCreate() {
 }
 
 void AnalyticsManager::OnStart() {
-    // TODO(services): when the purchase manager exists, add OnStoreProductAcquired to its OnStoreProductAcquired.
+    if (const Ref<Iap::KavrelIapManager> store = Iap::KavrelIapManager::instance) {
+        store->OnStoreProductAcquired.Add(this, &AnalyticsManager::OnStoreProductAcquired);
+    }
     if (!IsGateOn()) return;
     Service<TradeService::Events>().OnTransactionHappened.Add(this, &AnalyticsManager::OnTradeTransactionHappened);
     if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
@@ -133,6 +136,9 @@ void AnalyticsManager::OnStart() {
 }
 
 void AnalyticsManager::OnDestroy() {
+    if (const Ref<Iap::KavrelIapManager> store = Iap::KavrelIapManager::instance) {
+        store->OnStoreProductAcquired.Remove(this, &AnalyticsManager::OnStoreProductAcquired);
+    }
     Service<TradeService::Events>().OnTransactionHappened.Remove(this, &AnalyticsManager::OnTradeTransactionHappened);
     if (const Ref<PersistenceManager> persistence = PersistenceManager::instance) {
         persistence->OnStateDataLoaded.Remove(this, &AnalyticsManager::OnStateDataLoaded);

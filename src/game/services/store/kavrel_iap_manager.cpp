@@ -188,16 +188,15 @@ PurchaseResult KavrelIapManager::ProcessPurchase(const StoreProduct& product) {
     if (extra.IsNoAds()) {
         // Kept also when no ad manager is there to hear it, which reads it as it starts.
         Preferences::SetInt(AdmobManager::NO_ADS_PREFERENCE, 1);
-        if (!AdmobManager::instance) {
-            Log::Warning("No Admob Found");
+        if (const Ref<AdmobManager> admob = AdmobManager::instance) {
+            admob->EnableNoAds();
         } else {
-            // TODO(services): AdmobManager::instance->EnableNoAds(), which also ends the banner and the
-            // interstitial and runs the bound shop window's close-button handler.
+            Log::Warning("No Admob Found");
         }
     }
     AddItems(id);
-    if (AnalyticsManager::instance) {
-        // TODO(services): AnalyticsManager::instance->PlayerSpentRealMoney(RealMoneyCents(product)).
+    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::instance) {
+        analytics->PlayerSpentRealMoney(RealMoneyCents(product));
     }
     OnStoreProductAcquired(product, KavrelIapAssets::GetExtraData(id));
     if (uiShopWindow && NotifyManager::instance) uiShopWindow->SetActivePurchaseCertificate(true);
@@ -419,6 +418,12 @@ void KavrelIapManager::ShowOfferPopup(Ref<Ui::UIOfferWindow> window) {
     window->OnCloseOfferButtonClick.Add(this, &KavrelIapManager::OnOfferWindowCloseButtonClick);
     window->OnOfferNotificationConfirm.Add(this, &KavrelIapManager::OnOfferNotificationConfirm);
     RandomizeOfferItem();
+    // The window opens on its first card's offer rather than on an empty picture and price.
+    for (const Ref<Ui::UIOfferItem>& card : window->offerItemSlot) {
+        if (!card || !card->GetObject().IsActive()) continue;
+        OutsideOfferGotClicked(card->slot);
+        break;
+    }
     if (!IsInitialized()) ReportNoConnection("error_2");
 }
 

@@ -24,7 +24,7 @@ void NoAdsItemViewUpdater::CheckNoAds() {
         Log::Warning("{}", NO_AD_MANAGER);
         return;
     }
-    // TODO(services): once the ad manager is built, `if (admob->HasNoAds()) StartRoutine(UpdateVisualSoon());`.
+    if (admob->HasNoAds()) StartRoutine(UpdateVisualSoon());
 }
 
 Routine NoAdsItemViewUpdater::UpdateVisualSoon() {
