@@ -22,7 +22,7 @@
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "game/ui/windows/storage/ui_player_storage_window.h"
 #include "game/ui/windows/ui_3d_item_icon.h"
-#include "playthrough/road_fight.h"
+#include "playthrough/castle_walk.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ using Kind = SmartObjects::ShopkeeperType;
 
 /// The castle as a hub, played by hand: its stalls, the hero's sheet, the storage chest, and the road that the hub
 /// is there for.
-class HubPlaythrough : public RoadFight {
+class HubPlaythrough : public CastleWalk {
 protected:
-    static EquipmentManager& Equipment() { return *Hero().GetComponent<EquipmentManager>(); }
     static Backpack& Pack() { return *Hero().GetComponent<Backpack>(); }
     /// How many of a kind he has, carried and worn.
     static int Units(std::string_view id) {
@@ -40,12 +39,13 @@ protected:
         for (const Ref<Item>& item : Equipment().TryGetAllItemsById(id)) units += item->itemData->quantity;
         return units;
     }
-    static Trader& TraderOf(SmartObjects::ShopkeeperType kind) {
+    static Ref<SmartObjects::Shopkeeper> VendorOf(SmartObjects::ShopkeeperType kind) {
         for (const Ref<SmartObjects::Shopkeeper>& vendor : Scenes::FindAll<SmartObjects::Shopkeeper>()) {
-            if (vendor->shopkeeperType == kind) return *vendor->GetComponent<Trader>();
+            if (vendor->shopkeeperType == kind) return vendor;
         }
         throw std::runtime_error("no such vendor");
     }
+    static Trader& TraderOf(SmartObjects::ShopkeeperType kind) { return *VendorOf(kind)->GetComponent<Trader>(); }
     static Ui::UIShopWindow& Shop() { return *Scenes::FindAll<Ui::UIShopWindow>().at(0); }
     static bool ShopOpen() {
         const std::vector<Ref<Ui::UIShopWindow>> shops = Scenes::FindAll<Ui::UIShopWindow>();
@@ -119,84 +119,6 @@ protected:
             if (item && item->itemData->id == id) return fmt::format("Pack/View/Rows/Slot{}", slot);
         }
         throw std::runtime_error(fmt::format("he carries no {}", id));
-    }
-
-    static Ui::UIPlayerStorageWindow* StorageWindow() {
-        const std::vector<Ref<Ui::UIPlayerStorageWindow>> windows = Scenes::FindAll<Ui::UIPlayerStorageWindow>();
-        return windows.empty() || !windows[0]->GetObject().IsActive() ? nullptr : windows[0].Get();
-    }
-    static Backpack& Chest() { return *PlayerStorageDataManager::instance->Backpack(); }
-    static bool InTheChest(std::string_view id) {
-        return std::ranges::any_of(Chest().slots,
-                                   [&](const Ref<Item>& item) { return item && item->itemData->id == id; });
-    }
-    /// Up to a thing that a tap uses, until a tap on it, at its point or a little to either side where the hero
-    /// stands before that, would find its own tap area and nothing before it, and the tap.
-    void WalkUpAndTap(const SceneObject& thing, Vec3 point) {
-        const Vec3 side = Normalized(thing.GetTransform().Right()) * 0.4f;
-        std::optional<Vec3> found;
-        const auto tapFindsIt = [&] {
-            found.reset();
-            if (!Hero().IsStopped()) return false;
-            for (const Vec3 place : {point, point + side, point - side, point + WORLD_UP * 0.3f}) {
-                if (!Reachable(place)) continue;
-                const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(Camera::Main()->WorldToScreenPoint(place)));
-                const std::optional<CastHit> hit = Physics::Raycast(ray, UNLIMITED, KavrelCollision::TappableLayers);
-                if (hit && hit->GetObject().Parent() == &thing) found = place;
-                if (found) return true;
-            }
-            return false;
-        };
-        const Vec3 at = thing.GetTransform().Position();
-        const auto stops = [&] { (void)world->RunUntil([] { return Hero().IsStopped(); }, 10s); };
-        stops();
-        for (int move = 0; move < 6 && !tapFindsIt(); ++move) {
-            if (Distance(Flat(HeroAt()), Flat(at)) > 4) {
-                WalkTowardsUntil(thing, "a tap finds it, or he is near",
-                                 [&] { return tapFindsIt() || Distance(Flat(HeroAt()), Flat(at)) < 4; });
-                stops();
-                continue;
-            }
-            // So near that his own figure hides it: out a few steps, and back towards it with the camera behind him.
-            const Vec3 back = Normalized(Flat(HeroAt() - at));
-            for (const float turn : {0.0f, 40.0f, -40.0f, 80.0f, -80.0f, 120.0f, -120.0f}) {
-                const Vec3 place = at + glm::angleAxis(glm::radians(turn), WORLD_UP) * back * 7.0f;
-                if (!WalksThere(place)) continue;
-                TapToWalk(place);
-                break;
-            }
-            Wait(0.5s);
-            stops();
-        }
-        if (!found) throw std::runtime_error(fmt::format("no tap finds {}", thing.name));
-        Tap(*found);
-    }
-    /// Up to the storage chest by the storehouse, and into it.
-    void OpenTheChest() {
-        const SceneObject& chest = SmartObjects::PlayerStorage::instance->GetObject();
-        WalkUpAndTap(chest, chest.GetTransform().Position() + Vec3(0, 0.8f, 0));
-        WaitUntil("the chest opens", [] { return StorageWindow() != nullptr; }, 30s);
-        WaitForText("Storage Chest", 2s);
-        Wait(0.5s);
-    }
-    void CloseTheChest() {
-        Tap("Storage/Frame/Close");
-        WaitUntil("the chest shuts", [] { return !StorageWindow(); }, 2s);
-        Wait(1s);
-    }
-    /// Where the storage window shows an item of that kind, on the carried side or the chest's.
-    static Vec2 StorageCell(std::string_view id, bool carried) {
-        const Ui::UIPlayerStorageWindow& window = *StorageWindow();
-        const Ref<Item> item = carried ? Equipment().TryGetItemById(id)
-                                       : PlayerStorageDataManager::instance->Equipment()->TryGetItemById(id);
-        if (!item) throw std::runtime_error(fmt::format("there is no {} to show", id));
-        for (const Ref<Ui::UIPlayerStorageDragAndDropItem>& cell :
-             carried ? window.InteractorItemSlots() : window.StorageItemSlots()) {
-            if (cell->GetObject().IsActiveInHierarchy() && cell->sprite->spriteName == item->itemData->spriteIconName) {
-                return cell->GetComponent<TouchBox>()->ScreenRect().Center();
-            }
-        }
-        throw std::runtime_error(fmt::format("the window shows no {}", id));
     }
 
     /// Taps a loot chest until it opens, and waits for what it throws out. A locked one takes his best pick or key
@@ -563,8 +485,7 @@ TEST_F(HubPlaythrough, HeLearnsHisFootworkAtHomeOpensTheRoadsChestsLearnsAPowerF
     Tap("Vendors/Cook");
     WaitForText("Street cook");
     LeaveTheShop();
-    const Ref<SmartObjects::Shopkeeper> farmer = Scenes::FindAll<SmartObjects::Shopkeeper>()[0];
-    ASSERT_EQ(farmer->shopkeeperType, Kind::Farmer);
+    const Ref<SmartObjects::Shopkeeper> farmer = VendorOf(Kind::Farmer);
     WalkUpAndTap(farmer->GetObject(), farmer->GetTransform().Position() + Vec3(0, 1, 0));
     WaitForText("Rice farmer", 20s);
     Choose(TraderOf(Kind::Farmer), "R_Copper_Ore");

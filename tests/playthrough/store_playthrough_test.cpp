@@ -1,22 +1,18 @@
 // The store in the castle, bought from by taps alone: Chiyo's stall from the HUD's row, a product, the store's
-// question, and what the purchase leaves behind, in the storage chest and across a restart.
+// question, and what the purchase leaves behind, in the storage chest and, for No Ads, across a restart.
 
 #include <gmock/gmock.h>
 
 #include "engine/platform/preferences.h"
-#include "game/characters/player_component.h"
-#include "game/items/backpack.h"
-#include "game/items/item.h"
-#include "game/items/item_data.h"
+#include "engine/platform/services/online_services.h"
 #include "game/items/items_manager.h"
-#include "game/items/player_storage_data_manager.h"
+#include "game/services/ads/ad_panels.h"
 #include "game/services/ads/admob_manager.h"
-#include "game/ui/windows/shop/ui_shop_window.h"
-#include "playthrough/playthrough.h"
+#include "playthrough/castle_walk.h"
 
 namespace {
 
-class StorePlaythrough : public Playthrough {
+class StorePlaythrough : public CastleWalk {
 protected:
     /// In the castle, past the steward's welcome of his first arrival.
     void Enter() {
@@ -48,6 +44,15 @@ protected:
         }
         return count;
     }
+
+    /// Whether the strip of a banner is up, as the service lists it or as the game draws it.
+    static bool BannerShows() {
+        const std::vector<AdOnScreen> up = OnlineServices::Ads().OnScreen();
+        const bool listed =
+            std::ranges::any_of(up, [](const AdOnScreen& ad) { return ad.kind == AdOnScreen::Kind::Banner; });
+        const Ref<AdPanels> panels = Scenes::Find<AdPanels>(Search::IncludeInactive);
+        return listed || (panels && panels->banner->IsActiveInHierarchy());
+    }
 };
 
 TEST_F(StorePlaythrough, TheStarterPackBoughtWithAFullBackpackWaitsWholeInTheChest) {
@@ -55,8 +60,7 @@ TEST_F(StorePlaythrough, TheStarterPackBoughtWithAFullBackpackWaitsWholeInTheChe
     // He comes with his backpack full.
     Backpack& carried = *PlayerComponent::instance->GetComponent<Backpack>();
     while (carried.TryGetEmptySlotIndex()) carried.Pack(ItemsManager::instance->InstantiateItem("T_Ink_Painting"));
-    const Backpack& chest = *PlayerStorageDataManager::instance->Backpack();
-    const int charms = CountIn(carried, "C_Charm_Ressurect") + CountIn(chest, "C_Charm_Ressurect");
+    const int charms = CountIn(carried, "C_Charm_Ressurect") + CountIn(Chest(), "C_Charm_Ressurect");
 
     Buy("Tile1", "Starter Pack");
     WaitForText("What you bought waits for you in the storage chest.");
@@ -69,23 +73,32 @@ TEST_F(StorePlaythrough, TheStarterPackBoughtWithAFullBackpackWaitsWholeInTheChe
     Tap("Shop/Frame/Header/Close");
     WaitUntil("the shop closes", [] { return !Shows("No Ads"); });
 
-    // TODO(services): walk to the chest by the storehouse's door and open it, rather than look into it.
+    Wait(1s);
+    OpenTheChest();
+    Screenshot("chest");
     for (const std::string_view id : {"W_Katana_sup", "A_Kusari", "A_Tatami", "P_Slot_D"}) {
-        EXPECT_EQ(CountIn(chest, id), 1) << id;
+        EXPECT_EQ(CountIn(Chest(), id), 1) << id;
+        EXPECT_NO_THROW((void)StorageCell(id, false)) << id;
     }
-    EXPECT_EQ(CountIn(carried, "C_Charm_Ressurect") + CountIn(chest, "C_Charm_Ressurect"), charms + 7);
+    EXPECT_EQ(CountIn(carried, "C_Charm_Ressurect") + CountIn(Chest(), "C_Charm_Ressurect"), charms + 7);
+    CloseTheChest();
 }
 
-TEST_F(StorePlaythrough, NoAdsBoughtStaysBoughtAfterARestart) {
+TEST_F(StorePlaythrough, NoAdsBoughtKeepsTheBannerAwayAfterARestart) {
     Enter();
     EXPECT_EQ(Preferences::GetInt(AdmobManager::NO_ADS_PREFERENCE), 0);
+    WaitUntil("the banner is up", [] { return BannerShows(); }, 3s);
     Buy("Tile0", "No Ads");
+    // Owning it takes the banner down at once, and the detail back to the list.
+    WaitUntil("the banner goes", [] { return !BannerShows(); }, 1s);
     Tap("Bought/Continue");
     Tap("Shop/Frame/Header/Close");
     Relaunch("--scene Level_A_ZudCastle");
     WaitForScene("Level_A_ZudCastle");
-    // TODO(services): with the ad manager built, the banner stays away too.
+    Wait(2s);
     EXPECT_EQ(Preferences::GetInt(AdmobManager::NO_ADS_PREFERENCE), 1);
+    EXPECT_FALSE(BannerShows());
+    Screenshot("no ads");
 }
 
 }  // namespace
