@@ -196,6 +196,8 @@ FARMER_BUST = Bust("#8C9A68", "hat")
 KNAVE_BUST = Bust("#3A3438", "hood", cloth="#2E2A2C")
 TRADER_BUST = Bust("#7A5A3A", "band", "#4F7A8A")
 SAGE_BUST = Bust("#5E6E8A", "knot", hair="#B8B4AC", beard=True)
+# The store's keeper, in the deep red of her lacquer with a sash of the koban's gold.
+STORE_BUST = Bust("#8A3A2E", "bun", GOLD)
 
 
 def _curve(*points, steps=8):

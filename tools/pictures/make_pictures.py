@@ -13,8 +13,9 @@ import logo
 from buildings import banner, boat, bridge, cottage, keep, lantern, palisade, torii, watchtower
 from canvas import GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, Picture, box, brush, dot, mix, polyline, spline
 from figures import (COOK_BUST, FARMER_BUST, HANA_BUST, HEIJI_BUST, KNAVE_BUST, MERCHANT_BUST, OSHIN_BUST, OUME_BUST,
-                     OZAREN, PRIEST_BUST, RENZO, RENZO_BUST, SAGE_BUST, SMITH_BUST, TRADER_BUST, VILLAGER_BUST,
-                     YOUNG_OZAREN, YOUNG_RENZO, Bust, bandit, bust, mane, mask, mask_half, on_guard, sleeper, standing)
+                     OZAREN, PRIEST_BUST, RENZO, RENZO_BUST, SAGE_BUST, SMITH_BUST, STORE_BUST, TRADER_BUST,
+                     VILLAGER_BUST, YOUNG_OZAREN, YOUNG_RENZO, Bust, bandit, bust, mane, mask, mask_half, on_guard,
+                     sleeper, standing)
 from nature import (bamboo, bough, cliff, crane, disc, falling_leaves, flames, geese, grass, hill, mist, peak, pine,
                     rain, ridge, scallops, sky, smoke, specks, water)
 
@@ -662,7 +663,8 @@ def portrait(look, ground):
 for _kind, _look, _ground in (("smith", SMITH_BUST, "#4A4A50"), ("merchant", MERCHANT_BUST, INDIGO),
                               ("cook", COOK_BUST, VERMILION), ("priest", PRIEST_BUST, "#E0D8C4"),
                               ("farmer", FARMER_BUST, "#D2B46A"), ("knave", KNAVE_BUST, "#4A4038"),
-                              ("trader", TRADER_BUST, GOLD), ("sage", SAGE_BUST, MOSS)):
+                              ("trader", TRADER_BUST, GOLD), ("sage", SAGE_BUST, MOSS),
+                              ("store", STORE_BUST, "#E3C46A")):
     picture(f"portrait_{_kind}", (96, 96), HUD_ATLAS)(portrait(_look, _ground))
 
 
