@@ -5,6 +5,8 @@
 
 #include "engine/platform/services/online_services.h"
 #include "engine/ui/layout_faults.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/scripting/events_manager.h"
 #include "game/services/store/kavrel_iap_manager.h"
@@ -64,12 +66,35 @@ protected:
         return *Iap::KavrelIapManager::instance->UIShopWindow();
     }
 
+    /// The tiles' ribbons and tags, each of which lies wholly within the list where its tile does, and off the
+    /// tile's price. The list clips what stands out of it, which the layout check takes for a choice.
+    static void LookAtTheRibbons(const Ui::UIShopWindow& shop) {
+        const Rect view = shop.inAppScrollViewPanel->GetComponent<Widget>()->ScreenRect();
+        const auto within = [](const Rect& inner, const Rect& outer) { return inner.Intersection(outer) == inner; };
+        int looked = 0;
+        for (const Ref<Ui::UIShopInAppItem>& tile : shop.inAppItemSlots) {
+            const Rect whole = tile->GetComponent<Widget>()->ScreenRect();
+            if (!tile->GetObject().IsActive() || !within(whole, view)) continue;
+            const Rect price = tile->GetObject().FindChild("Price")->GetComponent<Widget>()->ScreenRect();
+            for (const std::string_view mark : {"BestDeal", "TopSeller", "Percent"}) {
+                const SceneObject& object = *tile->GetObject().FindChild(mark);
+                if (!object.IsActive()) continue;
+                ++looked;
+                const Rect rect = object.GetComponent<Widget>()->ScreenRect();
+                EXPECT_TRUE(within(rect, view)) << tile->slot << " " << mark;
+                EXPECT_TRUE(rect.Intersection(price).IsEmpty()) << tile->slot << " " << mark;
+            }
+        }
+        EXPECT_GE(looked, 3);  // the best deal on the first row, and two tags on the second
+    }
+
     std::optional<HudShots> shots;
 };
 
 TEST_P(StoreWindows, AreLaidOutWithoutFault) {
     Ui::UIShopWindow& shop = VisitChiyo();
     Look("store-tab");
+    LookAtTheRibbons(shop);
     shop.OnInAppItemTaped("starterbundle_1");
     Look("store-starter-pack");
     shop.OnInAppCatalogItemClick(4);

@@ -91,6 +91,7 @@ void UIShopWindow::Describe(Type<UIShopWindow>& type) {
     type.Field("scrollCheck", &UIShopWindow::scrollCheck).Required();
     type.Field("inAppContainer", &UIShopWindow::inAppContainer);
     type.Field("inAppScrollViewPanel", &UIShopWindow::inAppScrollViewPanel);
+    type.Field("inAppScrollViewFrame", &UIShopWindow::inAppScrollViewFrame);
     type.Field("inAppItemSlots", &UIShopWindow::inAppItemSlots);
     type.Field("inAppCatalogBundleItemsContainer", &UIShopWindow::inAppCatalogBundleItemsContainer);
     type.Field("inAppCatalogBundle", &UIShopWindow::inAppCatalogBundle);
@@ -223,6 +224,7 @@ void UIShopWindow::SetCatalogActive(bool value) {
 
 void UIShopWindow::SetInAppScrollViewActive(bool value) const {
     SetActive(inAppScrollViewPanel, value);
+    SetActive(inAppScrollViewFrame, value);
 }
 
 void UIShopWindow::SetInAppCatalogBundleItemsActive(bool value) const {

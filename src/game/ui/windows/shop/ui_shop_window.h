@@ -219,6 +219,7 @@ public:
     // The store tab: its product tiles, and in the detail a bundle's picture and the things it holds.
     Ref<SceneObject> inAppContainer;
     Ref<ScrollView> inAppScrollViewPanel;
+    Ref<SceneObject> inAppScrollViewFrame;  // the sunken frame that the list lies in, hidden with it
     std::vector<Ref<UIShopInAppItem>> inAppItemSlots;
     Ref<SceneObject> inAppCatalogBundleItemsContainer;
     Ref<UIShopInAppCatalogBundle> inAppCatalogBundle;
