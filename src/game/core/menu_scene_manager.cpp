@@ -2,13 +2,17 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/services/online_services.h"
+#include "engine/platform/settings.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/version_controller.h"
 #include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/services/online/facebook_integration_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/menus/ui_options_window.h"
 
 using Ui::UIEnumIdentifier;
 using Ui::UIManager;
@@ -17,6 +21,11 @@ namespace {
 
 /// A preference that is 0 once the fan page has been visited.
 constexpr std::string_view PF_KEY_FAN_PAGE = "FBLIKE_DONE";
+
+bool IsLoggedInToSocialNetwork() {
+    const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance;
+    return social && social->IsLoggedIn();
+}
 
 }  // namespace
 
@@ -47,7 +56,7 @@ void MenuSceneManager::ShowMainMenuWindow() {
     if (const Ref<VersionController> version = VersionController::instance) {
         uiMainMenuWindow->SetVersion(version->bundleVersion, version->BundleIdentifierIsBeta(), version->date);
     }
-    // TODO(services): give the window's ChangeFacebookButton the signed-in state.
+    uiMainMenuWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
     ConnectButtons();
     FirstFacebookLogin();
     if (Preferences::GetInt(PF_KEY_FAN_PAGE, 1) == 0) uiMainMenuWindow->CloseFbLikeButton();
@@ -108,14 +117,20 @@ void MenuSceneManager::ShowCutscenes() const {
 
 void MenuSceneManager::ShowOptionsWindow() {
     UIManager::instance->RegisterOnBackButtonCallback({this, &MenuSceneManager::CloseOptionsWindow});
-    UIManager::instance->ShowWindow(UIEnumIdentifier::UIOptionsWindow);
-    // TODO(services): keep the window, give it the signed-in state, and add CreateNewGame and CloseOptionsWindow to its
-    // new-game and close events.
+    uiOptionsWindow = UIManager::instance->ShowWindow<UIOptionsWindow>(UIEnumIdentifier::UIOptionsWindow);
+    if (!uiOptionsWindow) return;
+    uiOptionsWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
+    uiOptionsWindow->OnOutsideNewGameClick.Add(this, &MenuSceneManager::CreateNewGame);
+    uiOptionsWindow->OnOutsideCloseClick.Add(this, &MenuSceneManager::CloseOptionsWindow);
 }
 
 void MenuSceneManager::CloseOptionsWindow() {
     UIManager::instance->UnregisterOnBackButtonCallback({this, &MenuSceneManager::CloseOptionsWindow});
-    // TODO(services): remove both handlers, and refresh the main window's signed-in state.
+    if (uiOptionsWindow) {
+        uiOptionsWindow->OnOutsideNewGameClick.Remove(this, &MenuSceneManager::CreateNewGame);
+        uiOptionsWindow->OnOutsideCloseClick.Remove(this, &MenuSceneManager::CloseOptionsWindow);
+    }
+    if (uiMainMenuWindow) uiMainMenuWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
     UIManager::instance->CloseWindow(UIEnumIdentifier::UIOptionsWindow);
 }
 
@@ -144,7 +159,7 @@ void MenuSceneManager::FirstFacebookLogin() {
 }
 
 void MenuSceneManager::OnFbLikeButton() const {
-    // TODO(services): open the page of the setting "fanPageAddress".
+    OnlineServices::Pages().Open(AppSettings::Get("fanPageAddress"));
     Preferences::SetInt(PF_KEY_FAN_PAGE, 0);
     uiMainMenuWindow->CloseFbLikeButton();
 }

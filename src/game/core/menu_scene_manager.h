@@ -2,6 +2,8 @@
 
 #include "engine/core.h"
 
+class UIOptionsWindow;
+
 namespace Ui {
 class UIMainMenuWindow;
 }
@@ -38,4 +40,5 @@ private:
     void OnFbLikeButton() const;
 
     Ref<Ui::UIMainMenuWindow> uiMainMenuWindow;
+    Ref<UIOptionsWindow> uiOptionsWindow;
 };
