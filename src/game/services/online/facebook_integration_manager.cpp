@@ -11,7 +11,7 @@
 namespace {
 
 /// A whole number, or nothing for a text that is not one.
-std::optional<int> ParseInt(std::string_view text) {
+std::optional<int> ParseWholeNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -103,7 +103,7 @@ void FacebookIntegrationManager::FetchProfileCallback(const SocialGraphResult& r
             // A bound that the profile leaves out, or gives as no number, is skipped: the login goes on without it.
             const auto keepBound = [&](std::string_view bound, std::string_view preference) {
                 const std::string* text = ageRange->Find(std::string(bound));
-                const std::optional<int> value = text ? ParseInt(*text) : std::nullopt;
+                const std::optional<int> value = text ? ParseWholeNumber(*text) : std::nullopt;
                 if (value) {
                     Preferences::SetInt(preference, *value);
                 } else if (text) {

@@ -6,11 +6,11 @@
 
 namespace {
 
-void Show(const Ref<SceneObject>& container, bool shown) {
+void SetShown(const Ref<SceneObject>& container, bool shown) {
     if (container) container->SetActive(shown);
 }
 
-void Show(const Ref<Panel>& panel, bool shown) {
+void SetShown(const Ref<Panel>& panel, bool shown) {
     if (panel) panel->GetObject().SetActive(shown);
 }
 
@@ -91,11 +91,11 @@ void UISaveConflictWindow::ButtonKeepCloudSavedDataOnClick() {
 }
 
 void UISaveConflictWindow::ShowReplacementWarning() const {
-    Show(containerSaveReplacementWarning, true);
+    SetShown(containerSaveReplacementWarning, true);
 }
 
 void UISaveConflictWindow::CloseReplacementWarning() const {
-    Show(containerSaveReplacementWarning, false);
+    SetShown(containerSaveReplacementWarning, false);
 }
 
 void UISaveConflictWindow::ButtonConfirmReplacementOnClick() const {
@@ -107,8 +107,8 @@ void UISaveConflictWindow::ButtonConfirmReplacementOnClick() const {
 }
 
 void UISaveConflictWindow::ShowNewerVersionConflict() const {
-    Show(containerSaveConflict, false);
-    Show(containerNewerConflict, true);
+    SetShown(containerSaveConflict, false);
+    SetShown(containerNewerConflict, true);
 }
 
 namespace Ui {
@@ -126,17 +126,17 @@ void UIPreObbDownloaderWindow::Describe(Type<UIPreObbDownloaderWindow>& type) {
 }
 
 void UIPreObbDownloaderWindow::CloseAllSubpanels() const {
-    Show(subpanelPopupMessage, false);
-    Show(subpanelNoInternetConnection, false);
-    Show(subpanelWantToDownload, false);
+    SetShown(subpanelPopupMessage, false);
+    SetShown(subpanelNoInternetConnection, false);
+    SetShown(subpanelWantToDownload, false);
 }
 
 void UIPreObbDownloaderWindow::ShowSubpanelPopupMessage() const {
-    Show(subpanelPopupMessage, true);
+    SetShown(subpanelPopupMessage, true);
 }
 
 void UIPreObbDownloaderWindow::CloseSubpanelPopupMessage() const {
-    Show(subpanelPopupMessage, false);
+    SetShown(subpanelPopupMessage, false);
 }
 
 void UIPreObbDownloaderWindow::SetPopupMessageText(std::string_view text) const {
@@ -144,11 +144,11 @@ void UIPreObbDownloaderWindow::SetPopupMessageText(std::string_view text) const 
 }
 
 void UIPreObbDownloaderWindow::ShowSubpanelWantToDownload() const {
-    Show(subpanelWantToDownload, true);
+    SetShown(subpanelWantToDownload, true);
 }
 
 void UIPreObbDownloaderWindow::ShowSubpanelNoInternetConnection() const {
-    Show(subpanelNoInternetConnection, true);
+    SetShown(subpanelNoInternetConnection, true);
 }
 
 void UINewVersionAvailableWindow::Describe(Type<UINewVersionAvailableWindow>& type) {
