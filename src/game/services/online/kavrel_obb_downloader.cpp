@@ -98,13 +98,21 @@ Routine KavrelObbDownloader::RoutineDownload() {
     uiPreObbDownloader->SetPopupMessageText("Downloading...");
     isDownloading = true;
     ExpansionFiles& download = OnlineServices::Download();
-    download.Fetch();
+    fetchFailure.reset();
+    download.Fetch({this, [this](const std::string& failure) {
+                        if (!failure.empty()) fetchFailure = failure;
+                    }});
     std::optional<std::string> path;
-    while (!(path = download.MainFilePath())) co_await Seconds(PATH_POLL_INTERVAL);
+    while (!(path = download.MainFilePath()) && !fetchFailure) co_await Seconds(PATH_POLL_INTERVAL);
 
-    std::optional<std::string> loadError;
-    download.Check(*path, {this, [&loadError](const std::string& error) { loadError = error; }});
-    co_await Until([&loadError] { return loadError.has_value(); });
+    // A fetch that failed leaves no file to load: that is a load error too.
+    std::optional<std::string> loadError = fetchFailure;
+    if (!loadError) {
+        checkResult.reset();
+        download.Check(*path, {this, [this](const std::string& error) { checkResult = error; }});
+        co_await Until([this] { return checkResult.has_value(); });
+        loadError = checkResult;
+    }
 
     if (loadError->empty()) {
         ObbDownloadCompleted();
