@@ -160,6 +160,9 @@ TEST_F(CloudSaveTest, KeepingTheCloudSaveMakesItTheLocalOneWithoutCommittingIt) 
     EXPECT_EQ(local.mon, 12345);
     EXPECT_FALSE(Cloud().newDataConfirmation);
     EXPECT_FALSE(log.Has("Sucess Delete Saved Data on GooglePlay"));
+    // Anywhere but the menu, the game goes on from the castle with the save it has chosen.
+    EXPECT_TRUE(world.RunUntil([] { return Scenes::CurrentName() == "Level_A_ZudCastle"; }, 2s));
+    EXPECT_EQ(LocalSave().mon, 12345);
 }
 
 TEST_F(CloudSaveTest, OnlyMorePlayedTimeOfTheSameSaveAsksThePlayer) {
