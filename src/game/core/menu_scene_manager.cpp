@@ -71,7 +71,7 @@ void MenuSceneManager::ConnectButtons() {
     window.OnOutsideButtonCutscenesClick.Set(this, &MenuSceneManager::ShowCutscenes);
     window.OnOutsideButtonOptionsClick.Set(this, &MenuSceneManager::ShowOptionsWindow);
     window.OnFbLikeButtonClick.Set(this, &MenuSceneManager::OnFbLikeButton);
-    // TODO(services): OnFacebookButtonClick signs out, or signs in and waits for the outcome to refresh the button.
+    window.OnFacebookButtonClick.Set(this, &MenuSceneManager::OnFacebookButtonClick);
 }
 
 void MenuSceneManager::DisableButtons() const {
@@ -94,7 +94,7 @@ void MenuSceneManager::ContinueGame() {
     AnalyticsManager::TrackInitialCodeFlow(21,
                                            "21) MenuSceneManager, On to continue game. About to Load World Map scene.");
     DisableButtons();
-    // TODO(services): MenuContinueGame() on the analytics manager, if there is one.
+    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::instance) analytics->MenuContinueGame();
     LoadingWindowManager::StartLoadingWindow(GameState::STATE::Level_A_ZudCastle);
 }
 
@@ -152,10 +152,104 @@ void MenuSceneManager::OnExitDialogYesButton() const {
     Application::Quit();
 }
 
-void MenuSceneManager::FirstFacebookLogin() {
-    // TODO(services): on a first run with the social service ready and nobody signed in, show the sign-in prompt
-    // instead, with its yes, no and back-key handlers; each outcome then clears the preference.
+bool MenuSceneManager::MayAskForFirstLogin() {
+    const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance;
+    return social && Preferences::GetInt(PF_KEY_FIRST_RUN, 1) > 0 && OnlineServices::Social().IsInitialized() &&
+           !social->IsLoggedIn();
+}
+
+void MenuSceneManager::SettleFirstRun() {
     Preferences::SetInt(PF_KEY_FIRST_RUN, 0);
+    Preferences::Save();
+}
+
+void MenuSceneManager::FirstFacebookLogin() {
+    if (!MayAskForFirstLogin()) {
+        SettleFirstRun();
+        return;
+    }
+    // The prompt's back-key handler is the latest, so the next back press settles it before the menu hears one.
+    UIManager::instance->RegisterOnBackButtonCallback({this, &MenuSceneManager::OnBackButtonClickAtFacebookSignIn});
+    uiMainMenuWindow->ShowFacebookSignInWindow();
+    uiMainMenuWindow->OnOutsideFBSignInYesButtonClick.Add(this, &MenuSceneManager::OnOutsideFbSignInYesButtonClick);
+    uiMainMenuWindow->OnOutsideFBSignInNoButtonClick.Add(this, &MenuSceneManager::OnOutsideFbSignInNoButtonClick);
+}
+
+void MenuSceneManager::RemoveSignInPromptHandlers() {
+    uiMainMenuWindow->CloseFacebookSignInWindow();
+    uiMainMenuWindow->OnOutsideFBSignInYesButtonClick.Remove(this, &MenuSceneManager::OnOutsideFbSignInYesButtonClick);
+    uiMainMenuWindow->OnOutsideFBSignInNoButtonClick.Remove(this, &MenuSceneManager::OnOutsideFbSignInNoButtonClick);
+}
+
+void MenuSceneManager::OnOutsideFbSignInYesButtonClick() {
+    RemoveSignInPromptHandlers();
+    if (!MayAskForFirstLogin()) {
+        SettleFirstRun();
+        return;
+    }
+    FacebookIntegrationManager& social = *FacebookIntegrationManager::instance;
+    social.OnFacebookLogin.Add(this, &MenuSceneManager::OnFirstFacebookLogin);
+    social.OnFacebookLoginCancelled.Add(this, &MenuSceneManager::OnFirstFacebookLoginCancelled);
+    social.Login();
+}
+
+void MenuSceneManager::OnOutsideFbSignInNoButtonClick() {
+    CloseFacebookSignInWindow();
+}
+
+void MenuSceneManager::OnBackButtonClickAtFacebookSignIn() {
+    CloseFacebookSignInWindow();
+}
+
+void MenuSceneManager::CloseFacebookSignInWindow() {
+    UIManager::instance->UnregisterOnBackButtonCallback({this, &MenuSceneManager::OnBackButtonClickAtFacebookSignIn});
+    RemoveSignInPromptHandlers();
+    SettleFirstRun();
+}
+
+void MenuSceneManager::OnFirstFacebookLogin() {
+    StopListeningForFirstLogin();
+}
+
+void MenuSceneManager::OnFirstFacebookLoginCancelled() {
+    StopListeningForFirstLogin();
+}
+
+void MenuSceneManager::StopListeningForFirstLogin() {
+    if (const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance) {
+        social->OnFacebookLogin.Remove(this, &MenuSceneManager::OnFirstFacebookLogin);
+        social->OnFacebookLoginCancelled.Remove(this, &MenuSceneManager::OnFirstFacebookLoginCancelled);
+    }
+    SettleFirstRun();
+}
+
+void MenuSceneManager::OnFacebookButtonClick() {
+    const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance;
+    if (!social) return;
+    if (social->IsLoggedIn()) {
+        social->Logout();
+        uiMainMenuWindow->ChangeFacebookButton(false);
+        return;
+    }
+    social->Login();
+    social->OnFacebookLogin.Add(this, &MenuSceneManager::OnFacebookLogin);
+    social->OnFacebookLoginCancelled.Add(this, &MenuSceneManager::OnFacebookLoginCancelled);
+}
+
+void MenuSceneManager::OnFacebookLogin() {
+    if (uiMainMenuWindow) uiMainMenuWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
+    StopListeningForLogin();
+}
+
+void MenuSceneManager::OnFacebookLoginCancelled() {
+    StopListeningForLogin();
+}
+
+void MenuSceneManager::StopListeningForLogin() {
+    if (const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance) {
+        social->OnFacebookLogin.Remove(this, &MenuSceneManager::OnFacebookLogin);
+        social->OnFacebookLoginCancelled.Remove(this, &MenuSceneManager::OnFacebookLoginCancelled);
+    }
 }
 
 void MenuSceneManager::OnFbLikeButton() const {
