@@ -94,7 +94,7 @@ void MenuSceneManager::ContinueGame() {
     AnalyticsManager::TrackInitialCodeFlow(21,
                                            "21) MenuSceneManager, On to continue game. About to Load World Map scene.");
     DisableButtons();
-    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::instance) analytics->MenuContinueGame();
+    if (AnalyticsManager::instance) AnalyticsManager::instance->MenuContinueGame();
     LoadingWindowManager::StartLoadingWindow(GameState::STATE::Level_A_ZudCastle);
 }
 

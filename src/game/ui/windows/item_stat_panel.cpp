@@ -108,7 +108,13 @@ void ItemStatPanel::Fill(const Item* item, const ItemStatStyle& style) const {
         return;
     }
     using Kind = ItemStatFigures::Kind;
-    const ItemStatFigures figures = ItemStatFigures::Of(*item, style.protectionFactor);
+    ItemStatFigures figures = ItemStatFigures::Of(*item, style.protectionFactor);
+    // A helm or an armour of another effect than Armor has no figures. Where no effect line tells its effect, the
+    // general panel does, so that its card is not left bare.
+    if (figures.kind == Kind::None && !style.descriptionWindow && IsArmorType(item->itemData->type) &&
+        !figures.effectDescription.empty()) {
+        figures.kind = Kind::General;
+    }
     SetShown(weaponContainer, figures.kind == Kind::Weapon);
     SetShown(helmAndArmorContainer, figures.kind == Kind::Armor);
     SetShown(generalContainer, figures.kind == Kind::General);
