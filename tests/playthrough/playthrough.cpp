@@ -114,7 +114,7 @@ void Playthrough::Relaunch(std::string_view options, TimeSpan absence) {
 }
 
 void Playthrough::Start(std::string_view options) {
-    std::vector<std::string> arguments{"--headless", "--save-dir", saveFolder.Path()};
+    std::vector<std::string> arguments{"--headless", "--save-dir", savePath};
     // A tour may be taken at another shape of screen: KAVRELON_TOUR_SIZE=960x720.
     if (const char* size = std::getenv("KAVRELON_TOUR_SIZE")) arguments.insert(arguments.end(), {"--size", size});
     for (const std::string_view word : Words(options)) arguments.emplace_back(word);

@@ -69,6 +69,8 @@ protected:
 
     LoggedLines log;
     TemporaryFolder saveFolder;
+    /// The folder that the next start keeps its saves in: another than `saveFolder` plays a second device.
+    std::string savePath = saveFolder.Path();
     std::optional<TestWorld> world;
     /// Swipes, holds, keys and the pad.
     std::optional<TestInput> input;

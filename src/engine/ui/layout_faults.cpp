@@ -120,7 +120,7 @@ public:
         }
         if (const Ref<Label> label = object.GetComponent<Label>();
             label && label->IsEnabled() && !label->text.empty()) {
-            LookAtText(*label, box);
+            LookAtText(*label, box, layering.clip);
             addSolid(RectToWorld(label->PrintedRect(), label->GetTransform()), Solid::Kind::Text,
                      label->effect != TextEffect::None);
         }
@@ -162,8 +162,9 @@ private:
         faults.push_back({PathBelow(object, top), std::move(what)});
     }
 
-    /// `box` is the world rectangle of the nearest widget above it with a size.
-    void LookAtText(const Label& label, const std::optional<Rect>& box) {
+    /// `box` is the world rectangle of the nearest widget above it with a size. Letters that a clip cuts away are not
+    /// seen, so only what shows of them has to lie on that widget: a line of a scrolling list may leave at its edge.
+    void LookAtText(const Label& label, const std::optional<Rect>& box, const std::optional<Rect>& clip) {
         if (!label.ShowsAllText()) {
             Report(label.GetObject(),
                    fmt::format("{} does not fit: it shows {}", Quoted(label.text), Quoted(label.ProcessedText())));
@@ -172,7 +173,8 @@ private:
         const Rect printed = RectToWorld(label.PrintedRect(), label.GetTransform());
         if (label.Size() != Vec2() && !Holds(label.WorldRect(), printed)) {
             Report(label.GetObject(), fmt::format("{} stands out of its box", Quoted(label.text)));
-        } else if (box && box->Contains(Vec2(label.GetTransform().Position())) && !Holds(*box, printed)) {
+        } else if (box && box->Contains(Vec2(label.GetTransform().Position())) &&
+                   !Holds(*box, clip ? printed.Intersection(*clip) : printed)) {
             Report(label.GetObject(), fmt::format("{} runs off the widget it lies on", Quoted(label.text)));
         }
     }

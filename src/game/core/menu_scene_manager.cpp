@@ -2,13 +2,17 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/services/online_services.h"
+#include "engine/platform/settings.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/version_controller.h"
 #include "game/core/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/services/online/facebook_integration_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/menus/ui_options_window.h"
 
 using Ui::UIEnumIdentifier;
 using Ui::UIManager;
@@ -17,6 +21,11 @@ namespace {
 
 /// A preference that is 0 once the fan page has been visited.
 constexpr std::string_view PF_KEY_FAN_PAGE = "FBLIKE_DONE";
+
+bool IsLoggedInToSocialNetwork() {
+    const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance;
+    return social && social->IsLoggedIn();
+}
 
 }  // namespace
 
@@ -47,7 +56,7 @@ void MenuSceneManager::ShowMainMenuWindow() {
     if (const Ref<VersionController> version = VersionController::instance) {
         uiMainMenuWindow->SetVersion(version->bundleVersion, version->BundleIdentifierIsBeta(), version->date);
     }
-    // TODO(services): give the window's ChangeFacebookButton the signed-in state.
+    uiMainMenuWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
     ConnectButtons();
     FirstFacebookLogin();
     if (Preferences::GetInt(PF_KEY_FAN_PAGE, 1) == 0) uiMainMenuWindow->CloseFbLikeButton();
@@ -62,7 +71,7 @@ void MenuSceneManager::ConnectButtons() {
     window.OnOutsideButtonCutscenesClick.Set(this, &MenuSceneManager::ShowCutscenes);
     window.OnOutsideButtonOptionsClick.Set(this, &MenuSceneManager::ShowOptionsWindow);
     window.OnFbLikeButtonClick.Set(this, &MenuSceneManager::OnFbLikeButton);
-    // TODO(services): OnFacebookButtonClick signs out, or signs in and waits for the outcome to refresh the button.
+    window.OnFacebookButtonClick.Set(this, &MenuSceneManager::OnFacebookButtonClick);
 }
 
 void MenuSceneManager::DisableButtons() const {
@@ -108,14 +117,20 @@ void MenuSceneManager::ShowCutscenes() const {
 
 void MenuSceneManager::ShowOptionsWindow() {
     UIManager::instance->RegisterOnBackButtonCallback({this, &MenuSceneManager::CloseOptionsWindow});
-    UIManager::instance->ShowWindow(UIEnumIdentifier::UIOptionsWindow);
-    // TODO(services): keep the window, give it the signed-in state, and add CreateNewGame and CloseOptionsWindow to its
-    // new-game and close events.
+    uiOptionsWindow = UIManager::instance->ShowWindow<UIOptionsWindow>(UIEnumIdentifier::UIOptionsWindow);
+    if (!uiOptionsWindow) return;
+    uiOptionsWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
+    uiOptionsWindow->OnOutsideNewGameClick.Add(this, &MenuSceneManager::CreateNewGame);
+    uiOptionsWindow->OnOutsideCloseClick.Add(this, &MenuSceneManager::CloseOptionsWindow);
 }
 
 void MenuSceneManager::CloseOptionsWindow() {
     UIManager::instance->UnregisterOnBackButtonCallback({this, &MenuSceneManager::CloseOptionsWindow});
-    // TODO(services): remove both handlers, and refresh the main window's signed-in state.
+    if (uiOptionsWindow) {
+        uiOptionsWindow->OnOutsideNewGameClick.Remove(this, &MenuSceneManager::CreateNewGame);
+        uiOptionsWindow->OnOutsideCloseClick.Remove(this, &MenuSceneManager::CloseOptionsWindow);
+    }
+    if (uiMainMenuWindow) uiMainMenuWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
     UIManager::instance->CloseWindow(UIEnumIdentifier::UIOptionsWindow);
 }
 
@@ -137,14 +152,108 @@ void MenuSceneManager::OnExitDialogYesButton() const {
     Application::Quit();
 }
 
-void MenuSceneManager::FirstFacebookLogin() {
-    // TODO(services): on a first run with the social service ready and nobody signed in, show the sign-in prompt
-    // instead, with its yes, no and back-key handlers; each outcome then clears the preference.
+bool MenuSceneManager::MayAskForFirstLogin() {
+    const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance;
+    return social && Preferences::GetInt(PF_KEY_FIRST_RUN, 1) > 0 && OnlineServices::Social().IsInitialized() &&
+           !social->IsLoggedIn();
+}
+
+void MenuSceneManager::SettleFirstRun() {
     Preferences::SetInt(PF_KEY_FIRST_RUN, 0);
+    Preferences::Save();
+}
+
+void MenuSceneManager::FirstFacebookLogin() {
+    if (!MayAskForFirstLogin()) {
+        SettleFirstRun();
+        return;
+    }
+    // The prompt's back-key handler is the latest, so the next back press settles it before the menu hears one.
+    UIManager::instance->RegisterOnBackButtonCallback({this, &MenuSceneManager::OnBackButtonClickAtFacebookSignIn});
+    uiMainMenuWindow->ShowFacebookSignInWindow();
+    uiMainMenuWindow->OnOutsideFBSignInYesButtonClick.Add(this, &MenuSceneManager::OnOutsideFbSignInYesButtonClick);
+    uiMainMenuWindow->OnOutsideFBSignInNoButtonClick.Add(this, &MenuSceneManager::OnOutsideFbSignInNoButtonClick);
+}
+
+void MenuSceneManager::RemoveSignInPromptHandlers() {
+    uiMainMenuWindow->CloseFacebookSignInWindow();
+    uiMainMenuWindow->OnOutsideFBSignInYesButtonClick.Remove(this, &MenuSceneManager::OnOutsideFbSignInYesButtonClick);
+    uiMainMenuWindow->OnOutsideFBSignInNoButtonClick.Remove(this, &MenuSceneManager::OnOutsideFbSignInNoButtonClick);
+}
+
+void MenuSceneManager::OnOutsideFbSignInYesButtonClick() {
+    RemoveSignInPromptHandlers();
+    if (!MayAskForFirstLogin()) {
+        SettleFirstRun();
+        return;
+    }
+    FacebookIntegrationManager& social = *FacebookIntegrationManager::instance;
+    social.OnFacebookLogin.Add(this, &MenuSceneManager::OnFirstFacebookLogin);
+    social.OnFacebookLoginCancelled.Add(this, &MenuSceneManager::OnFirstFacebookLoginCancelled);
+    social.Login();
+}
+
+void MenuSceneManager::OnOutsideFbSignInNoButtonClick() {
+    CloseFacebookSignInWindow();
+}
+
+void MenuSceneManager::OnBackButtonClickAtFacebookSignIn() {
+    CloseFacebookSignInWindow();
+}
+
+void MenuSceneManager::CloseFacebookSignInWindow() {
+    UIManager::instance->UnregisterOnBackButtonCallback({this, &MenuSceneManager::OnBackButtonClickAtFacebookSignIn});
+    RemoveSignInPromptHandlers();
+    SettleFirstRun();
+}
+
+void MenuSceneManager::OnFirstFacebookLogin() {
+    StopListeningForFirstLogin();
+}
+
+void MenuSceneManager::OnFirstFacebookLoginCancelled() {
+    StopListeningForFirstLogin();
+}
+
+void MenuSceneManager::StopListeningForFirstLogin() {
+    if (const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance) {
+        social->OnFacebookLogin.Remove(this, &MenuSceneManager::OnFirstFacebookLogin);
+        social->OnFacebookLoginCancelled.Remove(this, &MenuSceneManager::OnFirstFacebookLoginCancelled);
+    }
+    SettleFirstRun();
+}
+
+void MenuSceneManager::OnFacebookButtonClick() {
+    const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance;
+    if (!social) return;
+    if (social->IsLoggedIn()) {
+        social->Logout();
+        uiMainMenuWindow->ChangeFacebookButton(false);
+        return;
+    }
+    social->Login();
+    social->OnFacebookLogin.Add(this, &MenuSceneManager::OnFacebookLogin);
+    social->OnFacebookLoginCancelled.Add(this, &MenuSceneManager::OnFacebookLoginCancelled);
+}
+
+void MenuSceneManager::OnFacebookLogin() {
+    if (uiMainMenuWindow) uiMainMenuWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
+    StopListeningForLogin();
+}
+
+void MenuSceneManager::OnFacebookLoginCancelled() {
+    StopListeningForLogin();
+}
+
+void MenuSceneManager::StopListeningForLogin() {
+    if (const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance) {
+        social->OnFacebookLogin.Remove(this, &MenuSceneManager::OnFacebookLogin);
+        social->OnFacebookLoginCancelled.Remove(this, &MenuSceneManager::OnFacebookLoginCancelled);
+    }
 }
 
 void MenuSceneManager::OnFbLikeButton() const {
-    // TODO(services): open the page of the setting "fanPageAddress".
+    OnlineServices::Pages().Open(AppSettings::Get("fanPageAddress"));
     Preferences::SetInt(PF_KEY_FAN_PAGE, 0);
     uiMainMenuWindow->CloseFbLikeButton();
 }

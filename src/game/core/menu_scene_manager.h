@@ -2,6 +2,8 @@
 
 #include "engine/core.h"
 
+class UIOptionsWindow;
+
 namespace Ui {
 class UIMainMenuWindow;
 }
@@ -34,8 +36,27 @@ private:
 
     void ConnectButtons();
     void OnExitDialogYesButton() const;
-    void FirstFacebookLogin();
     void OnFbLikeButton() const;
 
+    // The sign-in prompt of the first run. Its window shows nothing, so the back key is what settles it.
+    void FirstFacebookLogin();
+    static bool MayAskForFirstLogin();
+    static void SettleFirstRun();
+    void RemoveSignInPromptHandlers();
+    void OnOutsideFbSignInYesButtonClick();
+    void OnOutsideFbSignInNoButtonClick();
+    void OnBackButtonClickAtFacebookSignIn();
+    void CloseFacebookSignInWindow();
+    void OnFirstFacebookLogin();
+    void OnFirstFacebookLoginCancelled();
+    void StopListeningForFirstLogin();
+
+    // The social button: logs out at once, or logs in and waits for the outcome.
+    void OnFacebookButtonClick();
+    void OnFacebookLogin();
+    void OnFacebookLoginCancelled();
+    void StopListeningForLogin();
+
     Ref<Ui::UIMainMenuWindow> uiMainMenuWindow;
+    Ref<UIOptionsWindow> uiOptionsWindow;
 };

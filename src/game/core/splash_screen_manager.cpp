@@ -1,7 +1,9 @@
 #include "game/core/splash_screen_manager.h"
 
 #include "game/core/game_state.h"
+#include "game/persistence/cloud/google_play_game_service_manager.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/services/online/kavrel_obb_downloader.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_splash_window.h"
 
@@ -14,7 +16,7 @@ constexpr float RESTART_HINT_DELAY = 6;  // seconds
 void SplashScreenManager::OnStart() {
     uiSplashWindow = Ui::UIManager::instance->ShowWindow<Ui::UISplashWindow>(Ui::UIEnumIdentifier::UISplashWindow);
     uiSplashWindow->OnAnimationDone.Set(this, &SplashScreenManager::SplashAnimationDone);
-    // TODO(services): GooglePlayGameServiceManager::Login() starts the sign-in for the cloud save.
+    if (const Ref<GooglePlayGameServiceManager> cloud = GooglePlayGameServiceManager::instance) cloud->Login();
     StartRoutine(ShowRestartDeviceText());
 }
 
@@ -38,8 +40,13 @@ void SplashScreenManager::SplashAnimationDone() {
     if (isLeaving) return;
     Log::Info("[SplashScreenManager] Splash Animation done at time {}", FormatFloat(Time::Now()));
     AnalyticsManager::TrackInitialCodeFlow(2, "2) Splash Animation Done, let's load Menu scene.");
-    // TODO(services): if the KavrelObbDownloader on this object needs a download, send trace 100, run it and stop here.
     isLeaving = true;
+    if (const Ref<KavrelObbDownloader> downloader = GetComponent<KavrelObbDownloader>();
+        downloader && downloader->NeedToDownloadObb()) {
+        AnalyticsManager::TrackInitialCodeFlow(100, "100) Need download of OBB file, running the OBB downloader.");
+        downloader->Run();
+        return;
+    }
     Service<GameState>().state = GameState::STATE::Menu;
     Scenes::Load("Menu");
 }

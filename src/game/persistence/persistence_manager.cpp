@@ -4,6 +4,7 @@
 #include "engine/platform/files.h"
 #include "game/core/version_controller.h"
 #include "game/core/world_map_manager.h"
+#include "game/persistence/cloud/google_play_game_service_manager.h"
 #include "game/persistence/encryption_service.h"
 #include "game/persistence/save_repair.h"
 #include "game/services/analytics/analytics_manager.h"
@@ -42,6 +43,7 @@ void PersistenceManager::LoadStateData() {
         throw;
     }
     loadFailed = false;
+    stateDataLoaded = true;
     OnStateDataLoadFinish();
 }
 
@@ -132,7 +134,8 @@ void PersistenceManager::SaveStateData(PersistenceStateData data, bool subscribe
 
     const std::string codedText = EncryptionService::Base64Encrypt(data.ToXmlText());
     WriteFile(codedText);
-    // TODO(services): when the player is signed in, GooglePlayGameServiceManager::SaveGame(data, codedText).
+    const Ref<GooglePlayGameServiceManager> cloud = GooglePlayGameServiceManager::instance;
+    if (cloud && GooglePlayGameServiceManager::Authenticated()) cloud->SaveGame(data, codedText);
 }
 
 PersistenceStateData PersistenceManager::SubscribersGenerateStateData(PersistenceStateData fromData) {
@@ -182,7 +185,8 @@ void PersistenceManager::DeleteStateData() {
         instance->KeepUnreadableFileAside();
         return;
     }
-    // TODO(services): when the player is signed in, GooglePlayGameServiceManager::DeleteGameData().
+    const Ref<GooglePlayGameServiceManager> cloud = GooglePlayGameServiceManager::instance;
+    if (cloud && GooglePlayGameServiceManager::Authenticated()) cloud->DeleteGameData();
     Files::Delete(PERSISTENCE_PATH);
 }
 

@@ -34,6 +34,8 @@ public:
     /// logs the error and keeps a copy of the file beside it, once for each load, while the rest of the load goes on.
     void ReportUnusableEntry(std::string_view what);
 
+    /// Whether this scene has loaded the save.
+    bool HasLoadedStateData() const { return stateDataLoaded; }
     /// Whether the loaded save is the default document, with nothing saved since.
     bool IsDefaultStateData() const { return isDefaultStateData; }
 
@@ -86,6 +88,7 @@ private:
 
     bool isDefaultStateData = false;
     bool loadFailed = false;
+    bool stateDataLoaded = false;
     bool fileUnreadable = false;     // the last read failed, and nothing has been written since
     bool unusableEntryKept = false;  // a copy of the file was kept for an entry of the current load
     float lastSaveTime = 0;          // seconds of game time

@@ -10,4 +10,5 @@ void RegisterPersistenceTypes(TypeRegistry& types) {
     types.Add<AutoLoad, AutoSave, PersistenceManager, CachedPersistenceController>();
 
     // The cloud copy of the save.
+    types.Add<GooglePlayGameServiceManager, GameKitManager, SaveConflictManager>();
 }

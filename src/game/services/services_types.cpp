@@ -22,6 +22,9 @@ void RegisterServicesTypes(TypeRegistry& types) {
     // Time and rewards: the timed rewards, the daily login reward and the notification facade.
 
     // Social login, remote values and the expansion file's download.
+    types.Add<FacebookIntegrationManager, KavrelObbDownloader, InternetConnectionManager, Behaviour_IDFA>();
+    types.Add<Quorvane::RemoteConfig::Manager_RemoteConfig, Quorvane::RemoteConfig::Behaviour_RemoteEvent>();
+    types.Add<Quorvane::RemoteConfig::Behaviour_VersionChecker, Quorvane::RemoteConfig::Behaviour_GameUrlButton>();
 
     // Advertising and analytics.
     types.Add<AdmobManager, CallInterstitial, AdManager, AdPanels>();

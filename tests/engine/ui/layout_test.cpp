@@ -115,14 +115,15 @@ TEST_F(LayoutTest, TheLayoutCheckFindsTextsThatDoNotFitAndSiblingsThatLieOnEachO
               </Object>
               <Object name="Coin" template="ui/theme/sprite" atlas="hud" sprite="coin" size="30" position="-100 -20 0"/>
               <Object name="Sum" position="-100 -20 0"><Label pivot="Left" text="12,450"/></Object>
-              <!-- None of these is at fault: a caption on a backdrop, a faded text and one that hides, and a row that
-                   is scrolled out of its list over the text below it. -->
+              <!-- None of these is at fault: a caption on a backdrop, a faded text and one that hides, a row that is
+                   scrolled out of its list over the text below it, and one half out at the list's top. -->
               <Object name="Backdrop" position="0 -60 0"><Widget size="560 60"/></Object>
               <Object name="Caption" position="0 -60 0"><Label text="Over the backdrop"/></Object>
               <Object name="Faded" position="0 -60 0"><Label text="Faded away" color="white 0"/></Object>
               <Object name="Hidden" position="0 -60 0" active="false"><Label text="Not shown"/></Object>
               <Object name="List" position="0 -140 0"><Panel clips="true" size="300 40"/>
                 <Object name="Row" position="0 -40 0"><Label size="280 30" text="Scrolled away"/></Object>
+                <Object name="Half" position="0 12 0"><Label size="280 30" text="Half out"/></Object>
               </Object>
               <Object name="Below" position="0 -180 0"><Label text="Below the list"/></Object>
             </Object>

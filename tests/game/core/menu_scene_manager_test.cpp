@@ -2,9 +2,13 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/services/online_services.h"
+#include "engine/ui/label.h"
 #include "game/core/game_state.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/online/facebook_integration_manager.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/menus/ui_options_window.h"
 #include "support/world_test.h"
 
 namespace {
@@ -92,6 +96,53 @@ TEST_F(MenuSceneTest, TheFirstRunAndTheFanPageAreRemembered) {
     window->OnFbLikeButton();
     EXPECT_EQ(Preferences::GetInt("DDSDK_FIRST_RUN", 1), 0);
     EXPECT_EQ(Preferences::GetInt("FBLIKE_DONE", 1), 0);
+}
+
+TEST_F(MenuSceneTest, TheSocialButtonLogsInAndOutAndTheOptionsTellWhichItIs) {
+    OpenMenu();
+    const auto loggedIn = [] { return FacebookIntegrationManager::instance->IsLoggedIn(); };
+    // What the options' connection button says the next time they open.
+    const auto connectionText = [&] {
+        MenuSceneManager& menu = *Scenes::Find<MenuSceneManager>();
+        menu.ShowOptionsWindow();
+        const std::string text = Scenes::Find<UIOptionsWindow>()
+                                     ->GetObject()
+                                     .FindChild("Frame/General/Connection/Label")
+                                     ->GetComponent<Label>()
+                                     ->text;
+        menu.CloseOptionsWindow();
+        world.RunFrames();
+        return text;
+    };
+    ASSERT_FALSE(loggedIn());
+
+    // A login that the network refuses leaves him logged out, and the button still works afterwards.
+    auto& network = dynamic_cast<LocalSocialNetwork&>(OnlineServices::Social());
+    network.failing = true;
+    window->ButtonFacebookLoginOnClick();
+    world.RunFrames(3);
+    EXPECT_FALSE(loggedIn());
+    EXPECT_TRUE(log.Has("User cancelled login"));
+    EXPECT_EQ(connectionText(), "Connect with Facebook");
+
+    network.failing = false;
+    window->ButtonFacebookLoginOnClick();
+    ASSERT_TRUE(world.RunUntil(loggedIn, 1s));
+    world.RunFrames();
+    EXPECT_EQ(connectionText(), "Disconnect from Facebook");
+    EXPECT_EQ(Preferences::GetInt("FIRST_FBLOGIN", 1), 0);
+
+    // Logged in, a tap logs out at once.
+    window->ButtonFacebookLoginOnClick();
+    EXPECT_FALSE(loggedIn());
+    EXPECT_EQ(connectionText(), "Connect with Facebook");
+
+    // The menu of the next run finds him as he left it.
+    window->ButtonFacebookLoginOnClick();
+    ASSERT_TRUE(world.RunUntil(loggedIn, 1s));
+    OpenMenu();
+    EXPECT_TRUE(loggedIn());
+    EXPECT_EQ(connectionText(), "Disconnect from Facebook");
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ public:
     /// Opens the store page and quits.
     void NewVersionMessageOnClick();
 
+    /// Whether saves may reach the slot: its first read has found it empty or no newer than the local save, or the
+    /// player has chosen between the two.
+    bool CommitsAllowed() const { return firstReadSettled && !newDataConfirmation; }
+
     std::optional<CloudSlot> metadata;  // the opened slot
     bool newDataConfirmation = false;   // a cloud save waits for the player's choice
     std::optional<PersistenceStateData> cloudPersistenceData;
@@ -46,10 +50,20 @@ private:
     void OnDestroy() override;
 
     void OnSceneLoaded(const std::string& sceneName);
+    void OnLocalSaveLoaded();
+    /// Compares a cloud record with the save that the current scene has loaded.
+    void CompareWithLocalSave(PersistenceStateData record);
+    std::string ProgressText(const PersistenceStateData& record) const;
     void OnSignedIn(bool success);
     void OnSavedGameOpened(CloudStatus status, const CloudSlot& slot);
     void OnSavedGameDataRead(CloudStatus status, const std::string& bytes);
     void OnSavedGameWritten(CloudStatus status, const CloudSlot& slot);
+    void OnSavedGameOpenedForDeletion(CloudStatus status, const CloudSlot& slot);
+    void OnSavedGameDeleted(CloudStatus status);
+
+    bool firstReadSettled = false;
+    // A cloud record read before any scene had loaded the save, compared once one has.
+    std::optional<PersistenceStateData> recordAwaitingLocalSave;
 };
 
 /// The twin for Apple's devices. Its platform side is empty in this build, so it never signs in.

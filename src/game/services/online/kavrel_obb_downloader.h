@@ -41,6 +41,8 @@ private:
 
     RoutineHandle routineCheckInternetConnection;
     RoutineHandle routineDownload;
+    std::optional<std::string> fetchFailure;  // of the download under way
+    std::optional<std::string> checkResult;   // empty text when the file loads
 };
 
 /// Tells whether the network can be reached, by looking up a well-known host (the setting "connectivityHost").

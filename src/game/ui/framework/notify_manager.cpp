@@ -1,6 +1,8 @@
 #include "game/ui/framework/notify_manager.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/platform/services/online_services.h"
+#include "engine/platform/settings.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/items/item.h"
 #include "game/items/trade_service.h"
@@ -184,7 +186,7 @@ void NotifyManager::ShowRateNotification() {
 }
 
 void NotifyManager::RateYes() {
-    // TODO(services): open the game's page in the phone's store, Android's or Apple's, where the build runs on one.
+    OnlineServices::Pages().Open(AppSettings::Get("storePageAddress"));
     Preferences::SetString(RATED_PREFERENCE, "True");
     CloseRateNotification();
 }

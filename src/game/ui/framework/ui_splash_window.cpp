@@ -1,6 +1,7 @@
 #include "game/ui/framework/ui_splash_window.h"
 
 #include "engine/platform/application.h"
+#include "engine/platform/services/online_services.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "game/services/analytics/analytics_manager.h"
@@ -22,9 +23,19 @@ void UISplashWindow::Initialize() {
 
 void UISplashWindow::Show() {
     UIBaseWindow::Show();
-    // TODO(services): FacebookInit starts the social service if need be, then reports the app as activated.
+    SocialNetwork& social = OnlineServices::Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+    } else {
+        social.Initialize({this, [] { OnlineServices::Social().ActivateApp(); }});
+    }
     AnalyticsManager::TrackInitialCodeFlow(1, "1) Start Fade In of Splash Logo.");
-    // TODO(services): ask for the storage permission unless it is granted; the two ExternalPermission methods answer.
+    ExpansionFiles& download = OnlineServices::Download();
+    if (!download.HasPermission(DevicePermission::WriteExternalStorage)) {
+        download.RequestPermission(DevicePermission::WriteExternalStorage,
+                                   {this, &UISplashWindow::ExternalPermissionGaranted},
+                                   {this, &UISplashWindow::ExternalPermissionDenied});
+    }
     splashActive = true;
     textureLogo->SetAlpha(1);
     FadeTo(1);

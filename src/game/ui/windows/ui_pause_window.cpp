@@ -1,6 +1,8 @@
 #include "game/ui/windows/ui_pause_window.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/services/online_services.h"
+#include "engine/platform/settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
@@ -169,4 +171,16 @@ void MenuInGameController::restartButton() {
 void MenuInGameController::mainMenuButton() {
     if (TimeScaleManager::instance) TimeScaleManager::instance->ForceUnpause();
     Scenes::Load("Menu");
+}
+
+void Ui::UIPauseWindow::ButtonFacebookPageOnClick() const {
+    OnlineServices::Pages().Open(AppSettings::Get("fanPageAddress"));
+}
+
+void Ui::UIPauseWindow::ButtonTwitterPageOnClick() const {
+    OnlineServices::Pages().Open(AppSettings::Get("socialPageAddress"));
+}
+
+void Ui::UIPauseWindow::ButtonYoutubeChannelOnClick() const {
+    OnlineServices::Pages().Open(AppSettings::Get("videoChannelAddress"));
 }

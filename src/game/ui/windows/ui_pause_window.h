@@ -47,11 +47,10 @@ public:
     void ButtonCloseAchievementsOnClick() const;
     void OnMasterVolumeChange(float volume) const;
     void ButtonVirtualStickActivationStatusOnClick() const { OnOutsideButtonVirtualStickStatusChange(); }
-    // TODO(services): open the fan page, the other social page and the video channel, the addresses the options
-    // window opens.
-    void ButtonFacebookPageOnClick() const {}
-    void ButtonTwitterPageOnClick() const {}
-    void ButtonYoutubeChannelOnClick() const {}
+    // The fan page, the other social page and the video channel, as the options window opens them.
+    void ButtonFacebookPageOnClick() const;
+    void ButtonTwitterPageOnClick() const;
+    void ButtonYoutubeChannelOnClick() const;
 
     Ref<SceneObject> optionsPanel;  // Resume hides it for good
     Ref<SceneObject> achievementsPanel;

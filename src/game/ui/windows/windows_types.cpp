@@ -2,6 +2,7 @@
 
 #include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
+#include "game/ui/windows/menus/ui_options_window.h"
 #include "game/ui/windows/menus/ui_service_windows.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
@@ -54,4 +55,6 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     // The timed-reward and daily-rewards windows.
 
     // The options, credits and service windows.
+    types.Add<UIOptionsWindow, Ui::UICreditsWindow>();
+    types.Add<UISaveConflictWindow, Ui::UIPreObbDownloaderWindow, Ui::UINewVersionAvailableWindow>();
 }
