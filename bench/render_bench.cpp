@@ -2,6 +2,7 @@
 
 #include "allocations.h"
 #include "app/app.h"
+#include "engine/data/content.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -75,6 +76,52 @@ void LoadDream(benchmark::State& state) {
     LoadScene(state, "Level_X1_Nightmare");
 }
 BENCHMARK(LoadDream)->Unit(benchmark::kMillisecond);
+
+/// The mountain pass, with its water, bridge and platforms.
+void LoadPass(benchmark::State& state) {
+    LoadScene(state, "Level_002");
+}
+BENCHMARK(LoadPass)->Unit(benchmark::kMillisecond);
+
+/// The bandit fort, with its gates, plates and twenty figures.
+void LoadFort(benchmark::State& state) {
+    LoadScene(state, "Level_003");
+}
+BENCHMARK(LoadFort)->Unit(benchmark::kMillisecond);
+
+/// A level loaded as a player comes to it, from the world map: what the map holds is loaded already, and nothing
+/// else. Only the level's load and first frame are timed; the way back to the map is not.
+void LoadFromMap(benchmark::State& state, const char* scene) {
+    Engine engine(KAVRELON_SOURCE_DIR "/content");
+    InstallGame(engine);
+    const auto open = [&](const char* name) {
+        Scenes::Load(name);
+        engine.Get<SceneDirector>().Advance();
+        engine.RunNextFrame();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        open("WorldMap");
+        Service<Content>().ReleaseUnused();
+        state.ResumeTiming();
+        open(scene);
+    }
+}
+
+void LoadPassFromMap(benchmark::State& state) {
+    LoadFromMap(state, "Level_002");
+}
+BENCHMARK(LoadPassFromMap)->Unit(benchmark::kMillisecond);
+
+void LoadFortFromMap(benchmark::State& state) {
+    LoadFromMap(state, "Level_003");
+}
+BENCHMARK(LoadFortFromMap)->Unit(benchmark::kMillisecond);
+
+void LoadDreamFromMap(benchmark::State& state) {
+    LoadFromMap(state, "Level_X1_Nightmare");
+}
+BENCHMARK(LoadDreamFromMap)->Unit(benchmark::kMillisecond);
 
 void LoadGarden(benchmark::State& state) {
     for (auto _ : state) {

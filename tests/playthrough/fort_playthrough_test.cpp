@@ -77,7 +77,7 @@ TEST_F(FortPlaythrough, UpTheTrackThroughTheGatesAndTheRockGardenToGorozansFallT
         << "walked back out of the bridge's head";
 
     // East along the goat path to the hollow at its end, where a chest lies hidden.
-    WalkBy({{-2, 0, -62}, {8, 0, -62}, {16, 0, -54}, {23.5f, 0, -46}, {25.5f, 0, -37}});
+    WalkBy({{-2, 0, -62}, {8, 0, -62}, {16, 0, -54}, {23.5f, 0, -46}, {25.5f, 0, -37}, {26, 0, -33}});
     const SmartObjects::LootHolder& hidden =
         *Scenes::FindObject("HollowChest")->GetComponent<SmartObjects::LootHolder>();
     Tap(At("HollowChest") + Vec3(0, 0.5f, 0));

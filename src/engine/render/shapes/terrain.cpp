@@ -45,10 +45,16 @@ std::vector<float> GridLines(float size, float cell, float border) {
 }
 
 /// Cuts the polygon along the edges of the first `count` features, so that paths keep a crisp outline on a coarse grid.
-void AddPainted(Mesh& mesh, const Terrain& terrain, Polygon polygon, size_t count) {
+/// `holds(index, point)` says whether a point may lie inside feature `index`; outside it none does.
+template <typename Holds>
+void AddPainted(Mesh& mesh, const Terrain& terrain, Polygon polygon, size_t count, const Holds& holds) {
     for (; count > 0 && polygon.size() >= 3; --count) {
         const Terrain::Feature& feature = terrain.features[count - 1];
         if (!feature.color) continue;
+        if (std::ranges::none_of(polygon,
+                                 [&](const Vertex& vertex) { return holds(count - 1, Plan(vertex.position)); })) {
+            continue;
+        }
         const auto distance = [&](const Vertex& vertex) { return feature.Distance(Plan(vertex.position)); };
         if (std::ranges::all_of(polygon, [&](const Vertex& vertex) { return distance(vertex) >= 0; })) continue;
 
@@ -86,15 +92,38 @@ float Terrain::Feature::LevelAt(Vec2 point) const {
     return glm::mix(level(index), level(index + 1), progress - index);
 }
 
+bool Terrain::Reach::Holds(Vec2 point) const {
+    return point.x >= low.x && point.y >= low.y && point.x <= high.x && point.y <= high.y;
+}
+
+// The nearest point of the course lies within the box of its points, so a point farther from that box than the
+// radius along either axis is outside the region, and farther than the radius grown by the bank is past its slope.
+Terrain::Reach Terrain::ReachOf(const Feature& feature, Vec2 margin) {
+    Reach reach{Vec2{UNLIMITED}, Vec2{-UNLIMITED}};
+    for (const Vec2 point : feature.points) {
+        reach.low = glm::min(reach.low, point);
+        reach.high = glm::max(reach.high, point);
+    }
+    reach.low -= margin;
+    reach.high += margin;
+    return reach;
+}
+
 float Terrain::Height(Vec2 point) const {
+    return HeightWithin(point, nullptr);
+}
+
+float Terrain::HeightWithin(Vec2 point, const std::vector<Reach>* reaches) const {
     float height = bumps * Noise::Smooth(point / (cell * 2), seed);
     if (border > 0) {
         const float beyond = glm::length(glm::max(glm::abs(point) - size / 2.0f, 0.0f));
         const float hills = 0.65f + 0.35f * Noise::Smooth(point * (2.5f / border), seed + 1);
         height += borderHeight * glm::smoothstep(0.0f, border * 0.7f, beyond) * hills;
     }
-    for (const Feature& feature : features) {
+    for (size_t index = 0; index < features.size(); ++index) {
+        const Feature& feature = features[index];
         if (feature.rise == 0 && feature.levels.empty()) continue;
+        if (reaches && !(*reaches)[index].Holds(point)) continue;
         const float distance = feature.Distance(point);
         height += feature.rise * glm::smoothstep(0.0f, std::min(feature.radius.x, feature.radius.y), -distance);
         if (!feature.levels.empty()) {
@@ -114,6 +143,16 @@ float Terrain::Clearance(Vec2 point) const {
 
 Mesh Terrain::Build() const {
     const std::vector<float> xs = GridLines(size.x, cell, border), zs = GridLines(size.y, cell, border);
+    std::vector<Reach> heightReaches, paintReaches;
+    for (const Feature& feature : features) {
+        // A level blends into the ground over its bank; a bank below zero never lets go of it.
+        const float bank = feature.levels.empty() ? 0 : feature.bank;
+        heightReaches.push_back(
+            ReachOf(feature, bank < 0 ? Vec2{UNLIMITED}
+                                      : feature.radius * (1 + bank / std::min(feature.radius.x, feature.radius.y))));
+        paintReaches.push_back(ReachOf(feature, feature.radius));
+    }
+    const auto mayPaint = [&](size_t index, Vec2 point) { return paintReaches[index].Holds(point); };
     RandomStream random(seed);
     std::vector<Vertex> grid;
     for (size_t z = 0; z < zs.size(); ++z) {
@@ -122,7 +161,7 @@ Mesh Terrain::Build() const {
             const bool onRim = x == 0 || z == 0 || x + 1 == xs.size() || z + 1 == zs.size();
             if (!onRim) point += Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)} * (cell * 0.2f);
             const float patch = Noise::Smooth(point / 7.0f, seed + 2) + 0.4f * Noise::Smooth(point / 2.5f, seed + 3);
-            grid.push_back({.position = {point.x, Height(point), point.y},
+            grid.push_back({.position = {point.x, HeightWithin(point, &heightReaches), point.y},
                             .color = Lerp(color, patchColor, 0.5f + patch * 0.8f),
                             .uv = point});
         }
@@ -134,8 +173,8 @@ Mesh Terrain::Build() const {
             const size_t near = z * xs.size() + x, far = near + xs.size();
             Polygon corners{grid[near], grid[far], grid[far + 1], grid[near + 1]};
             if ((x + z) % 2) std::rotate(corners.begin(), corners.begin() + 1, corners.end());
-            AddPainted(mesh, *this, {corners[0], corners[1], corners[2]}, features.size());
-            AddPainted(mesh, *this, {corners[0], corners[2], corners[3]}, features.size());
+            AddPainted(mesh, *this, {corners[0], corners[1], corners[2]}, features.size(), mayPaint);
+            AddPainted(mesh, *this, {corners[0], corners[2], corners[3]}, features.size(), mayPaint);
         }
     }
     return mesh;

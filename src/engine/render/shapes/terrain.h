@@ -35,4 +35,14 @@ struct Terrain {
     Color color, patchColor;
     uint32_t seed = 0;
     std::vector<Feature> features;
+
+private:
+    /// A box in the plan beyond which a feature has no effect.
+    struct Reach {
+        Vec2 low, high;
+        bool Holds(Vec2 point) const;
+    };
+    /// The height where each feature is tried only within its reach, if `reaches` is given.
+    float HeightWithin(Vec2 point, const std::vector<Reach>* reaches) const;
+    static Reach ReachOf(const Feature& feature, Vec2 margin);
 };
