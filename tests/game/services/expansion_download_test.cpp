@@ -61,7 +61,6 @@ public:
 
 class ExpansionDownloadTest : public testing::Test {
 protected:
-
     LoggedLines log;
     TemporaryFolder source;
 };
