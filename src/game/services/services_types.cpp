@@ -16,6 +16,8 @@ void RegisterServicesTypes(TypeRegistry& types) {
     // The store: the purchase manager with its window binding, and the offer manager.
 
     // Time and rewards: the timed rewards, the daily login reward and the notification facade.
+    types.Add<TimedRewardManager>();
+    types.Add<PushNotificationManager>();
 
     // Social login, remote values and the expansion file's download.
 

@@ -48,7 +48,11 @@ ItemStatFigures ItemStatFigures::Of(const Item& item, float protectionFactor) {
     }
 
     if (IsArmorType(type)) {
-        if (!item.effectData || item.effectData->effectId != ARMOR_EFFECT) return figures;
+        // One of another effect is shown as any other item is: by its effect's description.
+        if (!item.effectData || item.effectData->effectId != ARMOR_EFFECT) {
+            if (item.effectData) figures.kind = Kind::General;
+            return figures;
+        }
         const EffectData& effect = *item.effectData;
         const std::optional<float> protection = ParseFloat(effect.arg0);
         const std::optional<float> encumbrance = ParseFloat(effect.arg1);

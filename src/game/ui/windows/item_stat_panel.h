@@ -23,8 +23,8 @@ struct ItemStatFigures {
     static constexpr float ENCUMBRANCE_BASE = 1;
     static constexpr float DEFLECTION_DIVISOR = 2;
 
-    /// Weapons from their weapon record, armour and helms from an "Armor" effect, anything else from its effect's
-    /// description. None for an armour or helm whose effect is another, or for an item without any of those.
+    /// Weapons from their weapon record, armour and helms from an "Armor" effect, anything else, and an armour or helm
+    /// of another effect, from its effect's description. None for an item without any of those.
     /// Armour arguments that are not numbers give none as well, and are logged.
     static ItemStatFigures Of(const Item& item, float protectionFactor);
 

@@ -3,6 +3,7 @@
 #include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
 #include "game/ui/windows/menus/ui_service_windows.h"
+#include "game/ui/windows/menus/ui_timed_reward_window.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
@@ -46,6 +47,7 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     // The store's views: the shop's store tab and the offer window.
 
     // The timed-reward and daily-rewards windows.
+    types.Add<Ui::UITimedRewardWindow, Ui::UITimedRewardItem>();
 
     // The options, credits and service windows.
 }
