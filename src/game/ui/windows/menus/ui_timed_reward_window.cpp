@@ -5,17 +5,19 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
-#include "engine/physics/colliders.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/texture.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/touch_box.h"
 #include "engine/ui/tweens.h"
 #include "game/core/map_point_domain.h"
 #include "game/core/world_map_manager.h"
 #include "game/items/item.h"
+#include "game/items/items_manager.h"
 #include "game/items/player_sheet_manager.h"
-#include "game/ui/windows/item_icon.h"
 
 namespace Ui {
 
@@ -66,7 +68,7 @@ void UITimedRewardItem::Describe(Type<UITimedRewardItem>& type) {
 }
 
 void UITimedRewardItem::OnCreate() {
-    collider = GetComponent<BoxCollider>();
+    collider = GetComponent<TouchBox>();
 }
 
 void UITimedRewardItem::SetCardState(CardState newState) {
@@ -114,7 +116,7 @@ Routine UITimedRewardItem::Fill(Ref<Item> item) {
     if (item) {
         const ItemData& data = *item->itemData;
         nameLabel->text = data.name;
-        ItemIcon::Show(*texture, &data);
+        texture->texture = ItemsManager::GetItemResourcesTexture(item);
         frameSprite->GetObject().SetActive(true);
         frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
         stats.Fill(item.Get(), ItemStatStyle{});

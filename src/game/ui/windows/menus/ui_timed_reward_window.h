@@ -7,12 +7,13 @@
 
 class AlphaTween;
 class AudioSource;
-class BoxCollider;
+class TouchBox;
 class ClipPlayer;
 class Grid;
 class Item;
 class Label;
 class ParticleEmitter;
+class Picture;
 class Sprite;
 
 namespace Ui {
@@ -37,7 +38,7 @@ public:
     Ref<AlphaTween> blankGlowTween;
     Ref<SceneObject> containerItem;
     Ref<Label> nameLabel;
-    Ref<Sprite> texture;
+    Ref<Picture> texture;
     Ref<Sprite> frameSprite;
     ItemStatPanel stats;
     Ref<AudioSource> drawCardSound;
@@ -49,7 +50,7 @@ private:
     Routine HideCardBack();
 
     CardState state = CardState::NotShowing;
-    Ref<BoxCollider> collider;
+    Ref<TouchBox> collider;
 };
 
 /// The supply chest and the daily task, each with its state and countdown, and the chest pop-up where the rewards
@@ -106,7 +107,7 @@ public:
     std::vector<Ref<UITimedRewardItem>> rewardItems;
     Ref<SceneObject> containerOpenChest;
     Ref<SceneObject> collectSupplyButton;
-    Ref<BoxCollider> rewardChestTextureCollider;
+    Ref<TouchBox> rewardChestTextureCollider;
     Ref<SceneObject> containerClaimItems;
     Ref<SceneObject> dailyTaskChest;
     Ref<ClipPlayer> chestAnim;
