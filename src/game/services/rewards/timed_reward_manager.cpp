@@ -44,8 +44,8 @@ void Remind(int id, TimeSpan delay, const std::array<std::string_view, N>& texts
     if (const Ref<PushNotificationManager> notifications = PushNotificationManager::instance) {
         notifications->SendNotification(id, delay, TimedRewardManager::NOTIFICATION_TITLE, texts[index]);
     }
-    Log::Info(std::to_string(index));
-    Log::Info(std::string(texts[index]));
+    Log::Info("{}", index);
+    Log::Info("{}", texts[index]);
 }
 
 /// The statistics that advance a task of some kind, and whether they count only in the task's own level.

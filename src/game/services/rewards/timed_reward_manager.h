@@ -44,6 +44,11 @@ public:
     /// Called by the combat feedback for every stealth kill it shows.
     void TriggerStealthTaskStep();
 
+    /// The last network time obtained, in UTC; the minimum before the first.
+    DateTime LastTimeChecked() const { return lastTimeChecked; }
+    DateTime LastTimeTaskReset() const { return lastTimeTaskReset; }
+    int CurrentTaskIndex() const { return currentTaskIndex; }
+
     // Read by the pause window's controller.
     const TaskData& CurrentTask() const { return currentTask; }
     int CurrentTaskDifficulty() const { return currentTaskDifficulty; }

@@ -39,7 +39,7 @@ void SetText(const Ref<Label>& label, std::string text) {
 void HideTween(const Ref<AlphaTween>& tween) {
     if (!tween) return;
     tween->ResetToBeginning();
-    tween->enabled = false;
+    tween->SetEnabled(false);
     tween->SetValue(0);
 }
 
@@ -184,8 +184,8 @@ std::string UITimedRewardWindow::DescribeTask(const TaskData& task, int taskDiff
     const TaskDifficultyData& difficulty = task.difficultyDatas[taskDifficulty];
     std::string text = ReplaceAll(task.description, "{0}", std::to_string(difficulty.totalSteps));
     if (const Ref<WorldMapManager> map = WorldMapManager::instance) {
-        const auto point = map->mapPoints.find(difficulty.targetGameState);
-        if (point != map->mapPoints.end() && point->second) text = ReplaceAll(text, "{1}", point->second->title);
+        const Ref<MapPointDomain>* point = map->mapPoints.Find(difficulty.targetGameState);
+        if (point && *point) text = ReplaceAll(text, "{1}", (*point)->title);
     }
     return text;
 }
