@@ -62,17 +62,21 @@ TEST_F(TimedRewardManagerTest, TakesTheServersTimeInUtcAlsoInTheHourThatSummerTi
 }
 
 TEST_F(TimedRewardManagerTest, ADailyResetIsStampedAtTheResetHourOfTheDayItIsFound) {
-    for (const auto& [found, stamp] : {std::pair{DateTime(2025, 6, 1, 20), DateTime(2025, 6, 1, 18)},
-                                       std::pair{DateTime(2025, 6, 1, 10), DateTime(2025, 6, 1, 18)}}) {
-        TestWorld fresh;
-        server.Tell(found);
-        AppSettings::Override("timeServers", server.Address() + "," + server.Address());
-        fresh.LoadObjects(fmt::format("{}{}{}", FIELD, HERO, REWARDS));
-        fresh.RunFrames(2);
-        const Ref<TimedRewardManager> manager = TimedRewardManager::instance;
-        EXPECT_EQ(manager->LastTimeTaskReset(), stamp) << found.ToString();
-        EXPECT_GE(manager->CurrentTaskIndex(), 0);
-    }
+    // A save without a task stamp resets at the first answer: found after the hour, it is stamped today 18:00.
+    Start(DateTime(2025, 6, 1, 20));
+    EXPECT_EQ(rewards->LastTimeTaskReset(), DateTime(2025, 6, 1, 18));
+    EXPECT_GE(rewards->CurrentTaskIndex(), 0);
+
+    // Found before the hour, the stamp lies later that day, and the next reset is due only a day after it.
+    server.Tell(DateTime(2025, 6, 3, 10));
+    PersistenceStateData stale;
+    stale.currentTaskIndex = rewards->CurrentTaskIndex();
+    rewards->OnStateDataLoaded(stale);
+    world.RunFrames(2);
+    EXPECT_EQ(rewards->LastTimeTaskReset(), DateTime(2025, 6, 3, 18));
+    server.Tell(DateTime(2025, 6, 4, 17, 59));
+    rewards->CheckTimeServerConnection();
+    EXPECT_EQ(rewards->LastTimeTaskReset(), DateTime(2025, 6, 3, 18));
 }
 
 TEST_F(TimedRewardManagerTest, ANonsenseOrSilentServerShowsTheServerMessageWhoseConfirmationClosesTheWindow) {
