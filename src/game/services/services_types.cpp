@@ -18,6 +18,7 @@ void RegisterServicesTypes(TypeRegistry& types) {
     // Time and rewards: the timed rewards, the daily login reward and the notification facade.
     types.Add<TimedRewardManager>();
     types.Add<PushNotificationManager>();
+    types.Add<EngagementManager>();
 
     // Social login, remote values and the expansion file's download.
 

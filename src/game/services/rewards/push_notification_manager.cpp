@@ -1,7 +1,17 @@
 #include "game/services/rewards/push_notification_manager.h"
 
+#include "engine/scene/random.h"
+
 void PushNotificationManager::Describe(Type<PushNotificationManager>& /*type*/) {}
 
 void PushNotificationManager::OnCreate() {
     if (!instance) instance = this;
+}
+
+void PushNotificationManager::SendRandomNotification(int id, TimeSpan delay, std::string_view title,
+                                                     std::span<const std::string_view> texts) {
+    const int index = Random::Range(0, static_cast<int>(texts.size()));
+    if (instance) instance->SendNotification(id, delay, title, texts[index]);
+    Log::Info("{}", index);
+    Log::Info("{}", texts[index]);
 }

@@ -37,15 +37,9 @@ constexpr std::array<std::string_view, 7> DAILY_TASK_TEXTS = {
     "Complete tasks and earn rewards!",
 };
 
-/// Sends one reminder with a text drawn from its list, and logs which.
-template <std::size_t N>
-void Remind(int id, TimeSpan delay, const std::array<std::string_view, N>& texts) {
-    const int index = Random::Range(0, static_cast<int>(N));
-    if (const Ref<PushNotificationManager> notifications = PushNotificationManager::instance) {
-        notifications->SendNotification(id, delay, TimedRewardManager::NOTIFICATION_TITLE, texts[index]);
-    }
-    Log::Info("{}", index);
-    Log::Info("{}", texts[index]);
+/// Sends one of the timed rewards' reminders.
+void Remind(int id, TimeSpan delay, std::span<const std::string_view> texts) {
+    PushNotificationManager::SendRandomNotification(id, delay, TimedRewardManager::NOTIFICATION_TITLE, texts);
 }
 
 /// The statistics that advance a task of some kind, and whether they count only in the task's own level.

@@ -1,6 +1,7 @@
 #include "game/ui/windows/windows_types.h"
 
 #include "game/ui/windows/item_stat_panel.h"
+#include "game/ui/windows/menus/ui_daily_rewards_window.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
 #include "game/ui/windows/menus/ui_service_windows.h"
 #include "game/ui/windows/menus/ui_timed_reward_window.h"
@@ -48,6 +49,7 @@ void RegisterWindowsTypes(TypeRegistry& types) {
 
     // The timed-reward and daily-rewards windows.
     types.Add<Ui::UITimedRewardWindow, Ui::UITimedRewardItem>();
+    types.Add<Ui::UIDailyRewardsWindow, Ui::UIDailyRewardsDay>();
 
     // The options, credits and service windows.
 }
