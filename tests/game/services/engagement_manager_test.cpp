@@ -196,3 +196,23 @@ TEST_F(EngagementManagerTest, AnEngagementAnswerOpensTheWeekOnlyWhenItNamesAPres
     ASSERT_TRUE(Window());
     EXPECT_TRUE(Shown(Window()->days[3]->containerTodayBanner));
 }
+
+TEST(EngagementManagerInLevelTest, ALevelsSaveKeepsTheWeek) {
+    // A level's save starts from a blank record: without the manager the week would be written as none.
+    LoggedLines log;
+    TestWorld world;
+    world.LoadScene("Sandbox_Level_1");
+    world.RunFrames(2);
+    PersistenceStateData record = PersistenceManager::instance->SilentlyLoadStateData();
+    record.dailyRewardPreviousDateTime = TODAY;
+    record.dailyRewardPreviousDay = 4;
+    record.dailyRewardItemsToken = std::string(WEEK);
+    PersistenceManager::instance->SilentlySaveStateData(std::move(record));
+    PersistenceManager::instance->LoadStateData();
+    world.RunFrames();
+    PersistenceManager::instance->SaveStateData();
+    const PersistenceStateData saved = PersistenceManager::instance->SilentlyLoadStateData();
+    EXPECT_EQ(saved.dailyRewardPreviousDateTime, TODAY);
+    EXPECT_EQ(saved.dailyRewardPreviousDay, 4);
+    EXPECT_EQ(saved.dailyRewardItemsToken, WEEK);
+}
