@@ -190,6 +190,12 @@ std::string UITimedRewardWindow::DescribeTask(const TaskData& task, int taskDiff
     return text;
 }
 
+std::string UITimedRewardWindow::DescribeProgress(const TaskData& task, int taskDifficulty, int completedTaskSteps) {
+    if (taskDifficulty < 0 || taskDifficulty >= Count(task.difficultyDatas)) return "";
+    const int total = task.difficultyDatas[taskDifficulty].totalSteps;
+    return fmt::format("{}/{}", std::min(completedTaskSteps, total), total);
+}
+
 void UITimedRewardWindow::UpdateRewards(TimedRewardState supplyState, TimeSpan supplyTime, TimedRewardState chestState,
                                         TimeSpan dailyTaskTime, const TaskData& task, int taskDifficulty,
                                         int completedTaskSteps) {
@@ -210,8 +216,7 @@ void UITimedRewardWindow::UpdateRewards(TimedRewardState supplyState, TimeSpan s
     const TaskDifficultyData& difficulty = task.difficultyDatas[taskDifficulty];
     SetText(currentDailyTaskDifficult, std::string(EnumName(difficulty.difficulty)));
     SetText(dailyTaskDescription, DescribeTask(task, taskDifficulty));
-    SetText(dailyTaskProgress,
-            fmt::format("{}/{}", std::min(completedTaskSteps, difficulty.totalSteps), difficulty.totalSteps));
+    SetText(dailyTaskProgress, DescribeProgress(task, taskDifficulty, completedTaskSteps));
 }
 
 void UITimedRewardWindow::ShowChestPopUp(ChestType type) {

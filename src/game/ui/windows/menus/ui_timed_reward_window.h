@@ -82,6 +82,8 @@ public:
     static std::string FormatCountdown(TimeSpan span);
     /// The task's text, with its total steps and, where the target level has a map point, that point's title.
     static std::string DescribeTask(const TaskData& task, int taskDifficulty);
+    /// "done/total", the steps done capped at the total; empty for a difficulty that the task does not have.
+    static std::string DescribeProgress(const TaskData& task, int taskDifficulty, int completedTaskSteps);
 
     // Bound to the buttons and the chest picture.
     void OnRewardChestTap();
