@@ -11,6 +11,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_daily_rewards_window.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 using namespace std::chrono_literals;
@@ -215,4 +216,32 @@ TEST(EngagementManagerInLevelTest, ALevelsSaveKeepsTheWeek) {
     EXPECT_EQ(saved.dailyRewardPreviousDateTime, TODAY);
     EXPECT_EQ(saved.dailyRewardPreviousDay, 4);
     EXPECT_EQ(saved.dailyRewardItemsToken, WEEK);
+}
+
+/// The week for a person to look at: a new week on its first day, and the week's last day with six days taken.
+class DailyRewardsPictures : public EngagementManagerTest {
+protected:
+    void Take(std::string_view name, int width, int height) {
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("DailyRewards-{}", name), width, height);
+        Start(3, 2);
+        rewards->DailyLoginReward();
+        world.RunFor(1s);  // the screen's fade from black
+        shots.Shoot("empty");
+        Start(1, 5);
+        rewards->DailyLoginReward();
+        world.RunFor(1s);
+        shots.Shoot("full");
+        Window()->days[2]->OnItemClick();
+        world.RunFrames(3);
+        shots.Shoot("description");
+    }
+};
+
+TEST_F(DailyRewardsPictures, Narrow) {
+    Take("4x3", 1024, 768);
+}
+
+TEST_F(DailyRewardsPictures, Widest) {
+    Take("21x9", 2560, 1080);
 }

@@ -10,6 +10,7 @@
 #include "game/persistence/persistence_state_data.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_timed_reward_window.h"
+#include "support/hud_shots.h"
 #include "support/loopback_time_server.h"
 
 namespace {
@@ -228,4 +229,57 @@ TEST_F(TimedRewardManagerTest, TheSupplyChestOpensOnlyOnceItsTimeHasComeAndPutsW
     window->OnStorageConfirmButtonClick();
     EXPECT_FALSE(Shown(window->containerOpenChest));
     EXPECT_FALSE(Shown(window->containerFullStorage));
+}
+
+/// The window for a person to look at: waiting on both sides, then ready on both, then a chest opened with a full row
+/// of cards turned over, and the time server's message.
+class TimedRewardPictures : public TimedRewardManagerTest {
+protected:
+    void Take(std::string_view name, int width, int height) {
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("TimedReward-{}", name), width, height);
+        Start(DateTime(2025, 6, 1, 20));
+        PersistenceStateData saved;
+        saved.lastTimeSupplyOpened = DateTime(2025, 6, 1, 19, 12, 30);
+        saved.lastTimeTaskReset = DateTime(2025, 6, 1, 18);
+        rewards->OnStateDataLoaded(saved);
+        const Ref<Ui::UITimedRewardWindow> window = OpenWindow();
+        world.RunFor(1s);  // the screen's fade from black
+        shots.Shoot("empty");
+
+        // The chest filled again, and the task done.
+        saved.lastTimeSupplyOpened = DateTime(2025, 6, 1, 16);
+        saved.currentTaskIndex = rewards->CurrentTaskIndex();
+        saved.currentTaskDifficulty = rewards->CurrentTaskDifficulty();
+        saved.completedTaskSteps = 99;
+        rewards->OnStateDataLoaded(saved);
+        world.RunFrames(2);
+        shots.Shoot("ready");
+
+        window->ShowOpenChestPopUp();
+        std::vector<Ref<Item>> items;
+        for (const char* id : {"W_Katana_sup", "A_Do", "C_Sake", "J_Jade_Ring", "T_Koban", "O_Tengu_Mask"}) {
+            items.push_back(Make(id));
+        }
+        window->UpdateOpenedRewardItems(items);
+        world.RunFrames(2);
+        window->OnRewardChestTap();
+        world.RunFor(2.1s);
+        for (const Ref<Ui::UITimedRewardItem>& card : window->rewardItems) card->OnTap();
+        world.RunFor(1.5s);
+        shots.Shoot("full");
+
+        window->CloseOpenChestPopUp();
+        window->ShowServerConnectionMessage();
+        world.RunFrames();
+        shots.Shoot("server");
+    }
+};
+
+TEST_F(TimedRewardPictures, Narrow) {
+    Take("4x3", 1024, 768);
+}
+
+TEST_F(TimedRewardPictures, Widest) {
+    Take("21x9", 2560, 1080);
 }
