@@ -1,0 +1,99 @@
+#include "engine/platform/clock.h"
+#include "game/characters/controllers/player_controller.h"
+#include "game/items/backpack.h"
+#include "game/items/player_storage_data_manager.h"
+#include "game/services/rewards/timed_reward_manager.h"
+#include "game/ui/windows/menus/ui_timed_reward_window.h"
+#include "playthrough/playthrough.h"
+#include "support/loopback_time_server.h"
+
+namespace {
+
+/// The timed rewards in the testers' yard, whose HUD offers them, on network time from a server on this machine.
+class RewardsPlaythrough : public Playthrough {
+protected:
+    void Enter(std::string_view options) {
+        Launch(fmt::format("--scene Sandbox_Level_1 {}", options));
+        WaitForScene("Sandbox_Level_1");
+        Wait(1s);
+    }
+    std::string ServersOn(const LoopbackTimeServer& at) const {
+        return fmt::format("--set timeServers={0},{0}", at.Address());
+    }
+    static Ref<Ui::UITimedRewardWindow> Window() { return Scenes::Find<Ui::UITimedRewardWindow>(); }
+    static int Packed() {
+        return PlayerController::instance->GetComponent<Backpack>()->GetQuantityOfItemsPacked() +
+               PlayerStorageDataManager::instance->Backpack()->GetQuantityOfItemsPacked();
+    }
+
+    /// Taps the chest open, turns every card over and claims what it held.
+    void OpenTheChestAndClaim() {
+        WaitUntil("the chest comes up", [] { return Window()->containerOpenChest->IsActiveInHierarchy(); }, 2s);
+        Screenshot("chest");
+        Tap("OpenChest/Chest");
+        WaitUntil("the cards lie face down", [] { return Window()->ShowingCards(); }, 5s);
+        for (const Ref<Ui::UITimedRewardItem>& card : Window()->rewardItems) {
+            if (card->GetObject().IsActiveInHierarchy()) Tap(fmt::format("Cards/{}", card->GetObject().name));
+        }
+        Screenshot("cards");
+        WaitForText("Claim", 3s);
+        TapText("Claim");
+        if (Shows("OK")) TapText("OK");  // what the pack could not take went to the storage chest
+        WaitUntil("the chest goes", [] { return !Window()->containerOpenChest->IsActiveInHierarchy(); }, 2s);
+    }
+
+    LoopbackTimeServer server{DateTime(2025, 6, 1, 20)};
+};
+
+TEST_F(RewardsPlaythrough, TheSupplyChestOpensWhenItsTimeHasComeAndNotBefore) {
+    Enter(ServersOn(server));
+    Tap("TopRight/TimedReward");
+    WaitForText("Supply chest");
+    EXPECT_EQ(TimedRewardManager::instance->LastTimeChecked(), DateTime(2025, 6, 1, 20));
+    // A new game's chest has waited long enough already.
+    const int before = Packed();
+    TapText("Collect");
+    OpenTheChestAndClaim();
+    EXPECT_GT(Packed(), before);
+
+    // Now it waits three hours, counted down on the server's time.
+    WaitForText("Filled again in");
+    Screenshot("waiting");
+    EXPECT_TRUE(Shows("02:59:5"));
+    TapText("Close");
+    server.Tell(DateTime(2025, 6, 1, 23, 0, 5));
+    Tap("TopRight/TimedReward");
+    WaitForText("Your supplies have come.");
+    const int second = Packed();
+    TapText("Collect");
+    OpenTheChestAndClaim();
+    EXPECT_GT(Packed(), second);
+    TapText("Close");
+}
+
+TEST_F(RewardsPlaythrough, ANonsenseServerOrNoNetworkGivesTheServerMessageAndTheGameGoesOn) {
+    LoopbackTimeServer nonsense([](std::string_view) { return std::string(48, '\0'); });
+    Enter(ServersOn(nonsense));
+    Tap("TopRight/TimedReward");
+    WaitForText("The time server did not answer. Try again later.");
+    Screenshot("server message");
+    TapText("OK");
+    WaitUntil("the window closes", [] { return !Window(); }, 2s);
+
+    // With no network at all, a headless run that names no servers.
+    Relaunch("--scene Sandbox_Level_1");
+    WaitForScene("Sandbox_Level_1");
+    Wait(1s);
+    Tap("TopRight/TimedReward");
+    WaitForText("The time server did not answer. Try again later.");
+    TapText("OK");
+    WaitUntil("the window closes", [] { return !Window(); }, 2s);
+    // He still walks.
+    const Vec3 from = PlayerController::instance->GetTransform().Position();
+    input->Set(Key::W, true);
+    Wait(1s);
+    input->Set(Key::W, false);
+    EXPECT_GT(Distance(PlayerController::instance->GetTransform().Position(), from), 1.0f);
+}
+
+}  // namespace
