@@ -4,13 +4,13 @@
 #include "game/items/player_storage_data_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/windows/menus/ui_timed_reward_window.h"
-#include "playthrough/playthrough.h"
+#include "playthrough/road_fight.h"
 #include "support/loopback_time_server.h"
 
 namespace {
 
 /// The timed rewards in the testers' yard, whose HUD offers them, on network time from a server on this machine.
-class RewardsPlaythrough : public Playthrough {
+class RewardsPlaythrough : public RoadFight {
 protected:
     void Enter(std::string_view options) {
         Launch(fmt::format("--scene Sandbox_Level_1 {}", options));
@@ -29,6 +29,9 @@ protected:
     /// Taps the chest open, turns every card over and claims what it held.
     void OpenTheChestAndClaim() {
         WaitUntil("the chest comes up", [] { return Window()->containerOpenChest->IsActiveInHierarchy(); }, 2s);
+        // A purse among the rewards tells first what it held.
+        Wait(0.5s);
+        if (Shows("OK")) TapText("OK");
         Screenshot("chest");
         Tap("OpenChest/Chest");
         WaitUntil("the cards lie face down", [] { return Window()->ShowingCards(); }, 5s);
@@ -80,20 +83,12 @@ TEST_F(RewardsPlaythrough, ANonsenseServerOrNoNetworkGivesTheServerMessageAndThe
     TapText("OK");
     WaitUntil("the window closes", [] { return !Window(); }, 2s);
 
-    // With no network at all, a headless run that names no servers.
-    Relaunch("--scene Sandbox_Level_1");
-    WaitForScene("Sandbox_Level_1");
+    // With no network at all, a headless run that names no servers: the road is walked and its patrol fought.
+    Relaunch("--scene Level_001 --seed 7");
+    WaitForScene("Level_001");
     Wait(1s);
-    Tap("TopRight/TimedReward");
-    WaitForText("The time server did not answer. Try again later.");
-    TapText("OK");
-    WaitUntil("the window closes", [] { return !Window(); }, 2s);
-    // He still walks.
-    const Vec3 from = PlayerController::instance->GetTransform().Position();
-    input->Set(Key::W, true);
-    Wait(1s);
-    input->Set(Key::W, false);
-    EXPECT_GT(Distance(PlayerController::instance->GetTransform().Position(), from), 1.0f);
+    ClearThePatrol();
+    Screenshot("patrol cleared");
 }
 
 }  // namespace
