@@ -54,16 +54,27 @@ void RedrawCourtyardShadows(benchmark::State& state) {
 }
 BENCHMARK(RedrawCourtyardShadows)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-void LoadCourtyard(benchmark::State& state) {
+/// An engine made, the scene loaded and its first frame run, which bakes the navigation mesh.
+void LoadScene(benchmark::State& state, const char* scene) {
     for (auto _ : state) {
         Engine engine(KAVRELON_SOURCE_DIR "/content");
         InstallGame(engine);
-        Scenes::Load("Courtyard");
+        Scenes::Load(scene);
         engine.Get<SceneDirector>().Advance();
         engine.RunNextFrame();
     }
 }
+
+void LoadCourtyard(benchmark::State& state) {
+    LoadScene(state, "Courtyard");
+}
 BENCHMARK(LoadCourtyard)->Unit(benchmark::kMillisecond);
+
+/// The dream's level, the largest to bake.
+void LoadDream(benchmark::State& state) {
+    LoadScene(state, "Level_X1_Nightmare");
+}
+BENCHMARK(LoadDream)->Unit(benchmark::kMillisecond);
 
 void LoadGarden(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_features.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -12,6 +13,7 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
+#include "game/services/ads/admob_manager.h"
 #include "game/ui/framework/ui_hud_extended_dialogue_component.h"
 #include "support/hud_shots.h"
 #include "support/world_test.h"
@@ -179,18 +181,20 @@ TEST_F(CourtyardTest, StaysWithinALevelsDrawingBudgetFromWhereverTheHeroStands) 
 }
 
 /// The castle as it is played: the court with its vendors, villagers, hero and foe, and the HUD over them. Where the
-/// camera stands behind a corner tower or the wall, it takes in the whole court and everyone in it at once, and a
-/// frame draws more than the budget allows; those views are counted apart.
-TEST_F(CourtyardTest, TheCastleWithItsPeopleKeepsToTheBudgetWhereTheCameraStandsWithinTheWalls) {
+/// camera stands behind a corner tower or the wall, it takes in the whole court and everyone in it at once; those
+/// views are the fullest, and they keep to the budget too. The views from within the walls are reported apart.
+TEST_F(CourtyardTest, TheCastleWithItsPeopleKeepsToTheBudgetFromWhereverTheHeroStands) {
     world.Get<ScreenState>().width = 160;
     world.Get<ScreenState>().height = 90;
+    // The banner's stand-in is drawn for the device's advertising, which a phone draws itself: no part of the level.
+    Preferences::SetInt(AdmobManager::NO_ADS_PREFERENCE, 1);
     world.LoadScene("Level_A_ZudCastle");
     ObjectAt("Welcome").SetActive(false);  // the steward's welcome of a first arrival, with its panel
     world.RunFor(1s);
     const Fullest fullest = MeasureViews(Camera::Main()->GetTransform());
     EXPECT_GT(fullest.views, 200);
     EXPECT_LE(fullest.most.drawCalls, 150);
-    EXPECT_LE(fullest.mostInside.triangles, 30000);
+    EXPECT_LE(fullest.most.triangles, 30000);
     std::cout << "[ castle ] the most of " << fullest.views << " views: " << fullest.most.drawCalls << " draw calls, "
               << fullest.most.triangles << " triangles; with the camera within the walls "
               << fullest.mostInside.drawCalls << " and " << fullest.mostInside.triangles << "\n";

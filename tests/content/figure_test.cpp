@@ -428,7 +428,8 @@ TEST_F(FigureTest, ACopyOfAMovingFigureIsPosedLikeItsOriginal) {
 TEST_F(FigureTest, StaysWithinItsTriangleBudget) {
     for (const char* look : {"characters/figure_hero", "characters/figure_bandit", "characters/figure_villager",
                              "characters/figure_swordsman", "characters/figure_spearman", "characters/figure_archer",
-                             "characters/figure_heavy", "characters/figure_guide"}) {
+                             "characters/figure_heavy", "characters/figure_guide", "characters/dream/figure_fallen",
+                             "characters/dream/figure_yomei"}) {
         int triangles = 0;
         for (const Ref<Model>& model : Instantiate(LoadTemplate(look))->GetComponentsInChildren<Model>()) {
             triangles += model->GetMesh().TriangleCount();

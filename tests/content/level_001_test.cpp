@@ -34,27 +34,7 @@ protected:
     static Vec3 At(std::string_view path) { return ObjectAt(path).GetTransform().Position(); }
 
     /// The road's course from the entry to the exit, a point every few metres.
-    static std::vector<Vec3> Road() {
-        NavAgent& scout = *Make<NavAgent>("Scout");
-        EXPECT_TRUE(scout.Warp(At("Spawn0")));
-        EXPECT_TRUE(scout.SetDestination(At("Exit")));
-        std::vector<Vec3> points;
-        // Corners of the path, filled in so that no two points lie more than 8 m apart.
-        Vec3 from = At("Spawn0");
-        for (int i = 0; i < 400 && scout.HasPath(); ++i) {
-            const Vec3 corner = scout.SteeringTarget();
-            for (float done = 8; done < Distance(from, corner); done += 8) {
-                points.push_back(from + Normalized(corner - from) * done);
-            }
-            points.push_back(corner);
-            if (Distance(corner, scout.PathEnd()) < 0.1f) break;
-            scout.Warp(corner + Normalized(corner - from) * 0.05f);
-            scout.SetDestination(At("Exit"));
-            from = corner;
-        }
-        Destroy(scout.GetObject());
-        return points;
-    }
+    static std::vector<Vec3> Road() { return PointsAlongTheWay(At("Spawn0"), At("Exit")); }
 };
 
 /// The hero before each of the road's chests in turn, from the entry, as a tap would bring him; he takes up all that
@@ -227,9 +207,7 @@ TEST_F(Level001Test, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRoad)
     }
 
     const ViewBudget budget = SweepViews(world, stands, fighters);
-    RecordProperty("mostDrawCalls", budget.most.drawCalls);
-    RecordProperty("mostTriangles", budget.most.triangles);
-    budget.Print("road");
+    budget.Report("road");
 }
 
 }  // namespace

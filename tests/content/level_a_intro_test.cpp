@@ -62,28 +62,15 @@ TEST_F(LevelAIntroTest, AFightSeenFromBehindTheHeroKeepsToTheBudgetAllAlongTheRo
     OpenTheGate();
     world.RunFrames(2);
     // The way, a stand every 6 m, and the clearings' middles.
-    NavAgent& scout = *Make<NavAgent>("Scout");
-    ASSERT_TRUE(scout.Warp(At("Spawn0")));
-    ASSERT_TRUE(scout.SetDestination(At("RoadsEnd/Beyond")));
-    std::vector<Vec3> stands{At("StragglerA"), At("StragglerB"), At("LastStragglers")};
-    for (Vec3 from = At("Spawn0"); scout.HasPath();) {
-        const Vec3 corner = scout.SteeringTarget();
-        for (float done = 6; done < Distance(from, corner); done += 6) {
-            stands.push_back(from + Normalized(corner - from) * done);
-        }
-        stands.push_back(corner);
-        if (Distance(corner, scout.PathEnd()) < 0.1f) break;
-        scout.Warp(corner + Normalized(corner - from) * 0.05f);
-        scout.SetDestination(At("RoadsEnd/Beyond"));
-        from = corner;
-    }
+    std::vector<Vec3> stands = PointsAlongTheWay(At("Spawn0"), At("RoadsEnd/Beyond"), 6);
+    for (const char* place : {"StragglerA", "StragglerB", "LastStragglers"}) stands.push_back(At(place));
     ASSERT_GT(stands.size(), 20u);
 
     std::vector<Ref<SceneObject>> fighters;
     for (const char* look : {"hero", "swordsman", "swordsman", "guide", "swordsman", "swordsman"}) {
         fighters.push_back(Instantiate(LoadTemplate(fmt::format("characters/figure_{}", look))));
     }
-    SweepViews(world, stands, fighters).Print("bamboo road");
+    SweepViews(world, stands, fighters).Report("bamboo road");
 }
 
 }  // namespace

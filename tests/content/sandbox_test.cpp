@@ -15,7 +15,7 @@ TEST(SandboxTest, EveryViewOfTheYardKeepsToTheBudget) {
     world.RunFrames(2);
     HudManager::instance->Window()->ButtonHackOnClick();
     world.RunFrames();
-    SweepViews(world, {Vec3{0, 0, -18}, Vec3{0, 0, -8}, Vec3{0, 0, 6}}).Print("yard");
+    SweepViews(world, {Vec3{0, 0, -18}, Vec3{0, 0, -8}, Vec3{0, 0, 6}}).Report("yard");
 }
 
 }  // namespace

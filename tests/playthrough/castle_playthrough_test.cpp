@@ -30,17 +30,6 @@ namespace {
 
 class CastlePlaythrough : public Playthrough {
 protected:
-    void Enter() {
-        // Past Oume's welcome of his first arrival, the castle as he finds it on coming home again.
-        Launch("--scene Level_A_ZudCastle");
-        WaitForScene("Level_A_ZudCastle");
-        WaitUntil("the welcome begins", [] { return InAScene(); }, 3s);
-        TapThroughTheScene();
-        Relaunch("--scene Level_A_ZudCastle");
-        WaitForScene("Level_A_ZudCastle");
-        Wait(1.5s);
-    }
-
     static PlayerController& Hero() { return *PlayerController::instance; }
     static Vec3 HeroAt() { return Hero().GetTransform().Position(); }
     static Vec2 HeroOnScreen() { return PlaceOf(HeroAt() + Vec3(0, 0.9f, 0)); }
@@ -154,7 +143,7 @@ TEST_F(CastlePlaythrough, OumeShowsHimRoundTheFirstTimeHeComesHomeAndNeverAgain)
 }
 
 TEST_F(CastlePlaythrough, HeWalksWhereTappedJumpsTheChannelAndFencesABanditByAWallThatFades) {
-    Enter();
+    EnterTheCastle();
     Screenshot("arrived");
     ASSERT_FALSE(Hero().JoystickMode());
 
@@ -263,7 +252,7 @@ TEST_F(CastlePlaythrough, HeWalksWhereTappedJumpsTheChannelAndFencesABanditByAWa
 }
 
 TEST_F(CastlePlaythrough, DraggingBackFromHimDrawsTheBowAndTheArrowSticks) {
-    Enter();
+    EnterTheCastle();
     const std::string before = Inventory();
     const Vec2 onHim = HeroOnScreen();
     input->FingerDown(0, onHim);
@@ -298,7 +287,7 @@ TEST_F(CastlePlaythrough, DraggingBackFromHimDrawsTheBowAndTheArrowSticks) {
 
 TEST_F(CastlePlaythrough, TheJoystickTheKeysAndAPadDriveHimTheWayTheScreenSuggests) {
     // He chose the stick in an earlier run; the level itself offers no window to choose it in yet.
-    Enter();
+    EnterTheCastle();
     Preferences::SetInt(InputManager::VIRTUAL_INPUT_PREF_KEY, 1);
     Relaunch("--scene Level_A_ZudCastle");
     WaitForScene("Level_A_ZudCastle");
@@ -329,7 +318,7 @@ TEST_F(CastlePlaythrough, TheJoystickTheKeysAndAPadDriveHimTheWayTheScreenSugges
 }
 
 TEST_F(CastlePlaythrough, ReloadedHeHasTheSameItemsSlotsAndWear) {
-    Enter();
+    EnterTheCastle();
     const std::string kit = Inventory();
     // A new game's glaive is second-hand: three quarters of its 240.
     EXPECT_TRUE(kit.starts_with("W_Naginatax1@180 W_Shurikenx12@1000 ")) << kit;
@@ -340,7 +329,7 @@ TEST_F(CastlePlaythrough, ReloadedHeHasTheSameItemsSlotsAndWear) {
 }
 
 TEST_F(CastlePlaythrough, HeHearsHeijiOutInThePanelAndOshinTwiceInBubblesThenTheHudRowTakesHimToTheSmith) {
-    Enter();
+    EnterTheCastle();
     const auto talkOver = [](std::string_view who) {
         return !Scenes::FindObject(who)->GetComponent<SmartObjects::SmartObject>()->IsInteracting();
     };

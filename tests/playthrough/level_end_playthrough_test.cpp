@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_agent.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/core/time_scale_manager.h"
 #include "game/persistence/persistence_manager.h"
@@ -5,16 +6,7 @@
 
 namespace {
 
-class LevelEndPlaythrough : public Playthrough {
-protected:
-    static Vec3 HeroAt() { return PlayerController::instance->GetTransform().Position(); }
-
-    /// Taps the path ahead, a stretch at a time, until he stands there.
-    void WalkTo(Vec3 point) {
-        Tap(point);
-        WaitUntil(fmt::format("he reaches z {}", point.z), [&] { return Distance(HeroAt(), point) < 1.5f; }, 20s);
-    }
-};
+using LevelEndPlaythrough = Playthrough;
 
 TEST_F(LevelEndPlaythrough, TheGateEndsTheLevelWithItsStarsAndExperienceAndSavesThem) {
     Launch("--scene Level_002");
@@ -22,9 +14,10 @@ TEST_F(LevelEndPlaythrough, TheGateEndsTheLevelWithItsStarsAndExperienceAndSaves
     Wait(1.5s);
     Screenshot("start");
 
-    WalkTo({0, 0, -4});
-    WalkTo({0, 0, 10});
-    Tap(Vec3{0, 0, 25});
+    // The pass is long: he comes up to its saddle, past its guards.
+    PlayerController::instance->navMeshAgent->Warp({0, 0, 104});
+    Wait(4s);  // the camera catches up
+    Tap(Vec3{0, 0, 112});
     WaitForText("Victory", 20s);
     EXPECT_EQ(TimeScaleManager::instance->PauseSubcribesCount(), 1);
     EXPECT_TRUE(Shows("Reach the pass"));

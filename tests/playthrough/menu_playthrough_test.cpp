@@ -40,14 +40,14 @@ TEST_F(MenuPlaythrough, FromLaunchThroughTheOpeningToTheBambooRoadAndOnToTheCast
     WaitForScene("Level_A_Intro", 30s);
     Wait(1s);
     Screenshot("the bamboo road");
-    EXPECT_EQ(Trace(), "1000 1001 1 X 2 4 5 1005 6 7 8 9 10 11 12 13 14 2005 ");
+    EXPECT_EQ(Trace(), "1 X 2 4 1000 1001 5 1005 6 7 8 9 10 11 12 13 14 1000 1001 2005 ");
 
     Relaunch();
     WaitForText("Continue");
     EXPECT_FALSE(Shows("New Game"));
     TapText("Continue");
     WaitForScene("Level_A_ZudCastle");
-    EXPECT_TRUE(Trace().ends_with(" 4 5 2005 6 7 8 9 20 21 2005 ")) << Trace();
+    EXPECT_TRUE(Trace().ends_with(" 4 1000 1001 5 2005 6 7 8 9 20 21 1000 1001 2005 ")) << Trace();
 }
 
 TEST_F(MenuPlaythrough, TheOpeningCanBeSkipped) {
@@ -56,7 +56,7 @@ TEST_F(MenuPlaythrough, TheOpeningCanBeSkipped) {
     WaitForText("Game Ready!");
     TapText("Skip");
     WaitForScene("Level_A_Intro", 2s);
-    EXPECT_TRUE(Trace().ends_with(" 12 13_1 14 2005 ")) << Trace();
+    EXPECT_TRUE(Trace().ends_with(" 12 13_1 14 1000 1001 2005 ")) << Trace();
 }
 
 TEST_F(MenuPlaythrough, EscapeOpensAndClosesTheExitDialog) {

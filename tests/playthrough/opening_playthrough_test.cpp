@@ -17,19 +17,6 @@ protected:
         }
         throw std::runtime_error(fmt::format("there is no {}", path));
     }
-
-    /// From the pause window's Restart to the first frame of the level again, leaving what was gained since the
-    /// last save if it asks.
-    void Restart() {
-        input->Press(Key::Escape);
-        WaitForText("Paused", 2s);
-        TapText("Restart");
-        Wait(0.5s);
-        if (Shows("Since your last rest")) TapText("Leave");
-        WaitForScene("LoadingScreen");
-        WaitUntil("the level is there again", [] { return Scenes::CurrentName() == "Level_A_Intro"; }, 30s);
-        world->RunFrames();
-    }
 };
 
 TEST_F(OpeningPlaythrough, FromANewGameAlongTheBambooRoadByWhatItTeachesToTheCastle) {
@@ -66,7 +53,7 @@ TEST_F(OpeningPlaythrough, FromANewGameAlongTheBambooRoadByWhatItTeachesToTheCas
     ParryDodgeAndCutDown();
     WatchTheGateOpen();
     // A restart: in its first frame the gate stands open and he inside it, and nothing before it plays again.
-    Restart();
+    RestartTheLevel();
     EXPECT_FALSE(IsActive("BambooRoad/Gate/Blocker"));
     EXPECT_TRUE(IsNear(Scenes::FindObject("BambooRoad/Gate/DoorLeft")->GetTransform().Position(),
                        Scenes::FindObject("BambooRoad/Gate/OpenLeft")->GetTransform().Position()));
@@ -87,7 +74,7 @@ TEST_F(OpeningPlaythrough, ARestartInTheMiddleOfAStagedFightLeavesHimFreeAndTheF
     WalkUpTheRoadUntil("the first straggler's scene begins", InCinematic);
     WaitForPanel("Tap the bandit");
 
-    Restart();
+    RestartTheLevel();
     EXPECT_FALSE(InCinematic());
     EXPECT_FALSE(Sheet().lockHealthAtMinValue);
     // He walks at a tap, past where the opening played, which does not play again, into the fight once more.

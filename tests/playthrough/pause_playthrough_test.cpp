@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/persistence/persistence_manager.h"
 #include "playthrough/playthrough.h"
@@ -16,13 +17,6 @@ protected:
         }
         WaitForScene("Level_002");
         Wait(1.5s);
-    }
-
-    static Vec3 HeroAt() { return PlayerController::instance->GetTransform().Position(); }
-
-    void WalkTo(Vec3 point) {
-        Tap(point);
-        WaitUntil(fmt::format("he reaches z {}", point.z), [&] { return Distance(HeroAt(), point) < 1.5f; }, 20s);
     }
 };
 
@@ -44,10 +38,10 @@ TEST_F(PausePlaythrough, EscapePausesUntilResumedAndTheVolumeOnceSavedAndTheStic
     WaitUntil("the game runs again", [] { return Time::Scale() == 1; }, 1s);
     EXPECT_FALSE(Shows("Paused"));
 
-    // The gate ends the level and saves.
-    WalkTo({0, 0, -4});
-    WalkTo({0, 0, 10});
-    Tap(Vec3{0, 0, 25});
+    // The saddle's gate ends the level and saves. The pass is long: he comes up to it past its guards.
+    PlayerController::instance->navMeshAgent->Warp({0, 0, 104});
+    Wait(4s);  // the camera catches up
+    Tap(Vec3{0, 0, 112});
     WaitForText("Victory", 20s);
     EXPECT_FLOAT_EQ(PersistenceManager::instance->SilentlyLoadStateData().currentMasterVolumeValue, 0.5f);
 

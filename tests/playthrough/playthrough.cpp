@@ -182,6 +182,29 @@ void Playthrough::Drag(std::string_view fromPath, std::string_view toPath, Durat
     input->Drag(from, PlaceOf(toPath), 400ms, pause);
 }
 
+void Playthrough::Carry(Vec2 from, std::string_view to) {
+    constexpr Duration HOLD = 350ms;  // a little longer than a cell waits before it is picked up
+    input->FingerDown(0, from);
+    Wait(HOLD);
+    const Vec2 target = PlaceOf(to);
+    input->FingerMove(0, (from + target) / 2.0f);
+    Wait(50ms);
+    input->FingerMove(0, target);
+    Wait(50ms);
+    input->FingerUp(0, target);
+    Wait(100ms);
+}
+
+void Playthrough::EnterTheCastle() {
+    Launch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    WaitUntil("the welcome begins", [] { return InAScene(); }, 3s);
+    TapThroughTheScene();
+    Relaunch("--scene Level_A_ZudCastle");
+    WaitForScene("Level_A_ZudCastle");
+    Wait(1.5s);
+}
+
 void Playthrough::WalkOutOfTheCastle() {
     TapThroughTheScene();  // the steward's welcome, the first time he comes home
     TurnRoundToTheGate();
@@ -224,6 +247,18 @@ void Playthrough::TurnRoundToTheGate() {
         (void)world->RunUntil(gateShows, 2.5s);
     }
     WaitUntil("the camera looks at the gate", gateShows);
+}
+
+void Playthrough::RestartTheLevel() {
+    const std::string level = Scenes::CurrentName();
+    input->Press(Key::Escape);
+    WaitForText("Paused", 2s);
+    TapText("Restart");
+    Wait(0.5s);
+    if (Shows("Since your last rest")) TapText("Leave");
+    WaitForScene("LoadingScreen");
+    WaitUntil("the level is there again", [&] { return Scenes::CurrentName() == level; }, 30s);
+    world->RunFrames();
 }
 
 bool Playthrough::InAScene() {

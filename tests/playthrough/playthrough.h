@@ -41,12 +41,23 @@ protected:
     void TapText(std::string_view text);
     /// Holds one widget for `pause`, carries it to another and lets go.
     void Drag(std::string_view fromPath, std::string_view toPath, Duration pause = {});
+    /// Holds a cell of the sheet or the storage window until it is picked up, carries it to the place, which may show
+    /// only once something is held, and lets go.
+    void Carry(std::string_view cell, std::string_view to) { Carry(PlaceOf(cell), to); }
+    void Carry(Vec2 from, std::string_view to);
+
+    /// The castle as he finds it on coming home again, past Oume's welcome of his first arrival.
+    void EnterTheCastle();
 
     /// From inside the castle's gate, where a new game and the map bring him, out of it to the map: past the
     /// steward's welcome the first time he comes home, he turns round to the gate and a tap in it walks him out.
     void WalkOutOfTheCastle();
     /// Inside the castle, taps him round until the camera behind him looks at the gate.
     void TurnRoundToTheGate();
+    /// From the pause window's Restart to the first frame of the level again, leaving what was gained since the last
+    /// save if it asks.
+    void RestartTheLevel();
+
     /// Whether a scripted scene holds the hero, so that he is no player's to move.
     static bool InAScene();
     /// Taps a scripted scene on, line by line, where a finger rests on no widget, until the hero is the player's

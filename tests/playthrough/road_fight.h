@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -526,6 +527,12 @@ protected:
             {8.1f, 0, 44},      {11.2f, 0, 56},     {12, 0, 66},        {9.8f, 0, 80.8f},
             {6.6f, 0, 89.8f},   {2.6f, 0, 98.8f},   {-1.5f, 0, 107.8f}, {-4.1f, 0, 116.8f},
             {-5.3f, 0, 125.9f}, {-5.2f, 0, 135.5f}, {-4.4f, 0, 146.9f}, {-4, 0, 160}};
+        FollowTheWayUntil(road, what, condition);
+    }
+
+    /// The same along any way, given by the corners of its course.
+    void FollowTheWayUntil(const std::vector<Vec3>& road, std::string_view what,
+                           const std::function<bool()>& condition) {
         for (int step = 0; step < 60 && !condition(); ++step) {
             // The point of the road nearest him, and the one 12 m on from there.
             std::size_t leg = 0;
@@ -552,11 +559,22 @@ protected:
                 if (WalksThere(onRoad + (ahead - onRoad) * share)) target = onRoad + (ahead - onRoad) * share;
             }
             const Vec3 way = Normalized(Flat(ahead - HeroAt()));
+            // A step as near his way as the camera shows, where nothing stands between him and it.
+            const auto open = [&](Vec3 place) {
+                const std::optional<NavPath> path = Navigation::FindPath(HeroAt(), place);
+                return path && path->isComplete && Distance(Flat(path->corners.back()), Flat(place)) < 1;
+            };
             for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
                 for (const float length : {6.0f, 3.0f}) {
                     const Vec3 place = HeroAt() + glm::angleAxis(glm::radians(turn), WORLD_UP) * way * length;
-                    if (!target && WalksThere(place)) target = place;
+                    if (!target && WalksThere(place) && open(place)) target = place;
                 }
+            }
+            // With the way out of the camera's view, he walks a moment to the side where it lies, as the stick
+            // walks him, so that he turns towards it and the camera with him.
+            if (!target) {
+                const Vec3 look = Normalized(Flat(Camera::Main()->GetTransform().Forward()));
+                input->Hold(glm::cross(look, way).y > 0 ? Key::D : Key::A, 0.5s);
             }
             if (target) TapToWalk(*target);
             if (world->RunUntil(condition, 2s)) return;

@@ -16,8 +16,6 @@ namespace {
 /// ground and picks up again, and his ready Ki powers.
 class SheetPlaythrough : public Playthrough {
 protected:
-    static constexpr Duration HOLD = 350ms;  // a little longer than a cell waits before it is picked up
-
     static const Ui::UIPlayerSheetWindow& Window() { return *PlayerSheetManager::instance->uiPlayerSheetWindow; }
     static bool IsOpen() { return PlayerSheetManager::instance->IsPlayerSheetOpen(); }
     static std::string Worn(int slot) {
@@ -26,21 +24,6 @@ protected:
     }
     static Ref<Item> Carried(std::string_view id) {
         return PlayerComponent::instance->GetComponent<EquipmentManager>()->TryGetItemById(id);
-    }
-
-    /// Holds the cell until it goes up, carries it to the place and lets go.
-    void Carry(std::string_view cell, std::string_view to) {
-        const Vec2 from = PlaceOf(cell);
-        input->FingerDown(0, from);
-        Wait(HOLD);
-        // The drop box shows only now that something is held.
-        const Vec2 target = PlaceOf(to);
-        input->FingerMove(0, (from + target) / 2.0f);
-        Wait(50ms);
-        input->FingerMove(0, target);
-        Wait(50ms);
-        input->FingerUp(0, target);
-        Wait(100ms);
     }
 };
 

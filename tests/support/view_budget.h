@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "support/world_test.h"
@@ -15,12 +18,38 @@ struct ViewBudget {
     DrawStatistics mostWithShadows;
     int views = 0;
 
-    void Print(std::string_view place) const {
+    /// Prints the figures and records them with the test's results.
+    void Report(std::string_view place) const {
+        testing::Test::RecordProperty("mostDrawCalls", most.drawCalls);
+        testing::Test::RecordProperty("mostTriangles", most.triangles);
         std::cout << "[ " << place << " ] the most of " << views << " views: " << most.drawCalls << " draw calls, "
                   << most.triangles << " triangles; with the sun's shadows redrawn " << mostWithShadows.drawCalls
                   << " and " << mostWithShadows.triangles << "\n";
     }
 };
+
+/// The way a walker takes from one place to another: each corner of its path, and points between them so that no
+/// two lie more than `step` metres apart. A corner is walked past before the rest is asked for, so a path that the
+/// mesh gives only in parts is still followed to its end.
+inline std::vector<Vec3> PointsAlongTheWay(Vec3 from, Vec3 to, float step = 8) {
+    NavAgent& scout = *SceneObject::Create("Scout")->AddComponent<NavAgent>();
+    EXPECT_TRUE(scout.Warp(from));
+    EXPECT_TRUE(scout.SetDestination(to));
+    std::vector<Vec3> points;
+    for (int i = 0; i < 400 && scout.HasPath(); ++i) {
+        const Vec3 corner = scout.SteeringTarget();
+        for (float done = step; done < Distance(from, corner); done += step) {
+            points.push_back(from + Normalized(corner - from) * done);
+        }
+        points.push_back(corner);
+        if (Distance(corner, scout.PathEnd()) < 0.1f) break;
+        scout.Warp(corner + Normalized(corner - from) * 0.05f);
+        scout.SetDestination(to);
+        from = corner;
+    }
+    Destroy(scout.GetObject());
+    return points;
+}
 
 /// Looks at each stand from behind a player's shoulder, 7 m back and 4.5 m up, in eight headings, with the fighters
 /// (the hero first, the others 3 m around him) placed there, and expects each view to keep to a level's drawing

@@ -191,7 +191,15 @@ void FramePainter::DrawWorld(const Camera& camera, const Texture* depthSource, b
     drawSorted(solid);
     if (depthSource && !transparent.empty()) device.CopyDepth(*depthSource, multisample);
     if (camera.clear == Camera::Clear::Sky && !camera.orthographic && !stage.skies.empty()) {
-        device.Draw({.mesh = &stage.skies.back()->Backdrop(stage.lighting.fogColor), .material = &skyMaterial});
+        const Sky& sky = *stage.skies.back();
+        const Mesh& backdrop = stage.skies.back()->Backdrop(stage.lighting.fogColor);
+        sky.SpansInView(Frustum(camera.WorldToClip()), camera.GetTransform().Position(), skySpans);
+        for (const Sky::Span& span : skySpans) {
+            device.Draw({.mesh = &backdrop,
+                         .material = &skyMaterial,
+                         .firstIndex = span.firstIndex,
+                         .indexCount = span.indexCount});
+        }
     }
     if (!blobs.indices.empty()) device.Draw({.mesh = &blobs, .material = &blobMaterial});
     drawSorted(transparent);

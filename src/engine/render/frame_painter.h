@@ -2,6 +2,7 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/sky.h"
 #include "engine/render/stage.h"
 #include "engine/render/static_scenery.h"
 #include "engine/render/sun_shadows.h"
@@ -48,6 +49,7 @@ private:
     std::vector<Renderer*> loose;
     std::vector<Queued> solid;
     std::vector<Queued> transparent;
+    std::vector<Sky::Span> skySpans;
     Mesh blobs;
     Canvas canvas;
 };

@@ -24,6 +24,16 @@ public:
         });
     }
 
+    /// Whether a box of directions from the eye, however far they reach, passes through the view. Only the four sides
+    /// count, which meet at the eye.
+    bool TouchesDirections(const Bounds& directions, Vec3 eye) const {
+        if (directions.IsEmpty()) return false;
+        const Vec3 center = directions.Center() + eye, half = directions.Size() / 2.0f;
+        return std::all_of(planes.begin(), planes.begin() + 4, [&](const Vec4& plane) {
+            return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+        });
+    }
+
 private:
     std::array<Vec4, 6> planes;
 };

@@ -2,6 +2,10 @@
 
 #include "engine/render/render_system.h"
 
+void ModelGroup::Describe(Type<ModelGroup>& type) {
+    type.Field("material", &ModelGroup::material);
+}
+
 void ModelGroup::Clear() {
     members.clear();
     joints.clear();
@@ -11,9 +15,9 @@ void ModelGroup::Clear() {
 bool ModelGroup::Take(const Model& model) {
     if (model.materials.size() != 1 || members.size() == DrawCall::MAX_JOINTS) return false;
     if (members.empty()) {
-        material = &model.GetMaterial();
+        membersMaterial = &model.GetMaterial();
         layer = model.GetObject().layer;
-    } else if (model.GetMaterial() != *material || model.GetObject().layer != layer) {
+    } else if (model.GetMaterial() != *membersMaterial || model.GetObject().layer != layer) {
         return false;
     }
     joints.push_back(model.GetTransform().Matrix());
@@ -24,7 +28,9 @@ bool ModelGroup::Take(const Model& model) {
 
 DrawCall ModelGroup::Prepare() {
     if (members != combinedFrom) Combine();
-    return {.mesh = &combined, .material = material, .joints = joints};
+    if (!material) return {.mesh = &combined, .material = membersMaterial, .joints = joints};
+    const Color tint = membersMaterial->HasProperty(Material::MAIN_COLOR) ? membersMaterial->GetColor() : Color::WHITE;
+    return {.mesh = &combined, .material = &*material, .joints = joints, .tint = tint};
 }
 
 void ModelGroup::Combine() {

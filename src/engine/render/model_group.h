@@ -1,10 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/model.h"
 
 /// Draws the models on and below its object in one call, however they move. Those whose material or layer differs from
 /// the first one's are drawn by themselves.
 class ModelGroup : public Component {
+public:
+    static void Describe(Type<ModelGroup>& type);
+
+    /// With one, the models are drawn with it in place of their own, tinted by the colour of the first one's: a fade or
+    /// a flash that changes their colours still shows. They are grouped by their own materials as before.
+    std::optional<Material> material;
+
 private:
     friend class FramePainter;
 
@@ -27,7 +36,7 @@ private:
 
     std::vector<Member> members;
     std::vector<Mat4> joints;
-    const Material* material = nullptr;
+    const Material* membersMaterial = nullptr;
     int layer = 0;
     Bounds bounds;
 

@@ -1,5 +1,8 @@
 #include "engine/render/sky.h"
 
+#include <functional>
+
+#include "engine/render/frustum.h"
 #include "engine/render/render_system.h"
 #include "engine/render/shapes/noise.h"
 
@@ -69,21 +72,37 @@ void AddPeak(Mesh& mesh, const Sky& sky, Color horizon) {
     AddBand(mesh, 90, [&](float t) { return snowAt(t, snowLine(t)); }, [&](float t) { return snowAt(t, outline(t)); });
 }
 
-/// Each range is darker and lower than the one behind it, and rises out of mist.
-void AddRidges(Mesh& mesh, const Sky& sky, Color horizon) {
-    for (int ridge = 0; ridge < sky.ridges; ++ridge) {
-        const float nearness = (ridge + 1.0f) / sky.ridges;
-        const float tallest = sky.ridgeHeight * (1.2f - 0.55f * nearness);
-        const Color color = Lerp(horizon, sky.ridgeColor, 0.25f + 0.55f * nearness);
-        const auto crest = [&](float t) {
-            const Vec2 around{std::sin(t * 2 * PI), std::cos(t * 2 * PI)};
-            const uint32_t seed = sky.seed + ridge * 17;
-            const float height = 0.85f - 0.6f * std::abs(Noise::Smooth(around * 4.0f, seed)) +
-                                 0.12f * Noise::Smooth(around * 15.0f, seed + 1);
-            return Point(t * 360, tallest * height, Lerp(horizon, color, 0.2f + height));
+/// A full moon in a soft halo, which `betweenLayers` ends so that the disc is painted over all of it. The sky is
+/// painted in bearing and height, so the disc is widened by its height to stay round.
+void AddMoon(Mesh& mesh, const Sky& sky, const std::function<void()>& betweenLayers) {
+    constexpr int STEPS = 28;
+    const float widen = 1 / std::max(std::cos(glm::radians(sky.moonHeight)), 0.2f);
+    const float bearing = sky.moonBearing, height = sky.moonHeight;
+    const auto ring = [=](float radius, Color color) {
+        return [=](float t) {
+            const float angle = t * 2 * PI;
+            return Point(bearing + std::sin(angle) * radius * widen, height + std::cos(angle) * radius, color);
         };
-        AddBand(mesh, 140, [&](float t) { return Point(t * 360, 0, horizon); }, crest);
-    }
+    };
+    const float radius = sky.moonSize / 2;
+    AddBand(mesh, STEPS, ring(radius, sky.moonColor.WithAlpha(0.35f)), ring(radius * 2, sky.moonColor.WithAlpha(0)));
+    betweenLayers();
+    AddBand(mesh, STEPS, ring(0, sky.moonColor), ring(radius, Lerp(sky.moonColor, Color::WHITE, 0.25f)));
+}
+
+/// Each range is darker and lower than the one behind it, and rises out of mist.
+void AddRidge(Mesh& mesh, const Sky& sky, Color horizon, int ridge) {
+    const float nearness = (ridge + 1.0f) / sky.ridges;
+    const float tallest = sky.ridgeHeight * (1.2f - 0.55f * nearness);
+    const Color color = Lerp(horizon, sky.ridgeColor, 0.25f + 0.55f * nearness);
+    const auto crest = [&](float t) {
+        const Vec2 around{std::sin(t * 2 * PI), std::cos(t * 2 * PI)};
+        const uint32_t seed = sky.seed + ridge * 17;
+        const float height = 0.85f - 0.6f * std::abs(Noise::Smooth(around * 4.0f, seed)) +
+                             0.12f * Noise::Smooth(around * 15.0f, seed + 1);
+        return Point(t * 360, tallest * height, Lerp(horizon, color, 0.2f + height));
+    };
+    AddBand(mesh, 140, [&](float t) { return Point(t * 360, 0, horizon); }, crest);
 }
 
 }  // namespace
@@ -98,19 +117,80 @@ void Sky::Describe(Type<Sky>& type) {
     type.Field("ridgeHeight", &Sky::ridgeHeight);
     type.Field("peakHeight", &Sky::peakHeight);
     type.Field("peakBearing", &Sky::peakBearing);
+    type.Field("moonSize", &Sky::moonSize);
+    type.Field("moonBearing", &Sky::moonBearing);
+    type.Field("moonHeight", &Sky::moonHeight);
+    type.Field("moonColor", &Sky::moonColor);
     type.Field("seed", &Sky::seed);
+    type.Field("sectors", &Sky::sectors);
 }
 
 const Mesh& Sky::Backdrop(Color horizon) {
-    if (paintedFor == horizon) return backdrop;
+    if (paintedFor == horizon && cutInto == sectors) return backdrop;
     paintedFor = horizon;
+    cutInto = sectors;
     backdrop.Clear();
+    std::vector<uint32_t> layerEnds;
+    const auto endLayer = [&] { layerEnds.push_back(static_cast<uint32_t>(backdrop.indices.size())); };
     AddGradient(backdrop, *this, horizon);
+    endLayer();
+    if (moonSize > 0) {
+        AddMoon(backdrop, *this, endLayer);
+        endLayer();
+    }
     AddClouds(backdrop, *this);
+    endLayer();
     if (peakHeight > 0) AddPeak(backdrop, *this, horizon);
-    AddRidges(backdrop, *this, horizon);
+    endLayer();
+    for (int ridge = 0; ridge < ridges; ++ridge) {
+        AddRidge(backdrop, *this, horizon, ridge);
+        endLayer();
+    }
+    CutIntoPieces(layerEnds);
     backdrop.Commit();
     return backdrop;
+}
+
+void Sky::CutIntoPieces(const std::vector<uint32_t>& layerEnds) {
+    const int count = std::max(sectors, 1);
+    const std::vector<uint32_t> painted = backdrop.indices;
+    const auto sectorOf = [&](uint32_t triangle) {
+        Vec3 middle{};
+        for (uint32_t corner = 0; corner < 3; ++corner)
+            middle += backdrop.vertices[painted[triangle + corner]].position;
+        const float bearing = std::atan2(middle.x, middle.z) / (2 * PI);  // from -0.5 to 0.5
+        return std::min(FloorToInt((bearing + 0.5f) * static_cast<float>(count)), count - 1);
+    };
+    pieces.clear();
+    uint32_t at = 0, layerStart = 0;
+    for (const uint32_t layerEnd : layerEnds) {
+        // The layers keep their order, and within one the order does not matter.
+        for (int sector = 0; sector < count; ++sector) {
+            Piece piece{{at, 0}, {}};
+            for (uint32_t triangle = layerStart; triangle < layerEnd; triangle += 3) {
+                if (sectorOf(triangle) != sector) continue;
+                for (uint32_t corner = 0; corner < 3; ++corner) {
+                    backdrop.indices[at++] = painted[triangle + corner];
+                    piece.directions.Include(backdrop.vertices[painted[triangle + corner]].position);
+                }
+                piece.span.indexCount += 3;
+            }
+            if (piece.span.indexCount > 0) pieces.push_back(piece);
+        }
+        layerStart = layerEnd;
+    }
+}
+
+void Sky::SpansInView(const Frustum& frustum, Vec3 eye, std::vector<Span>& spans) const {
+    spans.clear();
+    for (const Piece& piece : pieces) {
+        if (!frustum.TouchesDirections(piece.directions, eye)) continue;
+        if (!spans.empty() && spans.back().firstIndex + spans.back().indexCount == piece.span.firstIndex) {
+            spans.back().indexCount += piece.span.indexCount;
+        } else {
+            spans.push_back(piece.span);
+        }
+    }
 }
 
 void Sky::OnEnable() {

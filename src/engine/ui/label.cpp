@@ -74,9 +74,30 @@ const Label::Fit& Label::Fitted() const {
         const bool fits = wordsAreWhole && allowed >= needed;
         if (fits || overflow != TextOverflow::Shrink || fit.fontSize <= LEAST_FONT_SIZE) {
             fit.lineCount = std::min(fit.lineCount, needed);
+            fit.isWhole = fits;
             return fit;
         }
     }
+}
+
+Rect Label::PrintedRect() const {
+    const Vec2 printed = PrintedSize();
+    const Rect rect = LocalRect();
+    const float left = rect.min.x + (rect.Size().x - printed.x) * Alignment();
+    const float top = printed.y * (1 - FractionOf(pivot).y);
+    // A line's band is lineSpacing ems high around letters of one em.
+    const float gap = (lineSpacing - 1) * PrintedFontSize() / 2;
+    return {{left, top - printed.y + gap}, {left + printed.x, top - gap}};
+}
+
+float Label::Alignment() const {
+    switch (align) {
+        case TextAlign::Automatic: return FractionOf(pivot).x;
+        case TextAlign::Left: return 0;
+        case TextAlign::Center: return 0.5f;
+        case TextAlign::Right: return 1;
+    }
+    return 0;
 }
 
 void Label::Draw(Painter& painter) {
@@ -96,13 +117,9 @@ void Label::DrawGlyphs(Painter& painter, Vec2 offset, float spread, std::optiona
     Font& typeface = Font::Get(font);
 
     const Rect rect = LocalRect();
-    const Vec2 anchor = FractionOf(pivot);
-    const float alignment = align == TextAlign::Automatic ? anchor.x
-                            : align == TextAlign::Left    ? 0
-                            : align == TextAlign::Center  ? 0.5f
-                                                          : 1;
+    const float alignment = Alignment();
     const float lineHeight = lineSpacing * em;
-    float top = offset.y + PrintedSize().y * (1 - anchor.y);
+    float top = offset.y + PrintedSize().y * (1 - FractionOf(pivot).y);
     for (const TextLayout::Line& line : fitted.layout.Lines().first(fitted.lineCount)) {
         const Rect band{{rect.min.x, top - lineHeight - em}, {rect.max.x, top + em}};
         Vec2 pen = painter.Snap({offset.x + rect.min.x + (rect.Size().x - line.width * em) * alignment,

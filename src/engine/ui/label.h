@@ -15,6 +15,11 @@ public:
     /// Less than `fontSize` when the text was shrunk to fit.
     float PrintedFontSize() const { return Fitted().fontSize; }
     int LineCount() const { return Fitted().lineCount; }
+    /// Whether every line is drawn and no word is cut.
+    bool ShowsAllText() const { return Fitted().isWhole; }
+    /// Where the letters stand, in its own space: as wide as the longest line, from the top of the first line's
+    /// letters to the foot of the last's.
+    Rect PrintedRect() const;
     /// The text as it is drawn: without markup, with a line feed where a line wraps, and only the lines that show.
     std::string ProcessedText() const;
 
@@ -55,11 +60,14 @@ private:
         TextLayout layout;
         float fontSize = 0;
         int lineCount = 0;
+        bool isWhole = true;
     };
 
     const Fit& Fitted() const;
     /// The room for the text; unlimited along an axis on which the label follows it.
     Vec2 Room() const;
+    /// From 0 for lines that start at the left edge to 1 for lines that end at the right one.
+    float Alignment() const;
     void DrawGlyphs(Painter& painter, Vec2 offset, float spread, std::optional<Color> plainColor) const;
 
     mutable Fit fit;

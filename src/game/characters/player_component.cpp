@@ -10,6 +10,7 @@
 #include "game/core/statistics_manager.h"
 #include "game/core/tags.h"
 #include "game/core/time_scale_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/hud_manager.h"
 
 namespace {
@@ -74,7 +75,7 @@ void PlayerComponent::GainXp(float amount) {
 void PlayerComponent::UpLevel() {
     ++level;
     OnPlayerLevelUp(level);
-    // TODO(services): AnalyticsManager::PlayerUpLevel(level).
+    if (AnalyticsManager::instance) AnalyticsManager::instance->PlayerUpLevel();
 }
 
 // Money.
@@ -82,13 +83,14 @@ void PlayerComponent::UpLevel() {
 void PlayerComponent::AddMon(int quantity) {
     CharacterComponent::AddMon(quantity);
     OnPlayerMonChange(quantity);
-    // TODO(services): add quantity to the analytics total of money earned.
+    // Straight to the total, whatever the analytics gate says.
+    if (AnalyticsManager::instance) AnalyticsManager::instance->playerMoneyLifetimeEarned += quantity;
 }
 
 void PlayerComponent::SubtractMon(int quantity) {
     CharacterComponent::SubtractMon(quantity);
     OnPlayerMonChange(quantity);
-    // TODO(services): add quantity to the analytics total of money spent.
+    if (AnalyticsManager::instance) AnalyticsManager::instance->playerMoneyLifetimeSpent += quantity;
 }
 
 // Targeting.

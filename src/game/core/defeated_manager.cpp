@@ -10,6 +10,7 @@
 #include "game/items/item_data.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/ads/admob_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/ui_defeated_window.h"
 
@@ -137,11 +138,26 @@ void DefeatedManager::DefeatedWindowAdContinueAction() {
 }
 
 Routine DefeatedManager::RewardedBehaviour() {
-    // TODO(services): with an ad manager, every AD_POLL_INTERVAL ask whether loading the rewarded ad has failed or
-    // succeeded; as soon as one holds, AdmobManager::ShowRewarded() and end.
-    Log::Warning("No ADMOB Instance found.");
-    ContinueAfterADFail();
-    co_await NextFrame();
+    if (!AdmobManager::instance) {
+        Log::Warning("No ADMOB Instance found.");
+        ContinueAfterADFail();
+        co_await NextFrame();
+        co_return;
+    }
+    for (;;) {
+        const Ref<AdmobManager> ads = AdmobManager::instance;
+        if (!ads) {
+            // The manager went while we waited: nothing will answer.
+            ContinueAfterADFail();
+            co_return;
+        }
+        if (ads->rewardLoadFail || ads->rewardLoadSucess) {
+            // A failed load is answered through ContinueAfterADFail.
+            ads->ShowRewarded();
+            co_return;
+        }
+        co_await Seconds(AD_POLL_INTERVAL);
+    }
 }
 
 void DefeatedManager::ContinueAfterADSucess() {

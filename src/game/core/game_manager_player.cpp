@@ -16,6 +16,7 @@
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/persistence/persistence_state_data.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 
@@ -47,13 +48,12 @@ bool GameManager::HasPlayer() {
 }
 
 void GameManager::NotifyKill(Ref<AbstractCharacterController> actorController,
-                             Ref<AbstractCharacterController> targetController, [[maybe_unused]] bool byFall,
-                             [[maybe_unused]] bool byDeathArea) {
+                             Ref<AbstractCharacterController> targetController, bool byFall, bool byDeathArea) {
     onKill(targetController);
     if (targetController.As<CharacterBaseController>()) {
         RewardKill(actorController, *targetController);
     } else if (targetController.As<PlayerController>()) {
-        // TODO(services): report the death to analytics with the actor and both flags.
+        if (AnalyticsManager::instance) AnalyticsManager::instance->PlayerDied(actorController, byFall, byDeathArea);
         const Ref<RestartFromCheckpointSetup> setup = RestartFromCheckpointSetup::instance;
         if (setup && setup->autoRestartFromCheckpoint) {
             StartRoutine(RestartAfterFade());

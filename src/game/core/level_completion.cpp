@@ -5,6 +5,7 @@
 #include "game/core/statistics_manager.h"
 #include "game/core/victory_manager.h"
 #include "game/core/world_map_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/ui_manager.h"
 
 Ref<VictoryManager> CompleteCurrentLevel(bool showVictoryWindow) {
@@ -24,7 +25,7 @@ Ref<VictoryManager> CompleteCurrentLevel(bool showVictoryWindow) {
     }
     const MapPointProgress before = MapPointProgressOf(level).value_or(MapPointProgress{});
     if (const Ref<WorldMapManager> map = WorldMapManager::instance) map->CompleteLevel(level, first, second, third);
-    // TODO(services): AnalyticsManager::PlayerCompletedLevel().
+    if (AnalyticsManager::instance) AnalyticsManager::instance->PlayerCompletedLevel();
     const Ref<VictoryManager> victory = VictoryManager::instance;
     if (!showVictoryWindow || !victory) return {};
     using Victory = VictoryManager;
@@ -44,7 +45,9 @@ void GoToLevelDestination(const Component& owner, LevelDestination destination, 
     } else if (destination.goToScene) {
         load = {&owner, [scene = destination.sceneName] { Scenes::Load(scene); }};
     } else {
-        // TODO(services): AnalyticsManager::PlayerAbandonedLevel(WorldMap).
+        if (AnalyticsManager::instance) {
+            AnalyticsManager::instance->PlayerAbandonedLevel(AbandonedLevelReasonEnum::WorldMap);
+        }
         return LoadingWindowManager::StartLoadingWindow(GameState::STATE::Level_A_ZudCastle);
     }
     const Ref<Ui::UIManager> ui = Ui::UIManager::instance;

@@ -85,7 +85,7 @@ void MenuSceneManager::ContinueGame() {
     AnalyticsManager::TrackInitialCodeFlow(21,
                                            "21) MenuSceneManager, On to continue game. About to Load World Map scene.");
     DisableButtons();
-    // TODO(services): MenuContinueGame() on the analytics manager, if there is one.
+    if (AnalyticsManager::instance) AnalyticsManager::instance->MenuContinueGame();
     LoadingWindowManager::StartLoadingWindow(GameState::STATE::Level_A_ZudCastle);
 }
 

@@ -10,6 +10,7 @@
 #include "game/input_camera/input/input_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/scripting/tutorial_manager.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -187,13 +188,15 @@ void PauseManager::LeaveOnAnswer(bool confirme, Leave leave, Answer answer) {
 void PauseManager::Restart(bool reloadSave) {
     if (reloadSave) ForfeitManager::ReloadSaveOfScene();
     LoadingWindowManager::StartLoadingWindow();
-    // TODO(services): AnalyticsManager::PlayerAbandonedLevel(Restart).
+    if (AnalyticsManager::instance) AnalyticsManager::instance->PlayerAbandonedLevel(AbandonedLevelReasonEnum::Restart);
 }
 
 void PauseManager::GoToMainMenu(bool reloadSave) {
     if (reloadSave) ForfeitManager::ReloadSaveOfScene();
     LoadingWindowManager::StartLoadingWindow(GameState::STATE::Menu);
-    // TODO(services): AnalyticsManager::PlayerAbandonedLevel(MainMenu).
+    if (AnalyticsManager::instance) {
+        AnalyticsManager::instance->PlayerAbandonedLevel(AbandonedLevelReasonEnum::MainMenu);
+    }
 }
 
 void PauseManager::OnWillSaveStateData(PersistenceStateData& data) const {

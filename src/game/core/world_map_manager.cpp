@@ -240,8 +240,7 @@ void WorldMapManager::TravelAction() {
 
 void WorldMapManager::EffetiveTravel() {
     if (CachedPersistenceController::instance) CachedPersistenceController::instance->CachedSaveStateData();
-    // TODO(services): OnTravelHappened(true, current, stateBeingDealtWith, 0) on the analytics manager, if there is
-    // one.
+    if (AnalyticsManager::instance) AnalyticsManager::instance->OnTravelHappened(true, current, stateBeingDealtWith, 0);
     if (uiWorldMapLevelDetailWindow) uiWorldMapLevelDetailWindow->DisableButtons();
     StartLoadingWindow();
 }

@@ -11,27 +11,50 @@
 
 namespace {
 
+/// The line of each offset asked for, counted on from the last one: the rows come in the order of the text, so the
+/// whole catalogue is counted through once, not once for each row.
+class LineCounter {
+public:
+    explicit LineCounter(const std::string& text) : text(text) {}
+
+    int At(std::ptrdiff_t offset) {
+        const std::ptrdiff_t end = std::clamp<std::ptrdiff_t>(offset, 0, Count(text));
+        if (end < counted) {
+            counted = 0;
+            line = 1;
+        }
+        line += static_cast<int>(std::count(text.begin() + counted, text.begin() + end, '\n'));
+        counted = end;
+        return line;
+    }
+
+private:
+    const std::string& text;
+    std::ptrdiff_t counted = 0;
+    int line = 1;
+};
+
 int LineAt(const std::string& text, std::ptrdiff_t offset) {
-    const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, Count(text));
-    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+    return LineCounter(text).At(offset);
 }
 
-void ReadRows(const TextResource& document, pugi::xml_node node, std::vector<CatalogueRow>& rows) {
+void ReadRows(const TextResource& document, pugi::xml_node node, std::vector<CatalogueRow>& rows, LineCounter& lines) {
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::string_view(child.name()) != "Item") {
-            ReadRows(document, child, rows);
+            ReadRows(document, child, rows, lines);
             continue;
         }
         CatalogueRow& row = rows.emplace_back();
-        row.line = LineAt(document.text, child.offset_debug());
+        row.line = lines.At(child.offset_debug());
         for (pugi::xml_node column : child.children()) {
-            const int line = LineAt(document.text, column.offset_debug());
             if (column.type() != pugi::node_element) {
-                throw ContentError(document.file, line, "a catalogue row holds only its columns");
+                throw ContentError(document.file, lines.At(column.offset_debug()),
+                                   "a catalogue row holds only its columns");
             }
             if (!row.columns.TryAdd(column.name(), column.child_value())) {
-                throw ContentError(document.file, line, fmt::format("the column {} is there twice", column.name()));
+                throw ContentError(document.file, lines.At(column.offset_debug()),
+                                   fmt::format("the column {} is there twice", column.name()));
             }
         }
         if (!row.columns.Contains("Id")) throw ContentError(document.file, row.line, "a catalogue row has no Id");
@@ -45,7 +68,8 @@ std::vector<CatalogueRow> ReadCatalogue(const TextResource& document) {
     const pugi::xml_parse_result result = xml.load_buffer(document.text.data(), document.text.size());
     if (!result) throw ContentError(document.file, LineAt(document.text, result.offset), result.description());
     std::vector<CatalogueRow> rows;
-    ReadRows(document, xml, rows);
+    LineCounter lines(document.text);
+    ReadRows(document, xml, rows, lines);
     return rows;
 }
 

@@ -62,8 +62,8 @@ void RegisterLevelObjectsTypes(TypeRegistry& types) {
               TriggerToSetMusic, GuardTriggerComponent>();
     types.Add<PressurePlateComponent, GateComponent, GateComponentGeneric, TriggeredGateController,
               PuzzleNightmareController, PuzzlePressurePlateComponent>();
-    types.Add<PlataformComponent, PlatformUpComponent, PlatformVibrationComponent, PlatformFallComponent,
-              PlatformFallDisableComponent>();
+    types.Add<PlataformComponent, PlatformCrossing, PlatformUpComponent, PlatformVibrationComponent,
+              PlatformFallComponent, PlatformFallDisableComponent>();
 
     // Hazards, areas and what dresses a level.
     types.Add<SpawnComponent, SpawnObjects>();

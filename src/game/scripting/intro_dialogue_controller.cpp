@@ -49,8 +49,9 @@ void IntroDialogueController::OnSimpleTap() {
 
 void IntroDialogueController::startInteract() {
     if (dialogueFinished || interacting) return;
-    interact();
+    // The frame opens before the first phrase, so that a talk without phrases, which ends at that phrase, closes it.
     TalkFrameComponent::getInstance()->show();
+    interact();
     interacting = true;
 }
 

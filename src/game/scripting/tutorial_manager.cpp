@@ -361,7 +361,10 @@ void TutorialManager::OnGestureClose() {
 
 void TutorialManager::CloseGesture() {
     if (!activeGesture) return;
+    // A hint at rest goes at once, without a fade-out to say that it has gone.
+    const bool atRest = !activeGesture->isOnScreen;
     activeGesture->CloseGesture(true);
     activeGesture = {};
     currentGestureDataIndex = -1;
+    if (atRest) OnGestureClose();
 }

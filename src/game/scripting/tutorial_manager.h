@@ -73,7 +73,7 @@ public:
     // The hands.
     /// Shows the hint of that id at the target, or plays the one on screen again; another hint goes first.
     void ShowGesture(GesturesEnum id, Ref<Transform> target);
-    /// The active hint fades out and goes.
+    /// The active hint fades out and goes; one at rest goes at once.
     void CloseGesture();
 
     void ShowTutorialWindow();

@@ -77,6 +77,7 @@ void TutorialPointComponent::onEventStarted() {
         return;
     }
     onStartPoint = true;
+    currentMethodStartData = &startEvents->front();
     indexStartMethods = 0;
     timerStartMethods = 0;
 }
@@ -88,6 +89,7 @@ void TutorialPointComponent::onEnd() {
         return;
     }
     onEndPoint = true;
+    currentMethodEndData = &onDoneEvents->front();
     indexEndMethods = 0;
     timerEndMethods = 0;
 }
@@ -115,30 +117,31 @@ void TutorialPointComponent::onCustomUpdate() {
     for (int index = 0; index < Count(*behaviourEvents); ++index) {
         ElementDataOnlyPublic& entry = (*behaviourEvents)[index];
         if (entry.hasEndedBoolComponent || !ConditionsHold(entry)) continue;
-        behaviorMethodsQueue.push_back(index);
+        behaviorMethodsQueue.push_back(&entry);
         entry.hasEndedBoolComponent = true;
         onBehaviourPoint = true;
         return;
     }
 }
 
-bool TutorialPointComponent::RunWhenDue(std::vector<ElementDataOnlyPublic>& list, int& index, float& timer) {
+bool TutorialPointComponent::RunWhenDue(std::vector<ElementDataOnlyPublic>& list, int& index, float& timer,
+                                        ElementDataOnlyPublic*& current) {
     timer += Time::Delta();
-    ElementDataOnlyPublic& entry = list.at(index);
-    if (timer < entry.yieldTimeToBegin) return false;
-    callMethod(entry);
+    if (timer < current->yieldTimeToBegin) return false;
+    callMethod(*current);
     timer = 0;
     ++index;
-    return index >= Count(list);
+    current = index < Count(list) ? &list[index] : nullptr;
+    return !current;
 }
 
 void TutorialPointComponent::onUpdate() {
-    if (onEndPoint && RunWhenDue(*onDoneEvents, indexEndMethods, timerEndMethods)) {
+    if (onEndPoint && RunWhenDue(*onDoneEvents, indexEndMethods, timerEndMethods, currentMethodEndData)) {
         isEnable = true;
         onEndPoint = false;
         onFinishedEvent();
     }
-    if (onStartPoint && RunWhenDue(*startEvents, indexStartMethods, timerStartMethods)) {
+    if (onStartPoint && RunWhenDue(*startEvents, indexStartMethods, timerStartMethods, currentMethodStartData)) {
         onStartPoint = false;
         isEnable = true;
         Log::Warning("{}", INCOMPLETE_START);
@@ -149,12 +152,13 @@ void TutorialPointComponent::onUpdate() {
             onBehaviourPoint = false;
             return;
         }
+        currentMethodBehaviourData = behaviorMethodsQueue.front();
         timerBehaviorMethods += Time::Delta();
-        ElementDataOnlyPublic& entry = behaviourEvents->at(behaviorMethodsQueue.front());
-        if (timerBehaviorMethods < entry.yieldTimeToBegin) return;
-        callMethod(entry);
+        if (timerBehaviorMethods < currentMethodBehaviourData->yieldTimeToBegin) return;
+        callMethod(*currentMethodBehaviourData);
         behaviorMethodsQueue.erase(behaviorMethodsQueue.begin());
         timerBehaviorMethods = 0;
+        currentMethodBehaviourData = behaviorMethodsQueue.empty() ? nullptr : behaviorMethodsQueue.front();
         if (behaviorMethodsQueue.empty()) onBehaviourPoint = false;
     }
 }

@@ -74,15 +74,20 @@ private:
     void RefreshSharedVariables();
     /// Every condition of a behaviour entry, in order, on the tree's booleans.
     bool ConditionsHold(const ElementDataOnlyPublic& entry);
-    /// Runs the list's entry at `index` once its delay has passed. True when the list is through.
-    bool RunWhenDue(std::vector<ElementDataOnlyPublic>& list, int& index, float& timer);
+    /// Runs the list's entry due once its delay has passed, and takes the next. True when the list is through.
+    bool RunWhenDue(std::vector<ElementDataOnlyPublic>& list, int& index, float& timer,
+                    ElementDataOnlyPublic*& current);
 
     std::vector<Behaviour::Variable> allSharedVariables;
     std::optional<std::vector<std::string>> allSharedBools;  // the names of the booleans among them
-    std::vector<int> behaviorMethodsQueue;                   // places in `behaviourEvents`, waiting to run
+    // Entries of the point's own lists, which nothing changes while the game runs.
+    std::vector<ElementDataOnlyPublic*> behaviorMethodsQueue;  // behaviour entries whose conditions held, to run
     bool onStartPoint = false;
     bool onBehaviourPoint = false;
     bool onEndPoint = false;
+    ElementDataOnlyPublic* currentMethodStartData = nullptr;  // the entry waiting for its delay in each list
+    ElementDataOnlyPublic* currentMethodBehaviourData = nullptr;
+    ElementDataOnlyPublic* currentMethodEndData = nullptr;
     float timerStartMethods = 0;  // seconds waited for the entry due
     float timerBehaviorMethods = 0;
     float timerEndMethods = 0;

@@ -1,5 +1,6 @@
 #include "game/services/services_types.h"
 
+#include "game/services/ads/ad_panels.h"
 #include "game/services/ads/admob_manager.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/analytics/delta_dna_bridge.h"
@@ -23,5 +24,6 @@ void RegisterServicesTypes(TypeRegistry& types) {
     // Social login, remote values and the expansion file's download.
 
     // Advertising and analytics.
-    types.Add<AnalyticsManager>();
+    types.Add<AdmobManager, CallInterstitial, AdManager, AdPanels>();
+    types.Add<AnalyticsManager, DeltaDnaBridge>();
 }

@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/model.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sky.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/world_test.h"
 
@@ -77,6 +78,38 @@ TEST_F(DrawingTest, AGroupIsOneCallWhileItsPartsMove) {
     Draw();
     EXPECT_TRUE(Shows(0, 0, BLACK));
     EXPECT_TRUE(Shows(-2, 2, GREEN));
+}
+
+TEST_F(DrawingTest, AGroupWithAMaterialOfItsOwnDrawsEveryPartWithItUnderTheColourOfTheFirst) {
+    Load(R"(<Object name="Figure"><ModelGroup material="lit; _Color: 0 1 1"/>
+              <Object name="Head"><Model><Quad color="1 1 0" glow="1"/></Model></Object>
+              <Object name="Hand"><Model><Quad at="2 0 0" color="1 1 0" glow="1"/></Model></Object>
+            </Object>)");
+    Draw();
+    EXPECT_EQ(render.Statistics().drawCalls, 1);
+    EXPECT_TRUE(Shows(0, 0, GREEN));
+    EXPECT_TRUE(Shows(2, 0, GREEN));
+
+    // As a fallen figure fades, all of its parts at once.
+    for (const char* part : {"Figure/Head", "Figure/Hand"})
+        ComponentAt<Model>(part).GetMaterial().SetColor({1, 1, 1, 0.5f});
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, GREEN * 0.5f));
+    EXPECT_TRUE(Shows(2, 0, GREEN * 0.5f));
+}
+
+TEST_F(DrawingTest, TheSkyShowsItsMoonWhereItIsSetAndOnlyThere) {
+    Load(R"(<Object name="Air"><Sky zenith="0 0 1" middle="0 0 1" ridges="0" clouds="0" moonSize="12" moonBearing="0"
+                                   moonHeight="20" moonColor="1 0 0"/></Object>)",
+         R"(fieldOfView="60")");
+    ObjectAt("Eye").GetTransform().SetRotation(Euler(-20, 0, 0));
+    Draw();
+    EXPECT_TRUE(IsNear(ColorAt(Camera::Main()->GetTransform().Position() + Camera::Main()->GetTransform().Forward()),
+                       RED, 0.3f));
+    ObjectAt("Eye").GetTransform().SetRotation(Euler(-20, 90, 0));
+    Draw();
+    EXPECT_TRUE(IsNear(ColorAt(Camera::Main()->GetTransform().Position() + Camera::Main()->GetTransform().Forward()),
+                       BLUE, 0.02f));
 }
 
 TEST_F(DrawingTest, SpritesLinesAndParticlesBlendFromFarToNear) {
@@ -170,6 +203,31 @@ TEST_F(DrawingTest, SceneryAndFiguresShadeTheGroundAndTheDistanceIsFog) {
     ObjectAt("Roof").SetActive(false);
     Draw();
     EXPECT_EQ(ColorAt({-3, -4, 0}), ColorAt({0, -4, 0}));
+}
+
+TEST_F(DrawingTest, TheSkyDrawsOnlyTheSectorsInViewAndLooksTheSameForIt) {
+    Load(R"(<Object><Sky clouds="24" peakHeight="13" peakBearing="100"/></Object>)", R"(fieldOfView="60")");
+    Sky& sky = *Scenes::Find<Sky>();
+    Transform& eye = ObjectAt("Eye").GetTransform();
+    for (int heading = 0; heading < 360; heading += 45) {
+        SCOPED_TRACE(heading);
+        eye.SetRotation(Euler(-8, static_cast<float>(heading), 0));
+        sky.sectors = 1;
+        Draw();
+        const Image whole = picture;
+        const int all = render.Statistics().triangles;
+        sky.sectors = 20;
+        Draw();
+        EXPECT_LT(render.Statistics().triangles, all / 2);
+        int differing = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Vec4 one = picture.ColorAt(x, y).ToVec4(), other = whole.ColorAt(x, y).ToVec4();
+                differing += glm::any(glm::greaterThan(glm::abs(one - other), Vec4(2.5f / 255))) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(DrawingTest, AShadowsEdgeIsStraightAslantTheShadowMap) {

@@ -42,6 +42,15 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
     for (const auto& [shape, volume] : cases) EXPECT_NEAR(Volume(Build(shape)), volume, 1e-3f) << shape;
 }
 
+TEST_F(ModelTest, ABoxLeavesOutTheFacesThatItIsOpenOn) {
+    const Mesh& mesh = Build(R"(<Box size="1 2 3" open="bottom, ends, back" rotation="0 90 0"/>)");
+    EXPECT_EQ(mesh.TriangleCount(), 4);
+    for (const Vertex& vertex : mesh.vertices) {
+        // Turned a quarter round, its front faces +x.
+        EXPECT_TRUE(IsNear(vertex.normal, {0, 1, 0}) || IsNear(vertex.normal, {1, 0, 0}));
+    }
+}
+
 TEST_F(ModelTest, AShapeIsAnchoredThenPosedThenRepeated) {
     const Bounds bounds =
         Build(R"(<Box size="1 2 1" anchor="bottom" at="0 1 3" count="2" turn="0 90 0"/>)").LocalBounds();
@@ -81,7 +90,7 @@ TEST_F(ModelTest, CopiesOfATemplateTakeTheirOwnDyes) {
 TEST_F(ModelTest, FaultsNameTheirLine) {
     for (const char* shape : {R"(<Blob/>)", R"(<Box radius="1"/>)", R"(<Box><Box/></Box>)", R"(<Sphere sides="0"/>)",
                               R"(<Box mirror="w"/>)", R"(<Lathe outline="1 1"/>)", R"(<Ground cell="0"/>)",
-                              R"(<Use template="none/such"/>)", R"(<Box dye="7"/>)",
+                              R"(<Use template="none/such"/>)", R"(<Box dye="7"/>)", R"(<Box open="side"/>)",
                               R"(<Group count="10000"><Box count="10000"/></Group>)"}) {
         EXPECT_THAT([&] { Build(shape); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(".xml:2: ")))
             << shape;

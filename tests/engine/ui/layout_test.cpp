@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_faults.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_test_base.h"
 
@@ -98,6 +99,56 @@ TEST_F(LayoutTest, ALabelTellsItsTextAsItIsDrawn) {
     EXPECT_EQ(label.ProcessedText(), "The road to the\nmountain is long,");
     label.text = "Fine ﬁelds\n\nof  é  ";
     EXPECT_EQ(label.ProcessedText(), "Fine ﬁelds\n");
+}
+
+TEST_F(LayoutTest, TheLayoutCheckFindsTextsThatDoNotFitAndSiblingsThatLieOnEachOther) {
+    Load(R"(<Object name="Window"><Widget size="600 400"/>
+              <Object name="Purse" position="-150 150 0"><Widget size="100 40"/>
+                <Object name="Value"><Label text="1,234,567,890"/></Object>
+              </Object>
+              <Object name="Note" position="150 150 0">
+                <Label size="200 30" overflow="Clamp" text="The road to the mountain is long"/>
+              </Object>
+              <Object name="Row" position="0 60 0"><Widget size="400 40"/>
+                <Object name="Name" position="-190 0 0"><Label pivot="Left" text="To the next level of the road"/></Object>
+                <Object name="Value" position="190 0 0"><Label pivot="Right" text="1,000,000"/></Object>
+              </Object>
+              <Object name="Coin" template="ui/theme/sprite" atlas="hud" sprite="coin" size="30" position="-100 -20 0"/>
+              <Object name="Sum" position="-100 -20 0"><Label pivot="Left" text="12,450"/></Object>
+              <!-- None of these is at fault: a caption on a backdrop, a faded text and one that hides, and a row that
+                   is scrolled out of its list over the text below it. -->
+              <Object name="Backdrop" position="0 -60 0"><Widget size="560 60"/></Object>
+              <Object name="Caption" position="0 -60 0"><Label text="Over the backdrop"/></Object>
+              <Object name="Faded" position="0 -60 0"><Label text="Faded away" color="white 0"/></Object>
+              <Object name="Hidden" position="0 -60 0" active="false"><Label text="Not shown"/></Object>
+              <Object name="List" position="0 -140 0"><Panel clips="true" size="300 40"/>
+                <Object name="Row" position="0 -40 0"><Label size="280 30" text="Scrolled away"/></Object>
+              </Object>
+              <Object name="Below" position="0 -180 0"><Label text="Below the list"/></Object>
+            </Object>
+            <!-- A modal sheet over the window, which its blocker covers. -->
+            <Object name="Modal"><Widget size="8192"/><TouchBox/>
+              <Object name="Question"><Label size="300 40" text="Leave the road?"/></Object>
+            </Object>)");
+    const std::vector<LayoutFault> faults = FindLayoutFaults(ObjectAt("UI"));
+    using testing::Field, testing::HasSubstr;
+    EXPECT_THAT(faults, testing::UnorderedElementsAre(
+                            testing::AllOf(Field(&LayoutFault::path, "UI/Window/Purse/Value"),
+                                           Field(&LayoutFault::what, HasSubstr("runs off the widget it lies on"))),
+                            testing::AllOf(Field(&LayoutFault::path, "UI/Window/Note"),
+                                           Field(&LayoutFault::what, HasSubstr("it shows \"The road to the\""))),
+                            testing::AllOf(Field(&LayoutFault::path, "UI/Window/Row/Name"),
+                                           Field(&LayoutFault::what, HasSubstr("lies on Value"))),
+                            testing::AllOf(Field(&LayoutFault::path, "UI/Window/Coin"),
+                                           Field(&LayoutFault::what, HasSubstr("lies on Sum")))));
+
+    // Given room, each fits.
+    Get<Widget>("Purse").SetWidth(200);
+    Get<Label>("Note").overflow = TextOverflow::Shrink;
+    Get<Label>("Name").text = "To the next level";
+    Named("Sum").GetTransform().SetLocalPosition({-80, -20, 0});
+    world.RunFrames();
+    EXPECT_THAT(FindLayoutFaults(ObjectAt("UI")), testing::IsEmpty());
 }
 
 TEST_F(LayoutTest, TheContentCheckFindsUnknownAtlasesAndSprites) {

@@ -13,6 +13,7 @@
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/ads/admob_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
 #include "support/world_test.h"
@@ -142,7 +143,7 @@ TEST_F(DefeatedManagerTest, RestartAsksFirstWhenAContinueWasPossibleAndGainsWoul
     EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
 }
 
-TEST_F(DefeatedManagerTest, TheCountdownEndsAtZeroAndTheAdvertisementFailsWithoutAnAdService) {
+TEST_F(DefeatedManagerTest, TheCountdownEndsAtZeroAndTheAdvertisementFailsWithoutAnAdManager) {
     PrayAtTheShrine();
     Fall();
     Ui::UIDefeatedWindow& window = *Window();
@@ -159,6 +160,7 @@ TEST_F(DefeatedManagerTest, TheCountdownEndsAtZeroAndTheAdvertisementFailsWithou
     EXPECT_TRUE(Shown());
 
     // With no ad to show, the charm continue comes back and the ad's does not.
+    DestroyNow(Ref<Component>(AdmobManager::instance));
     window.ButtonAdContinueOnClick();
     EXPECT_EQ(log.CountOf("No ADMOB Instance found."), 1);
     EXPECT_TRUE(Enabled(window.buttonContinue));

@@ -201,7 +201,7 @@ TEST_F(InventoryInitializerTest, AVendorTakesItsTypedItemsAndThenDrawsUntilItsBa
         <Object name="Vendor"><CharacterComponent/><Backpack/><EquipmentManager/>
           <InventoryInitializer backPackPresetId="Merchant_mundane" backpackItems="R_Iron_Ingot, T_Koban, X_Incense_Sticks, R_Copper_Ore"/>
         </Object>)");
-    // Its preset gives ten: four fixed ones, then six draws. Eight fit beside the typed four.
+    // Its preset gives eleven: five fixed ones, then six draws. Eight fit beside the typed four.
     const auto& vendor = ComponentAt<InventoryInitializer>("Vendor");
     ASSERT_EQ(vendor.backpackItems.size(), 12u);
     EXPECT_THAT(std::vector(vendor.backpackItems.begin(), vendor.backpackItems.begin() + 8),

@@ -139,16 +139,28 @@ TEST_F(ItemsManagerTest, AnIconIsFoundUnderTheTypeAndElseUnderTheSubtype) {
 }
 
 TEST_F(ItemsManagerTest, TheContentCheckFindsFaultsOfTheCatalogue) {
-    world.AddFile(
-        "resources/xml/Items.xml",
-        fmt::format("<Items>{}{}{}</Items>", Row("A", "<SpriteIconName>katana</SpriteIconName><Type>Weapon</Type>"),
-                    Row("A"), "<Item><Id>B</Id><Quantity>0</Quantity><Subtype>Spoon</Subtype></Item>"));
+    world.AddFile("resources/xml/Items.xml",
+                  fmt::format("<Items>\n{}\n\n{}\n{}\n</Items>",
+                              Row("A", "<SpriteIconName>katana</SpriteIconName><Type>Weapon</Type>"), Row("A"),
+                              "<Item><Id>B</Id><Quantity>0</Quantity><Subtype>Spoon</Subtype></Item>"));
     try {
         CheckItemCatalogue();
         ADD_FAILURE() << "no faults";
     } catch (const ContentError& error) {
+        // Each at the line of its row.
         const std::string faults = error.what();
-        EXPECT_THAT(faults, testing::HasSubstr("the item id A is there twice"));
-        EXPECT_THAT(faults, testing::HasSubstr("B: "));
+        EXPECT_THAT(faults, testing::HasSubstr("Items.xml:4: the item id A is there twice"));
+        EXPECT_THAT(faults, testing::HasSubstr("Items.xml:5: B: "));
+    }
+}
+
+TEST_F(ItemsManagerTest, AColumnGivenTwiceIsToldAtItsOwnLine) {
+    world.AddFile("resources/xml/Items.xml",
+                  fmt::format("<Items>\n{}\n<Item>\n<Id>C</Id>\n<Id>D</Id>\n</Item>\n</Items>", Row("A")));
+    try {
+        CheckItemCatalogue();
+        ADD_FAILURE() << "no faults";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Items.xml:5: the column Id is there twice"));
     }
 }

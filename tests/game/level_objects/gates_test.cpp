@@ -102,20 +102,58 @@ TEST_F(GatesTest, AGenericGateOpensForAnyoneWhoWalksAndLeavesPathsAlone) {
 }
 
 TEST_F(GatesTest, AWingWithoutItsClipSaysSoAndTheOtherStillSwings) {
-    Load(R"(<Object name="Gate"><BoxCollider size="4 3 2" isTrigger="true"/>
-          <GateComponent rightGate="./Right" leftGate="./Left" leftGameAnimationName="Swing"
-                         rightGateAnimationName="Missing"/>
-          <Object name="Left"><ClipPlayer clips="gates"/></Object><Object name="Right"/></Object>)");
-    auto& gate = ComponentAt<GateComponent>("Gate");
-    gate.Open();
-    EXPECT_EQ(log.TakeErrors("[GateComponent] rightGateAnimation or rightGateAnimationName is null!"), 1);
-    EXPECT_TRUE(gate.isOpen());
-    world.RunFor(1.5s);
-    EXPECT_NEAR(WingYaw("Gate", "Left"), 90, 0.1f);
-    gate.Open();  // open already: nothing to say
-    gate.Close();
-    EXPECT_EQ(log.TakeErrors("[GateComponent] rightGateAnimation or rightGateAnimationName is null!"), 1);
-    EXPECT_FALSE(gate.isOpen());
+    struct Case {
+        std::string_view component;
+        std::string_view wings;  // one wing lacks its clip or its clip player
+        std::string_view moving;
+        std::string_view error;
+    };
+    const std::vector<Case> cases{
+        {"GateComponent", R"(leftGate="./Left" rightGateAnimationName="Missing" leftGameAnimationName="Swing")", "Left",
+         "[GateComponent] rightGateAnimation or rightGateAnimationName is null!"},
+        {"GateComponent", R"(rightGateAnimationName="Swing" leftGameAnimationName="Swing" leftGate="./Bare")", "Right",
+         "[GateComponent] leftGateAnimation or leftGameAnimationName is null!"},
+        {"GateComponentGeneric", R"(leftGate="./Left" leftGameAnimationName="Swing" closeAutomatically="true")", "Left",
+         "[GateComponentGeneric] rightGateAnimation or rightGateAnimationName is null!"},
+        {"GateComponentGeneric", R"(leftGate="./Left" rightGateAnimationName="Swing" closeAutomatically="true")",
+         "Right", "[GateComponentGeneric] leftGateAnimation or leftGameAnimationName is null!"},
+    };
+    std::string gates;
+    for (int index = 0; index < Count(cases); ++index) {
+        gates += fmt::format(R"(<Object name="Gate{0}" position="{1} 0 0"><BoxCollider size="4 3 2" isTrigger="true"/>
+              <{2} rightGate="./Right" {3}/>
+              <Object name="Left"><ClipPlayer clips="gates"/></Object>
+              <Object name="Right"><ClipPlayer clips="gates"/></Object><Object name="Bare"/></Object>)",
+                             index, 10 * index, cases[index].component, cases[index].wings);
+    }
+    Load(gates);
+    for (int index = 0; index < Count(cases); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(c.error);
+        const std::string name = fmt::format("Gate{}", index);
+        const bool isGeneric = c.component == "GateComponentGeneric";
+        const auto swing = [&](bool opening) {
+            if (isGeneric) {
+                opening ? ComponentAt<GateComponentGeneric>(name).open()
+                        : ComponentAt<GateComponentGeneric>(name).close();
+            } else {
+                opening ? ComponentAt<GateComponent>(name).Open() : ComponentAt<GateComponent>(name).Close();
+            }
+        };
+        const auto isOpen = [&] {
+            return isGeneric ? ComponentAt<GateComponentGeneric>(name).isOpen()
+                             : ComponentAt<GateComponent>(name).isOpen();
+        };
+        swing(true);
+        EXPECT_EQ(log.TakeErrors(c.error), 1);
+        EXPECT_TRUE(isOpen());
+        world.RunFor(1.5s);
+        EXPECT_NEAR(WingYaw(name, c.moving), 90, 0.1f);
+        swing(true);  // open already: nothing to say
+        swing(false);
+        EXPECT_EQ(log.TakeErrors(c.error), 1);
+        EXPECT_FALSE(isOpen());
+    }
 }
 
 constexpr std::string_view PLATES = R"(

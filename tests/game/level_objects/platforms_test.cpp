@@ -1,3 +1,5 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_features.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
@@ -9,6 +11,7 @@
 #include "game/input_camera/hero_field.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
+#include "game/level_objects/hazards/great_fall_verifyer_component.h"
 #include "game/level_objects/platforms/breakable_platforms.h"
 #include "game/level_objects/platforms/moving_platforms.h"
 #include "support/world_test.h"
@@ -248,6 +251,143 @@ TEST_F(PlatformBlowsTest, WornOutWhileFallingItStillWaitsItsDelay) {
     EXPECT_TRUE(left->isKinematic);
     world.RunFor(0.6s);
     EXPECT_FALSE(left->isKinematic);
+}
+
+/// Ground either side of a gap 10 m wide along z, a ferry that rests a second at each of its stops beside them, and
+/// the link over the gap that it carries. It starts at the far stop.
+constexpr std::string_view FERRY = R"(
+    <Object name="Navigation"><NavSurface walkableLayers="Ground"/></Object>
+    <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
+    <Object name="Near" layer="Ground" tag="Ground" position="0 -0.5 -6"><BoxCollider size="10 1 8"/></Object>
+    <Object name="Far" layer="Ground" tag="Ground" position="0 -0.5 12"><BoxCollider size="10 1 8"/></Object>
+    <Object name="StopNear" position="0 0 -0.4"/><Object name="StopFar" position="0 0 6.4"/>
+    <Object name="Ferry" layer="Ground" tag="Ground" position="0 0 6.4">
+      <RigidBody isKinematic="true" useGravity="false"/><BoxCollider size="3 0.3 3" center="0 -0.15 0"/>
+      <PlataformComponent targetPositions="/StopNear, /StopFar" velocity="4" waitTime="1" currentIndex="1"/>
+    </Object>
+    <Object name="Crossing">
+      <NavLink start="./Near" end="./Far"/><PlatformCrossing platform="/Ferry" reach="3"/>
+      <Object name="Near" position="0 0 -2.8"/><Object name="Far" position="0 0 8.8"/>
+    </Object>)";
+
+TEST_F(PlatformsTest, AFerryRestsForItsWaitOnceAtEachStopItComesTo) {
+    world.LoadObjects(FERRY);
+    const Transform& ferry = ObjectAt("Ferry").GetTransform();
+    const Ref<PlataformComponent> platform = ObjectAt("Ferry").GetComponent<PlataformComponent>();
+    // It sets out at once, 1.7 s over to the near stop, and rests there a second, and no more for turning twice.
+    world.RunFor(0.1s);
+    EXPECT_LT(ferry.Position().z, 6.4f);
+    ASSERT_TRUE(world.RunUntil([&] { return ferry.Position().z == -0.4f; }, 1.8s));
+    world.RunFrames();
+    EXPECT_TRUE(platform->IsResting());
+    world.RunFor(0.9s);
+    EXPECT_EQ(ferry.Position().z, -0.4f);
+    world.RunFor(0.2s);
+    EXPECT_GT(ferry.Position().z, -0.4f);
+    EXPECT_FALSE(platform->IsResting());
+    ASSERT_TRUE(world.RunUntil([&] { return ferry.Position().z == 6.4f; }, 1.8s));
+    world.RunFor(0.9s);
+    EXPECT_EQ(ferry.Position().z, 6.4f);
+}
+
+TEST_F(PlatformsTest, ACharacterWaitsForTheFerryRidesItOverAndWalksOnFromTheFarLanding) {
+    world.LoadObjects(fmt::format("{}{}", FERRY, HeroFigure(R"(totalHealth="100" health="100")")));
+    world.RunFrames();
+    PlayerController& hero = *PlayerController::instance;
+    Transform& body = hero.GetTransform();
+    body.SetPosition({0, 0, -6});
+    const Transform& ferry = ObjectAt("Ferry").GetTransform();
+    hero.AutoMove(Vec3{0, 0, 12});
+    ASSERT_TRUE(hero.navMeshAgent->HasPath());
+
+    // At the link's end he waits while the ferry rests over there.
+    ASSERT_TRUE(world.RunUntil([&] { return hero.navMeshAgent->IsOnLink(); }, 3s));
+    world.RunFor(0.3s);
+    EXPECT_LT(Distance(body.Position(), {0, 0, -2.8f}), 0.4f);
+    EXPECT_FALSE(hero.IsRiding());
+
+    // Once it rests at his landing he steps on, and it carries him over; he never leaves its deck's height.
+    ASSERT_TRUE(world.RunUntil([&] { return hero.IsRiding(); }, 4s));
+    EXPECT_EQ(ferry.Position().z, -0.4f);
+    float lowest = body.Position().y;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            lowest = std::min(lowest, body.Position().y);
+            return ferry.Position().z > 3;
+        },
+        4s));
+    EXPECT_TRUE(hero.IsRiding());
+    EXPECT_NEAR(body.Position().z, ferry.Position().z, 0.3f);
+
+    // At the far stop he steps off on to the landing, and walks on where he was going.
+    ASSERT_TRUE(world.RunUntil([&] { return !hero.navMeshAgent->IsOnLink(); }, 6s));
+    EXPECT_FALSE(hero.IsRiding());
+    EXPECT_TRUE(world.RunUntil([&] { return Distance(body.Position(), {0, 0, 12}) < 0.3f; }, 4s));
+    EXPECT_GT(lowest, -0.05f);
+    // The ferry goes back without him.
+    world.RunFor(3s);
+    EXPECT_TRUE(IsNear(body.Position(), {0, 0, 12}, 0.3f));
+}
+
+/// Ground, the platform of two planks 3 m over it, the hero standing on the planks, a bandit beside it on the ground
+/// and a volume that kills whoever falls in, a metre down.
+class FallingRidersTest : public BreakablePlatformTest {
+protected:
+    void SetUp() override {
+        Load(fmt::format(R"(<Object name="Managers"><TimeScaleManager/><GameManager/></Object>
+            <Object name="Below" position="0 1.5 6"><BoxCollider isTrigger="true" size="6 1 4"/>{}</Object>{}{})",
+                         kills ? "<GreatFallVerifyerComponent/>" : "", HeroFigure(R"(totalHealth="100" health="100")"),
+                         BanditFigure({.position = "4 0 6"})));
+        ObjectAt("Bridge").AddComponent<NavObstacle>()->SetEnabled(false);
+        hero = PlayerController::instance;
+        hero->GetTransform().SetPosition({0.3f, 3, 6});
+        world.RunFrames();
+    }
+
+    bool kills = false;
+    Ref<PlayerController> hero;
+};
+
+TEST_F(FallingRidersTest, WhoStandsOnAPlatformFallsAsItDropsAndLandsOnTheGroundNotOnItsPieces) {
+    bridge->FallPlatform();
+    world.RunFor(0.9s);
+    EXPECT_FALSE(hero->IsFalling());
+    EXPECT_FALSE(ObjectAt("Bridge").GetComponent<NavObstacle>()->IsEnabled());
+    world.RunFor(0.2s);
+    EXPECT_TRUE(hero->IsFalling());
+    EXPECT_FALSE(ObjectAt("Bandit").GetComponent<AbstractCharacterController>()->IsFalling());
+    // Where it lay is out of the mesh.
+    EXPECT_TRUE(ObjectAt("Bridge").GetComponent<NavObstacle>()->IsEnabled());
+
+    // He drops with the planks, past them, to the ground, and is on the mesh again there.
+    ASSERT_TRUE(world.RunUntil([&] { return !hero->IsFalling(); }, 2s));
+    EXPECT_NEAR(hero->GetTransform().Position().y, 0, 0.05f);
+    EXPECT_TRUE(hero->navMeshAgent->IsActiveAndEnabled());
+    EXPECT_TRUE(hero->navMeshAgent->IsOnMesh());
+    EXPECT_FALSE(PlayerComponent::instance->IsDead());
+}
+
+class FallingToDeathTest : public FallingRidersTest {
+protected:
+    void SetUp() override {
+        kills = true;
+        FallingRidersTest::SetUp();
+    }
+};
+
+TEST_F(FallingToDeathTest, OneKilledOnTheWayDownLiesWhereHeLandsOffTheMesh) {
+    bridge->FallPlatform();
+    ASSERT_TRUE(world.RunUntil([&] { return PlayerComponent::instance->IsDead(); }, 2s));
+    EXPECT_TRUE(world.RunUntil([&] { return !hero->IsFalling(); }, 2s));
+    EXPECT_NEAR(hero->GetTransform().Position().y, 0, 0.05f);
+    world.RunFor(0.5s);
+    EXPECT_FALSE(hero->navMeshAgent->IsActiveAndEnabled());
+
+    // Revived, he walks again.
+    hero->Resurrect(false);
+    hero->navMeshAgent->Warp({0, 0, 0});
+    EXPECT_TRUE(hero->navMeshAgent->IsOnMesh());
+    EXPECT_FALSE(hero->IsFalling());
 }
 
 }  // namespace

@@ -262,6 +262,7 @@ TEST_F(ShopkeeperTest, AnUpgradeNeedsEverythingItCostsThenTakesItSavesAndStocksT
     Window().OnUpgradeYesButtonClick();
     EXPECT_EQ(VendorsManager::instance->GetVendorLevel(SmartObjects::ShopkeeperType::Smith), 1);
     EXPECT_EQ(hero->GetMon(), mon - 600);
+    EXPECT_EQ(Window().playerMon->text, "400") << "the purse shows what is left";
     EXPECT_EQ(Held("C_Rice_Bushel"), 0);
     EXPECT_EQ(Held("R_Iron_Ingot"), 0);
     EXPECT_GE(IndexIn(VendorTrader().negotiableDesk, "W_Katana_sup"), 0);  // the sword smith's goods

@@ -95,6 +95,7 @@ TEST_F(IntroDialogueTest, ATalkOfOnePhraseEndsAtTheFirstTapAndOneOfNoneAtOnce) {
 
     Load({});
     EXPECT_TRUE(talk->dialogueFinished);
+    EXPECT_FALSE(frame->IsDisplayed()) << "the frame opens and closes at once";
     world.RunFor(2.9s);
     EXPECT_FALSE(HasLeft());
     world.RunFor(0.2s);

@@ -221,6 +221,18 @@ TEST_F(TutorialManagerTest, AHandShownAgainReplaysAndAnotherTakesItsPlace) {
     EXPECT_FALSE(WindowOpen()) << "it closes once the hand has faded";
 }
 
+TEST_F(TutorialManagerTest, AHandClosedOnceItHasPlayedAndFadedLetsTheWindowClose) {
+    Load();
+    tutorials->ShowGesture(GesturesEnum::Swipe, {});
+    const Ref<TutorialGesture> swipe = Scenes::Find<TutorialGesture>(Search::IncludeInactive);
+    ASSERT_TRUE(swipe);
+    ASSERT_TRUE(world.RunUntil([&] { return !swipe->isOnScreen; }, 5s)) << "played once and faded, at rest";
+    tutorials->CloseGesture();
+    world.RunFrames();
+    EXPECT_FALSE(swipe);
+    EXPECT_FALSE(WindowOpen());
+}
+
 /// The castle as the game opens it, with its HUD and the stick's manager.
 class TutorialHudTest : public WorldTest {
 protected:

@@ -101,7 +101,7 @@ struct Slope {
 
 }  // namespace
 
-Mesh Primitives::Box(Vec3 size, Vec2 topSize, Vec2 topShift) {
+Mesh Primitives::Box(Vec3 size, Vec2 topSize, Vec2 topShift, unsigned open) {
     const std::array<Vec2, 4> signs{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
     std::array<Vec3, 4> low, high;
     for (size_t i = 0; i < 4; ++i) {
@@ -109,10 +109,14 @@ Mesh Primitives::Box(Vec3 size, Vec2 topSize, Vec2 topShift) {
         low[i] = Vec3(signs[i].x, -1, signs[i].y) * size / 2.0f;
         high[i] = {top.x, size.y / 2, top.y};
     }
+    // The sides from corner i to the next: -z, +x, +z, -x.
+    constexpr std::array<unsigned, 4> SIDES{BOX_BACK, BOX_RIGHT, BOX_FRONT, BOX_LEFT};
     Mesh mesh;
-    for (size_t i = 0; i < 4; ++i) AddFace(mesh, low[i], high[i], high[(i + 1) % 4], low[(i + 1) % 4]);
-    AddFace(mesh, high[0], high[3], high[2], high[1]);
-    AddFace(mesh, low[0], low[1], low[2], low[3]);
+    for (size_t i = 0; i < 4; ++i) {
+        if (!(open & SIDES[i])) AddFace(mesh, low[i], high[i], high[(i + 1) % 4], low[(i + 1) % 4]);
+    }
+    if (!(open & BOX_TOP)) AddFace(mesh, high[0], high[3], high[2], high[1]);
+    if (!(open & BOX_BOTTOM)) AddFace(mesh, low[0], low[1], low[2], low[3]);
     return mesh;
 }
 

@@ -7,8 +7,12 @@
 /// White faces that share no vertices, so that they come out flat once their normals are calculated.
 namespace Primitives {
 
-/// Centred. The top face may have another size than the bottom one and be shifted along x and z.
-Mesh Box(Vec3 size, Vec2 topSize, Vec2 topShift);
+/// The faces of a box, as bits of a mask.
+enum BoxFace : unsigned { BOX_LEFT = 1, BOX_RIGHT = 2, BOX_BOTTOM = 4, BOX_TOP = 8, BOX_BACK = 16, BOX_FRONT = 32 };
+
+/// Centred. The top face may have another size than the bottom one and be shifted along x and z. The faces of
+/// `open` are left out: those that another shape or the ground hides from every side.
+Mesh Box(Vec3 size, Vec2 topSize, Vec2 topShift, unsigned open = 0);
 /// Centred and facing -z, with the whole texture on it.
 Mesh Quad(Vec2 size);
 /// An outline of (radius, height) points, from the bottom up, turned about y. A full turn has a flat side towards +z.

@@ -82,7 +82,21 @@ Mesh ReadPrimitive(ShapeElement& element) {
     const auto sides = [&] { return element.Count("sides", 6, 3, MAX_SIDES); };
     if (kind == "Box") {
         const Vec3 size = element.Get("size", Vec3(1));
-        return Primitives::Box(size, element.Get("top", Vec2(size.x, size.z)), element.Get("shift", Vec2()));
+        unsigned open = 0;
+        for (const std::string& face : element.Get("open", std::vector<std::string>())) {
+            static const std::pair<std::string_view, unsigned> FACES[] = {
+                {"left", Primitives::BOX_LEFT},
+                {"right", Primitives::BOX_RIGHT},
+                {"bottom", Primitives::BOX_BOTTOM},
+                {"top", Primitives::BOX_TOP},
+                {"back", Primitives::BOX_BACK},
+                {"front", Primitives::BOX_FRONT},
+                {"ends", Primitives::BOX_LEFT | Primitives::BOX_RIGHT}};
+            const auto named = std::ranges::find(FACES, face, &std::pair<std::string_view, unsigned>::first);
+            if (named == std::end(FACES)) element.Fail(fmt::format("\"{}\" is no face of a box", face));
+            open |= named->second;
+        }
+        return Primitives::Box(size, element.Get("top", Vec2(size.x, size.z)), element.Get("shift", Vec2()), open);
     }
     if (kind == "Quad") return Primitives::Quad(element.Get("size", Vec2(1)));
     if (kind == "Cylinder" || kind == "Cone") return ReadCylinder(element, kind == "Cone");

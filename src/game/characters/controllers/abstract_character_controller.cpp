@@ -107,6 +107,10 @@ void AbstractCharacterController::OnDestroy() {
 }
 
 void AbstractCharacterController::Reset() {
+    falling = false;
+    StepOffThePlatform();
+    ride = Ride::None;
+    standsOnTheRide = false;
     if (navMeshAgent) {
         navMeshAgent->SetEnabled(true);
         StopMovement();
@@ -154,6 +158,7 @@ void AbstractCharacterController::onFixedUpdate() {
         Log::Info("Button A pressed");
     }
     RefreshStates();
+    if (falling) UpdateFall();
     if (onAutoMove) UpdateAutoMove();
     UpdateLocomotion();
     if (myRenderer) isVisible = myRenderer->IsVisible();

@@ -13,6 +13,8 @@ class LineRenderer;
 class LongRangeWeapon;
 class NavAgent;
 class NavLink;
+class PlataformComponent;
+class PlatformCrossing;
 class PlayerComponent;
 class Renderer;
 class Texture;
@@ -28,7 +30,7 @@ class SpecialAttackController;
 ///
 /// It has no state machine of its own. It writes the animator's parameters, notes the animator's states once per
 /// physics step, and turns the clips' events back into decisions. The bodies are in abstract_character_controller.cpp,
-/// _movement.cpp, _combat.cpp, _events.cpp, _ranged.cpp and _wielding.cpp.
+/// _movement.cpp, _footing.cpp, _combat.cpp, _events.cpp, _ranged.cpp and _wielding.cpp.
 class AbstractCharacterController : public CoreBehaviour {
 public:
     enum class EquippingWeaponState { NONE, DRAWING, SHEATHING };
@@ -67,6 +69,8 @@ public:
     static constexpr float JUMP_FALL_SHORT_SQR_DISTANCE = 0.5625f;
     static constexpr float JUMP_MAGNITUDE = 1.2f;
     static constexpr float JUMP_DISTANCE_DIVIDER = 6;  // units per second along a link
+    static constexpr float FALL_GRAVITY = 9.81f;       // units per second squared
+    static constexpr float LONGEST_FALL = 8;           // seconds, after which it is taken to have left the world
 
     static void Describe(Type<AbstractCharacterController>& type);
 
@@ -143,6 +147,12 @@ public:
     Vec3 GetCurrentIntendedMoveDirection() const { return movementDirection; }
     /// The source itself, and false, when there is no mesh within 7.5.
     static bool GetClosestPositionOnNavMesh(Vec3 sourcePosition, Vec3& closestPosition);
+    /// The ground has gone from under it: it leaves the mesh and drops until it lands on something solid that does
+    /// not fall itself, and there goes back on the mesh if it still lives.
+    void Fall();
+    bool IsFalling() const { return falling; }
+    /// On a platform that ferries it over a gap, from stepping on until stepping off.
+    bool IsRiding() const { return ride == Ride::Riding; }
 
     // Rotation.
     /// One frame's share of the turn.
@@ -301,6 +311,13 @@ private:
     void UpdateAutoMove();
     void UpdateJump();
     void FlyAlong(const LinkCrossing& crossing);
+    /// One step over a link that a platform ferries: waiting for it, stepping on, riding, stepping off. False once
+    /// it stands at the link's end.
+    bool RideAcross(const PlatformCrossing& ferry, const LinkCrossing& crossing);
+    void StepOffThePlatform();
+    void UpdateFall();
+    /// Where it lands within that drop below its feet, on the ground or something at rest on it.
+    std::optional<CastHit> GroundWithin(float drop) const;
     void UpdateLocomotion();
     void UpdateLookAt();
     Vec3 LevelDirectionTo(const SceneObject& target) const;
@@ -354,6 +371,13 @@ private:
     Ref<NavLink> currentOffMeshLink;
     float currentJumpAndDropTime = 0;  // seconds
     Vec3 jumpOrDropVelocity;
+    enum class Ride { None, Waiting, Riding, SteppingOff };
+    Ride ride = Ride::None;            // over a link that a platform ferries
+    Ref<PlataformComponent> ridingOn;  // while it rides
+    bool standsOnTheRide = false;      // waiting for the platform, or standing on it
+    bool falling = false;
+    float fallSpeed = 0;  // units per second, downwards
+    float fallTime = 0;   // seconds
 
     Ref<LineRenderer> longRangeAimForwardLineRender;
     Ref<LineRenderer> longRangeInputLineRender;

@@ -8,6 +8,7 @@
 #include "game/core/custom_update_component.h"
 #include "game/core/game_manager.h"
 #include "game/core/utils/transform_utils.h"
+#include "game/level_objects/platforms/moving_platforms.h"
 
 namespace {
 
@@ -150,16 +151,23 @@ void AbstractCharacterController::UpdateJump() {
     if (const std::optional<LinkCrossing> crossing = navMeshAgent->CurrentLink()) {
         navMeshAgent->drivesPosition = false;
         navMeshAgent->drivesUpAxis = false;
-        if (crossing->link != currentOffMeshLink) {
-            currentOffMeshLink = crossing->link;
-            animator->SetTrigger(AnimHashes::Jump);
-            animator->SetBool(AnimHashes::Grounded, false);
-        }
-        if (SqrDistance(GetTransform().Position(), crossing->end) > JUMP_STOP_SQR_DISTANCE) {
-            FlyAlong(*crossing);
-            return;
+        const Ref<PlatformCrossing> ferry =
+            crossing->link ? crossing->link->GetComponent<PlatformCrossing>() : Ref<PlatformCrossing>();
+        if (ferry) {
+            if (RideAcross(*ferry, *crossing)) return;
+        } else {
+            if (crossing->link != currentOffMeshLink) {
+                currentOffMeshLink = crossing->link;
+                animator->SetTrigger(AnimHashes::Jump);
+                animator->SetBool(AnimHashes::Grounded, false);
+            }
+            if (SqrDistance(GetTransform().Position(), crossing->end) > JUMP_STOP_SQR_DISTANCE) {
+                FlyAlong(*crossing);
+                return;
+            }
         }
         navMeshAgent->CompleteLink();
+        standsOnTheRide = false;
         currentOffMeshLink = {};
         currentJumpAndDropTime = 0;
     }
@@ -193,7 +201,8 @@ void AbstractCharacterController::UpdateLocomotion() {
     const bool inCombat = characterComponent && characterComponent->InCombatMode();
     const float threshold = inCombat ? combatMoveSpeed * 0.125f : normalMoveSpeed / 6;
     const bool agentActive = navMeshAgent && navMeshAgent->IsActiveAndEnabled();
-    animator->SetBool(AnimHashes::Walking, agentActive && navMeshAgent->RemainingDistance() > threshold);
+    animator->SetBool(AnimHashes::Walking,
+                      agentActive && !standsOnTheRide && navMeshAgent->RemainingDistance() > threshold);
 
     Vec2 target;
     if (navMeshAgent && SqrLength(navMeshAgent->Velocity()) > threshold * threshold) {

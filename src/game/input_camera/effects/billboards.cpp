@@ -2,12 +2,20 @@
 
 #include "engine/render/camera.h"
 
+namespace {
+
+/// Gives each particle a stream of its own, so that no two are rolled alike.
+struct RollSeeds : RandomStream {};
+
+}  // namespace
+
 void BillboardParticle::Describe(Type<BillboardParticle>& type) {
     type.Field("randomRotationOn", &BillboardParticle::randomRotationOn);
     type.Field("randomAngle", &BillboardParticle::randomAngle);
 }
 
 void BillboardParticle::OnCreate() {
+    random = RandomStream(Service<RollSeeds>().NextBits());
     if (randomRotationOn) randomAngle = random.Range(0.0f, 360.0f);
 }
 

@@ -9,6 +9,11 @@ bool IsDusk(int hour) {
     return hour >= 16 && hour <= 19;
 }
 
+// The dawn's swing starts from the same angle as the dusk's, so that the sun comes up from under the far horizon and
+// stands overhead at eight, where it stays through the day; from 270 it would sink at dawn and shine up from under the
+// ground until the dusk.
+constexpr int DAWN_BASE_ANGLE = 90;
+
 bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -47,7 +52,7 @@ void DayController::setHour(int newHour, int newMinutes) {
     if (IsDusk(hour)) {
         PitchLight(90);
     } else if (hour >= 5 && hour <= 8) {
-        PitchLight(270);
+        PitchLight(DAWN_BASE_ANGLE);
     } else {
         SetLightPitch(90);
     }
@@ -118,7 +123,7 @@ void DayController::UpdateLight() {
     if (IsDusk(hour)) {
         PitchLight(90);
     } else if (hour >= 4 && hour <= 7) {
-        PitchLight(270);
+        PitchLight(DAWN_BASE_ANGLE);
     }
 
     if (amount >= FADE_MINUTES) {

@@ -8,6 +8,8 @@ class Sun;
 
 /// Keeps an in-game clock and calendar on the scene's sun. Through dawn and dusk it swings the sun's pitch and
 /// cross-fades the ambient light between the day, afternoon and night colours, each fade over 120 in-game minutes.
+/// The sun rises out of the -z horizon from five to eight, stands overhead through the day, and sets towards +z
+/// from four in the afternoon.
 class DayController : public Component {
 public:
     static constexpr int MONTHS = 12;

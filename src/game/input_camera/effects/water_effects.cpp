@@ -3,6 +3,13 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render_system.h"
 
+namespace {
+
+/// Gives each wader a stream of its own, so that two in the same water do not splash alike.
+struct SplashSeeds : RandomStream {};
+
+}  // namespace
+
 void WaterSplash::Describe(Type<WaterSplash>& type) {
     type.Field("SplashParticle", &WaterSplash::SplashParticle).Required();
     type.Field("mask", &WaterSplash::mask);
@@ -15,6 +22,7 @@ void WaterSplash::Describe(Type<WaterSplash>& type) {
 }
 
 void WaterSplash::OnStart() {
+    random = RandomStream(Service<SplashSeeds>().NextBits());
     CallEvery(0, RateStop, {this, &WaterSplash::SplashWhileStanding});
     CallEvery(0, RateWalking, {this, &WaterSplash::SplashWhileWalking});
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/characters/player_component.h"
 #include "game/core/tags.h"
+#include "game/services/analytics/analytics_manager.h"
 
 void AreaInLevel::Describe(Type<AreaInLevel>& /*type*/) {}
 
@@ -15,6 +16,5 @@ void AreaInLevel::OnTriggerEnter(Collider& other) {
     const Ref<PlayerComponent> player = PlayerComponent::instance;
     if (!player) return;
     player->areaInTheLevel = id;
-    // TODO(services): `AnalyticsManager::PlayerReachedAreaInLevel(id)` builds the area's record when the manager is
-    // there.
+    if (AnalyticsManager::instance) AnalyticsManager::instance->PlayerReachedAreaInLevel(id);
 }

@@ -19,11 +19,21 @@ Ref<ClipPlayer> ClipPlayerOf(const Ref<SceneObject>& wing) {
     return wing ? wing->GetComponent<ClipPlayer>() : Ref<ClipPlayer>();
 }
 
+/// What a gate says of a wing that has no clip player or no clip to play.
+struct WingErrors {
+    std::string_view right;
+    std::string_view left;
+};
+
+constexpr WingErrors GATE_ERRORS{"[GateComponent] rightGateAnimation or rightGateAnimationName is null!",
+                                 "[GateComponent] leftGateAnimation or leftGameAnimationName is null!"};
+constexpr WingErrors GENERIC_GATE_ERRORS{"[GateComponentGeneric] rightGateAnimation or rightGateAnimationName is null!",
+                                         "[GateComponentGeneric] leftGateAnimation or leftGameAnimationName is null!"};
+
 /// Opening plays the clip on from where it stands; shutting plays it backwards from its end.
-void Swing(const Ref<ClipPlayer>& player, const std::string& clip, bool opening, std::string_view gateClass,
-           std::string_view side, std::string_view clipField) {
+void Swing(const Ref<ClipPlayer>& player, const std::string& clip, bool opening, std::string_view error) {
     if (!player || clip.empty() || !player->HasClip(clip)) {
-        Log::Error("[{}] {}GateAnimation or {} is null!", gateClass, side, clipField);
+        Log::Error("{}", error);
         return;
     }
     ClipPlayer::State& state = player->StateOf(clip);
@@ -34,10 +44,9 @@ void Swing(const Ref<ClipPlayer>& player, const std::string& clip, bool opening,
 
 /// Each wing on its own: one that cannot move leaves the other to.
 template <class Gate>
-void SwingWings(const Gate& gate, bool opening) {
-    const std::string_view name = TypeName<Gate>();
-    Swing(gate.rightGateAnimation, gate.rightGateAnimationName, opening, name, "right", "rightGateAnimationName");
-    Swing(gate.leftGateAnimation, gate.leftGameAnimationName, opening, name, "left", "leftGameAnimationName");
+void SwingWings(const Gate& gate, bool opening, const WingErrors& errors) {
+    Swing(gate.rightGateAnimation, gate.rightGateAnimationName, opening, errors.right);
+    Swing(gate.leftGateAnimation, gate.leftGameAnimationName, opening, errors.left);
 }
 
 }  // namespace
@@ -73,14 +82,14 @@ void GateComponent::OnTriggerExit(Collider& other) {
 
 void GateComponent::Open() {
     if (opened) return;
-    SwingWings(*this, true);
+    SwingWings(*this, true, GATE_ERRORS);
     if (navMeshObstacle) navMeshObstacle->SetEnabled(false);
     opened = true;
 }
 
 void GateComponent::Close() {
     if (!opened) return;
-    SwingWings(*this, false);
+    SwingWings(*this, false, GATE_ERRORS);
     if (navMeshObstacle) navMeshObstacle->SetEnabled(true);
     opened = false;
 }
@@ -112,12 +121,12 @@ void GateComponentGeneric::OnTriggerExit(Collider& other) {
 
 void GateComponentGeneric::open() {
     if (opened) return;
-    SwingWings(*this, true);
+    SwingWings(*this, true, GENERIC_GATE_ERRORS);
     opened = true;
 }
 
 void GateComponentGeneric::close() {
     if (!opened || !closeAutomatically) return;
-    SwingWings(*this, false);
+    SwingWings(*this, false, GENERIC_GATE_ERRORS);
     opened = false;
 }

@@ -1,5 +1,6 @@
 #include "game/level_objects/platforms/breakable_platforms.h"
 
+#include "engine/navigation/nav_features.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "game/characters/character_component.h"
@@ -109,6 +110,7 @@ Routine PlatformFallComponent::yieldForFall() {
     }
     co_await Seconds(resistance);
 
+    DropWhoStandsOnIt();
     Ref<RigidBody> first;
     for (const Ref<RigidBody>& piece : childrenRigidbody) {
         if (!piece) continue;
@@ -123,6 +125,28 @@ Routine PlatformFallComponent::yieldForFall() {
         if (!first) first = piece;
     }
     if (first) first->AddExplosionForce(EXPLOSION_FORCE, first->GetTransform().Position(), EXPLOSION_RADIUS);
+}
+
+void PlatformFallComponent::DropWhoStandsOnIt() {
+    // The pieces' tops, as they lie before they drop.
+    std::vector<Bounds> tops;
+    for (const Ref<RigidBody>& piece : childrenRigidbody) {
+        if (!piece) continue;
+        for (const Ref<BoxCollider>& box : piece->GetObject().GetComponents<BoxCollider>()) {
+            if (!box->isTrigger) tops.push_back(box->WorldBounds());
+        }
+    }
+    const auto standsOn = [](const Bounds& top, Vec3 feet) {
+        return feet.x >= top.min.x - STANDING_MARGIN && feet.x <= top.max.x + STANDING_MARGIN &&
+               feet.z >= top.min.z - STANDING_MARGIN && feet.z <= top.max.z + STANDING_MARGIN &&
+               std::abs(feet.y - top.max.y) <= STANDING_MARGIN;
+    };
+    for (const Ref<AbstractCharacterController>& character : Scenes::FindAll<AbstractCharacterController>()) {
+        const Vec3 feet = character->GetTransform().Position();
+        if (std::ranges::any_of(tops, [&](const Bounds& top) { return standsOn(top, feet); })) character->Fall();
+    }
+    // Where it lay there is no way any more, but perhaps a leap over the gap.
+    for (const Ref<NavFeature>& change : GetObject().GetComponents<NavFeature>()) change->SetEnabled(true);
 }
 
 void PlatformFallDisableComponent::OnStart() {

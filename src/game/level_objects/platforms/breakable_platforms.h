@@ -25,10 +25,13 @@ private:
 
 /// A platform that gives way. Blows of a weapon in an attack wear it down and shake it; when its health is gone, or
 /// when it is told to fall, its pieces come loose after `resistance` seconds and drop, and once they lie still they
-/// fade away. Worn out while already falling, it keeps its delay; otherwise it drops at once.
+/// fade away. Worn out while already falling, it keeps its delay; otherwise it drops at once. Whoever stands on it
+/// then falls too, and the navigation features on its object, switched off until then, come on: an obstacle takes its
+/// place out of the mesh, and a link may leap the gap.
 class PlatformFallComponent : public AbstractHazard {
 public:
     static constexpr float DAMAGE_SHAKE_TIME = 0.5f;  // seconds
+    static constexpr float STANDING_MARGIN = 0.3f;    // units round a piece's top where feet stand on it
     static constexpr float EXPLOSION_FORCE = 100;
     static constexpr float EXPLOSION_RADIUS = 5;
 
@@ -53,6 +56,7 @@ private:
     void StopShaking();
     Routine yieldForFall();
     Routine damageVibrate();
+    void DropWhoStandsOnIt();
 };
 
 /// Given to each piece of a platform that has dropped: once the piece has come to rest it fades it away.

@@ -8,6 +8,15 @@ void PlataformComponent::Describe(Type<PlataformComponent>& type) {
     type.Field("velocity", &PlataformComponent::velocity);
     type.Field("currentIndex", &PlataformComponent::currentIndex);
     type.Field("goToFoward", &PlataformComponent::goToFoward);
+    type.Field("waitTime", &PlataformComponent::waitTime);
+}
+
+void PlataformComponent::Carry(Ref<Transform> rider) {
+    if (rider && std::ranges::find(riders, rider) == riders.end()) riders.push_back(rider);
+}
+
+void PlataformComponent::Release(const Transform& rider) {
+    std::erase_if(riders, [&](const Ref<Transform>& each) { return !each || &*each == &rider; });
 }
 
 void PlataformComponent::OnCreate() {
@@ -16,14 +25,34 @@ void PlataformComponent::OnCreate() {
 
 void PlataformComponent::OnFrame() {
     if (targetPositions.empty()) return;
+    if (restsFor > 0) {
+        restsFor -= Time::Delta();
+        return;
+    }
     const Vec3 position = GetTransform().Position();
-    if (TurnAtWaypoint(position)) return;
+    if (TurnAtWaypoint(position)) {
+        // Once for each arrival, though it turns again at the end of a there-and-back.
+        if (std::exchange(hasMoved, false)) restsFor = waitTime;
+        return;
+    }
+    hasMoved = true;
     const Vec3 next = MoveTowards(position, targetPositions.at(currentIndex)->Position(), velocity * Time::Delta());
     if (rigid) {
         rigid->MoveTo(next);
     } else {
         GetTransform().SetPosition(next);
     }
+    std::erase_if(riders, [](const Ref<Transform>& rider) { return !rider; });
+    for (const Ref<Transform>& rider : riders) rider->Translate(next - position);
+}
+
+void PlatformCrossing::Describe(Type<PlatformCrossing>& type) {
+    type.Field("platform", &PlatformCrossing::platform).Required();
+    type.Field("reach", &PlatformCrossing::reach);
+}
+
+bool PlatformCrossing::IsAt(Vec3 end) const {
+    return platform && Length(Flat(platform->GetTransform().Position() - end)) <= reach;
 }
 
 bool PlataformComponent::TurnAtWaypoint(Vec3 position) {

@@ -372,6 +372,8 @@ void Shopkeeper::OnUpgradeYesButtonClick() {
         ShowUpgradeTab();
     }
     RefreshNegotiableDesks();
+    // The tab of the next level stays, and no change of tab would show what the upgrade left in the purse.
+    RefreshMoneyLine();
     if (NotifyManager::instance) {
         NotifyManager::instance->ShowCenterNotification("Thank you! Now check out my new items for sale!");
     }

@@ -83,6 +83,9 @@ public:
 
     static void Describe(Type<ShowNotificationGameAction>& type);
 
+    /// The picture's name, not the picture.
+    const std::string& CustomNotificationResouceImage() const { return customNotificationResourceName; }
+
     NotificationType type = NotificationType::SimplePush;
     std::string text;
     bool haveTitle = false;

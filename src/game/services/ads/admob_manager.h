@@ -87,6 +87,7 @@ private:
     bool hasNoAds = false;
     std::unique_ptr<BannerAd> bannerView;
     std::unique_ptr<InterstitialAd> interstitial;
+    std::unique_ptr<InterstitialAd> shownInterstitial;  // kept until the next show, so that it closes in its own time
     std::unique_ptr<RewardedAd> rewarded;
 };
 

@@ -32,6 +32,8 @@ public:
     static constexpr std::string_view DEATHTYPE_BOSSFIGHT = "BossFight";
     static constexpr std::string_view PF_KEY_FIRST_RUN = "DDSDK_FIRST_RUN";
 
+    static void Describe(Type<AnalyticsManager>& type);
+
     /// Logs one numbered step of the road from launch to play, also with no manager in the scene; with the gate on,
     /// the manager builds its set as well.
     static void TrackInitialCodeFlow(int id, std::string_view msg);
@@ -76,6 +78,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override;
 
     void OnSceneLoaded(const std::string& sceneName);
     void OnWillSaveStateData(PersistenceStateData& data) const;

@@ -4,6 +4,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/tweens.h"
 #include "game/input_camera/input/input_manager.h"
+#include "game/services/ads/admob_manager.h"
 
 void UICinematicBarComponent::Describe(Type<UICinematicBarComponent>& type) {
     type.Field("topCinematicBar", &UICinematicBarComponent::topCinematicBar).Required();
@@ -61,7 +62,7 @@ void UIInputUpdate::Describe(Type<UIInputUpdate>& type) {
 }
 
 void UIInputUpdate::SwitchInput(bool newState) {
-    // TODO(services): hide the advertising banner while the chooser is in use.
+    if (AdmobManager::instance) AdmobManager::instance->HideBanner();
     tempState = newState;
     stickLabel->color = newState ? enabledColor : Color::WHITE;
     touchlabel->color = newState ? Color::WHITE : enabledColor;
@@ -74,7 +75,7 @@ void UIInputUpdate::End() {
             InputManager::instance->SwitchVirtualJoystick(tempState);
         InputManager::instance->TurnVirtualJoysticksVisible(tempState, true);
     }
-    // TODO(services): show the advertising banner again.
+    if (AdmobManager::instance) AdmobManager::instance->ShowBanner();
 }
 
 void UIIntensityBars::Describe(Type<UIIntensityBars>& type) {

@@ -63,7 +63,7 @@ void TalkFrameComponent::show() {
     tweenLeftSpeaker->SetEnabled(true);
     tweenRightSpeaker->SetEnabled(true);
     tweenFrame->PlayForward();
-    SetSticksVisible(false);
+    HideSticks();
 }
 
 void TalkFrameComponent::hide() {
@@ -71,13 +71,13 @@ void TalkFrameComponent::hide() {
     tweenFrame->PlayReverse();
     tweenLeftSpeaker->PlayReverse();
     tweenRightSpeaker->PlayReverse();
-    SetSticksVisible(true);
+    ShowSticks();
 }
 
 void TalkFrameComponent::setSpeaks(std::string_view text, bool id) {
     if (!displayed) {
         displayed = true;
-        SetSticksVisible(false);
+        HideSticks();
     }
     label->text = text;
     tweenFrame->PlayForward();
@@ -85,9 +85,15 @@ void TalkFrameComponent::setSpeaks(std::string_view text, bool id) {
     tweenRightSpeaker->Play(!id);
 }
 
-void TalkFrameComponent::SetSticksVisible(bool visible) const {
+void TalkFrameComponent::HideSticks() {
     const Ref<InputManager> input = InputManager::instance;
-    if (hasActionButtonsAnd3DCamera && input && input->VirtualJoysticksVisibility()) {
-        input->TurnVirtualJoysticksVisible(visible, true);
-    }
+    if (!hasActionButtonsAnd3DCamera || !input || !input->VirtualJoysticksVisibility()) return;
+    input->TurnVirtualJoysticksVisible(false, true);
+    hidSticks = true;
+}
+
+void TalkFrameComponent::ShowSticks() {
+    const Ref<InputManager> input = InputManager::instance;
+    if (!std::exchange(hidSticks, false) || !input) return;
+    input->TurnVirtualJoysticksVisible(true, true);
 }

@@ -38,8 +38,12 @@ private:
     /// The test keys.
     void OnFrame() override;
 
-    /// Hides or shows the sticks when the player uses them and the frame is set to.
-    void SetSticksVisible(bool visible) const;
+    /// Hides the sticks when the player uses them and the frame is set to.
+    void HideSticks();
+    /// Brings back the sticks that the frame hid. Hiding them cleared the visibility that the test above reads, so
+    /// the frame goes by what it did itself.
+    void ShowSticks();
 
     bool displayed = false;
+    bool hidSticks = false;
 };

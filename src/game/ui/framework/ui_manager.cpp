@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/tweens.h"
+#include "game/services/ads/admob_manager.h"
 
 namespace Ui {
 
@@ -83,7 +84,13 @@ Ref<UIBaseWindow> UIManager::CreateFromTemplate(UIEnumIdentifier id, const Scene
 }
 
 Ref<UIBaseWindow> UIManager::ShowWindow(UIEnumIdentifier id) {
-    // TODO(services): if there is an ad manager, the HUD window shows its banner and any other id hides it.
+    if (const Ref<AdmobManager> ads = AdmobManager::instance) {
+        if (id == UIEnumIdentifier::UIHudWindow) {
+            ads->ShowBanner();
+        } else {
+            ads->HideBanner();
+        }
+    }
     Ref<UIBaseWindow> window;
     if (const Ref<UIBaseWindow>* registered = windows.Find(id)) {
         window = *registered;
@@ -106,7 +113,7 @@ void UIManager::CloseWindow(UIEnumIdentifier id) {
             "[UIManager] The game is trying to close a window that is not set in the UIManager. The id is {}",
             EnumName(id));
     }
-    // TODO(services): if there is an ad manager, closing any window but the HUD shows its banner.
+    if (AdmobManager::instance && id != UIEnumIdentifier::UIHudWindow) AdmobManager::instance->ShowBanner();
     (*window)->Close();
 }
 

@@ -112,7 +112,11 @@ void ItemStatPanel::Fill(const Item* item, const ItemStatStyle& style) const {
         return;
     }
     using Kind = ItemStatFigures::Kind;
-    const ItemStatFigures figures = ItemStatFigures::Of(*item, style.protectionFactor);
+    ItemStatFigures figures = ItemStatFigures::Of(*item, style.protectionFactor);
+    // The description window tells the other effect of a helm or an armour on its effect line, not twice.
+    if (style.descriptionWindow && IsArmorType(item->itemData->type) && figures.kind == Kind::General) {
+        figures.kind = Kind::None;
+    }
     SetShown(weaponContainer, figures.kind == Kind::Weapon);
     SetShown(helmAndArmorContainer, figures.kind == Kind::Armor);
     SetShown(generalContainer, figures.kind == Kind::General);

@@ -47,8 +47,9 @@ struct ItemStatFigures {
 struct ItemStatStyle {
     float protectionFactor = 100;    // 10 on a store product's tile
     bool protectionPercent = false;  // "25%" rather than "25"
-    /// The description window's way: the durability rounded up, the effect line "Effect: ..." of weapons and armour,
-    /// and the intensity bars. Otherwise the durability stands as it is. Either way an item that does not wear shows
+    /// The description window's way: the durability rounded up, the effect line "Effect: ..." of weapons and armour
+    /// (which alone tells a helm's or an armour's other effect), and the intensity bars. Otherwise the durability
+    /// stands as it is. Either way an item that does not wear shows
     /// "-" there.
     bool descriptionWindow = false;
 };

@@ -7,6 +7,7 @@
 #include "game/core/world_map_manager.h"
 #include "game/input_camera/effects/character_fake_controller.h"
 #include "game/input_camera/input/input_manager.h"
+#include "game/services/ads/admob_manager.h"
 #include "game/ui/framework/ui_switches.h"
 
 namespace Ui {
@@ -42,7 +43,7 @@ void UIDefeatedWindow::Initialize() {
 }
 
 void UIDefeatedWindow::Show() {
-    // TODO(services): with an ad manager, AdmobManager::RequestRewarded().
+    if (AdmobManager::instance) AdmobManager::instance->RequestRewarded();
     UIBaseWindow::Show();
     currentTimeCounter = static_cast<float>(counterTarget);
     TakeFakeCharacter();

@@ -120,14 +120,23 @@ TEST_F(DayControllerTest, TheSunIsPitchedByTheTimeOfDayAtDawnAndDuskAndStraightD
     const std::tuple<int, int, Vec3> cases[] = {
         {17, 0, {0, -0.7071f, -0.7071f}},  // 90 + 1020 * 3 / 4, less 360
         {16, 0, {0, -1, 0}},               // 450
-        {6, 0, {0, 0, -1}},                // 270 + 270, less 360
-        {8, 0, {0, 1, 0}},                 // 270 + 360, less 360
+        {5, 0, {0, 0.7071f, 0.7071f}},     // 90 + 300 * 3 / 4: still under the horizon
+        {6, 0, {0, 0, 1}},                 // 90 + 270: rising
+        {7, 0, {0, -0.7071f, 0.7071f}},    // 90 + 315, less 360
+        {8, 0, {0, -1, 0}},                // 90 + 360, less 360: overhead, as through the day
         {23, 0, {0, -1, 0}},
     };
     for (const auto& [hour, minutes, direction] : cases) {
         clock.setHour(hour, minutes);
         EXPECT_TRUE(IsNear(SunDirection(), direction)) << hour << ":" << minutes;
     }
+}
+
+TEST_F(DayControllerTest, AfterARunningDawnTheSunShinesDownThroughTheDay) {
+    const DayController& clock = Start({5, 0}, 61);  // a minute in each frame
+    EXPECT_GT(SunDirection().y, 0) << "under the horizon before six";
+    ASSERT_TRUE(world.RunUntil([&] { return clock.hour == 12; }));
+    EXPECT_TRUE(IsNear(SunDirection(), {0, -1, 0}, 0.03f));
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(PropEffectsTest, BillboardsFaceTheCamera) {
         <Object name="Eye" tag="MainCamera" position="0 2 0"><Camera/></Object>
         <Object name="Spark" position="0 2 5"><BillboardParticle/></Object>
         <Object name="Rolled" position="0 2 5"><BillboardParticle randomRotationOn="true"/></Object>
+        <Object name="RolledToo" position="0 2 5"><BillboardParticle randomRotationOn="true"/></Object>
         <Object name="Near" position="10 0 -5"><Billboard_Quad/></Object>
         <Object name="Far" position="-20 7 30"><Billboard_Quad/></Object>)");
     world.RunFrames();
@@ -86,6 +87,7 @@ TEST_F(PropEffectsTest, BillboardsFaceTheCamera) {
     EXPECT_TRUE(IsNear(ObjectAt("Rolled").GetTransform().Forward(), {0, 0, -1}));
     const float roll = ComponentAt<BillboardParticle>("Rolled").randomAngle;
     EXPECT_GT(roll, 0);
+    EXPECT_NE(ComponentAt<BillboardParticle>("RolledToo").randomAngle, roll) << "each is rolled its own way";
     const Quat facing = ObjectAt("Spark").GetTransform().Rotation();
     EXPECT_TRUE(IsNear(ObjectAt("Rolled").GetTransform().Up(), facing * (AngleAxis(roll, WORLD_FORWARD) * WORLD_UP)));
 

@@ -55,6 +55,20 @@ TEST_F(WaterSplashTest, ASplashLiesOnTheSurfaceAboveTheFeetAndGoesAfterItsLifeti
     EXPECT_FALSE(splash);
 }
 
+TEST_F(WaterSplashTest, TwoWadersTurnTheirSplashesEachTheirOwnWay) {
+    world.AddFile("templates/test/splash.xml", R"(<Object name="Splash"><WaterSplash_Particle/></Object>)");
+    world.LoadObjects(R"(
+        <Object name="Pool" layer="Water" position="0 0.5 0"><BoxCollider size="20 0.04 20"/></Object>
+        <Object name="One" position="-3 0 0"><Object name="Feet"><WaterSplash SplashParticle="@test/splash"
+          mask="Water" OnWater="true"/></Object></Object>
+        <Object name="Two" position="3 0 0"><Object name="Feet"><WaterSplash SplashParticle="@test/splash"
+          mask="Water" OnWater="true"/></Object></Object>)");
+    ASSERT_TRUE(world.RunUntil([&] { return Splashes() == 2; }, 0.5s));
+    const std::vector<Ref<WaterSplash_Particle>> splashes = Scenes::FindAll<WaterSplash_Particle>();
+    // Laid on its side, each turned about y at random: its up shows the turn.
+    EXPECT_FALSE(IsNear(splashes[0]->GetTransform().Up(), splashes[1]->GetTransform().Up()));
+}
+
 TEST_F(WaterSplashTest, AStepOfTheThresholdOrLessInAFrameIsStanding) {
     Load("");
     Transform& wader = ObjectAt("Wader").GetTransform();

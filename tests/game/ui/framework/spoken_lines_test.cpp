@@ -92,17 +92,25 @@ TEST_F(TalkFrameTest, HidesTheSticksWhileItShowsUnlessToldNotTo) {
     ASSERT_TRUE(SticksShow());
     frame->show();
     EXPECT_FALSE(SticksShow());
-
     frame->hide();
-    UseTheStick();
+    EXPECT_TRUE(SticksShow()) << "they come back with the frame gone";
+
     frame->hasActionButtonsAnd3DCamera = false;
     frame->show();
     EXPECT_TRUE(SticksShow());
-
     frame->hide();
+
     frame->hasActionButtonsAnd3DCamera = true;
     frame->setSpeaks("Here.", true);
     EXPECT_FALSE(SticksShow()) << "speaking shows the frame";
+    frame->hide();
+    EXPECT_TRUE(SticksShow());
+
+    // Sticks that were hidden before the frame came stay hidden after it.
+    InputManager::instance->TurnVirtualJoysticksVisible(false, false);
+    frame->show();
+    frame->hide();
+    EXPECT_FALSE(SticksShow());
 }
 
 TEST_F(TalkFrameTest, TheTestKeysShowItHideItAndMakeEachSideSpeak) {

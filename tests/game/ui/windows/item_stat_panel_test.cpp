@@ -223,6 +223,19 @@ TEST_F(ItemStatPanelTest, OnlyTheDescriptionWindowWritesTheEffectLineAndTheBars)
     EXPECT_EQ(panel.generalEffectDescriptionLabel->text, "Heals 30.");
     EXPECT_EQ(panel.weaponEffectDescription->text, "");
 
+    // A helm of another effect has its effect line in the description window, and on a shop's card and detail,
+    // which have none, the general panel.
+    const Ref<Item> helm = MakeItem(Type::Helm);
+    GiveEffect(*helm, "Toughness", "1.1", "", "", "Blows hurt less.");
+    panel.Fill(helm.Get(), DESCRIPTION);
+    EXPECT_EQ(Shown(panel), (std::vector{false, false, false}));
+    EXPECT_EQ(panel.weaponEffectDescription->text, "Effect: Blows hurt less.");
+    for (const ItemStatStyle& style : {SHOP_DETAIL, SHOP_CARD}) {
+        panel.Fill(helm.Get(), style);
+        EXPECT_EQ(Shown(panel), (std::vector{false, false, true}));
+        EXPECT_EQ(panel.generalEffectDescriptionLabel->text, "Blows hurt less.");
+    }
+
     panel.Fill(nullptr, DESCRIPTION);
     EXPECT_EQ(Shown(panel), (std::vector{false, false, false}));
 }

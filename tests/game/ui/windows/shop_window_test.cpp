@@ -256,6 +256,12 @@ TEST_F(ShopWindowTest, AFilterWithoutGoodsHidesTheDetailAndChoosesNothing) {
     EXPECT_EQ(Showcased(), std::vector{1});
     EXPECT_EQ(window->CatalogItemIndex(), 1);
 
+    // A tap beside the open menu closes it, and reaches nothing below.
+    window->OnFilterMenuClick();
+    Tap(window->showcaseItemSlots[0]->GetObject());
+    EXPECT_FALSE(window->filterOpenContainer->IsActive());
+    EXPECT_FALSE(DetailShows());
+
     // The detail writes the armour's protection as a share, the card as a bare number.
     EXPECT_EQ(window->showcaseItemSlots[0]->statPanel.helmAndArmorProtectionLabel->text, "21");
     window->OnCatalogItemTaped(1);
@@ -532,7 +538,7 @@ TEST_F(ShopWindowTest, EveryTabFitsTheScreenWithNothingOverlapping) {
             window->SetUpgradeItems(goods);
             check("upgrade", with({"Frame/Upgrade/Speech", "Frame/Upgrade/Heading", "Frame/Upgrade/Cost/Mon",
                                    "Frame/Upgrade/Cost/Koku", "Frame/Upgrade/Cost/Scroll", "Frame/Upgrade/No",
-                                   "Frame/Upgrade/Yes", "Frame/Upgrade/GoodsHeading"}));
+                                   "Frame/Upgrade/Yes", "Frame/Upgrade/Shelf/GoodsHeading"}));
             const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
             EXPECT_EQ(rect("Frame").Intersection(screen), rect("Frame"));
             Ui::UIManager::instance->CloseWindow(Ui::UIEnumIdentifier::UIShopWindow);

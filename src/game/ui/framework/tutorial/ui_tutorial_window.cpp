@@ -120,7 +120,7 @@ void UITutorialWindow::Initialize() {
 
 void UITutorialWindow::Show() {
     UIBaseWindow::Show();
-    sideTutorialBackgroundTexture->texture = FindTexture(sideTutorialBackgroundTextureFileName);
+    sideTutorialBackgroundTexture->texture = LoadTexture(sideTutorialBackgroundTextureFileName);
 }
 
 void UITutorialWindow::Close() {
@@ -255,6 +255,10 @@ void UITutorialWindow::ParentToGesturesHolder(Ref<Transform> toParent) {
     hint.GetObject().SetParent(gesturePanel, Keep::LocalPose);
     hint.SetLocalPosition({0, 0, 0});
     hint.SetLocalScale({1, 1, 1});
+}
+
+Resource<Texture> UITutorialWindow::LoadTexture(std::string_view fileName) {
+    return FindTexture(fileName);
 }
 
 // A help tab.

@@ -81,6 +81,9 @@ public:
     /// Puts a hand under the gesture panel, at its origin and at unit scale.
     void ParentToGesturesHolder(Ref<Transform> toParent);
 
+    /// Null when there is no such picture under HUD/Tutorial/.
+    static Resource<Texture> LoadTexture(std::string_view fileName);
+
     Event<> OnSideTutorialNextButtonClick;
     Event<> OnSideTutorialPreviousButtonClick;
     Event<> OnHelpTutorialPreviousButtonClick;
