@@ -9,6 +9,9 @@
 
 namespace {
 
+/// A seed whose first day draws the task of unseen kills, at its easier difficulty.
+constexpr std::string_view STEALTH_TASK_SEED = "8";
+
 /// The timed rewards in the testers' yard, whose HUD offers them, on network time from a server on this machine.
 class RewardsPlaythrough : public RoadFight {
 protected:
@@ -89,6 +92,49 @@ TEST_F(RewardsPlaythrough, ANonsenseServerOrNoNetworkGivesTheServerMessageAndThe
     Wait(1s);
     ClearThePatrol();
     Screenshot("patrol cleared");
+}
+
+TEST_F(RewardsPlaythrough, FightingAdvancesTheDailyTaskAndItsChestIsClaimed) {
+    // This seed's day draws the task of unseen kills, which counts wherever the hero fights: here at the yard's
+    // bandit, who stands up again at his post after each fall and never looks round.
+    Enter(ServersOn(server) + " --seed " + std::string(STEALTH_TASK_SEED));
+    const TimedRewardManager& rewards = *TimedRewardManager::instance;
+    ASSERT_EQ(rewards.CurrentTask().type, TaskTypeEnum::Stealth);
+    const int steps = rewards.CurrentTask().difficultyDatas[rewards.CurrentTaskDifficulty()].totalSteps;
+    Tap("TopRight/TimedReward");
+    WaitForText("Finish the task to open the chest.");
+    EXPECT_TRUE(Shows(fmt::format("0/{}", steps)));
+    TapText("Close");
+    WaitUntil("the window closes", [] { return !Window(); }, 2s);
+
+    for (int kill = 1; kill <= steps; ++kill) {
+        WaitUntil("the bandit stands at his post", [] { return !Enemies().empty(); }, 10s);
+        const Ref<EnemyComponent> bandit = Nearest();
+        // Round to his back, and up on him unseen.
+        const auto atHisBack = [&] {
+            return AtTheBackOf(bandit) && Distance(bandit->GetTransform().Position(), HeroAt()) < 4;
+        };
+        for (int step = 0; step < 10 && !atHisBack(); ++step) {
+            if (const std::optional<Vec3> place = GroundBehind(bandit, 2.5f)) TapToWalk(*place);
+            (void)world->RunUntil(atHisBack, 2s);
+        }
+        CutDownFromBehind(bandit);
+        WaitUntil("the kill is counted", [&] { return rewards.CompletedTaskSteps() == kill; }, 2s);
+        WaitUntil("he leaves his stance", [] { return !Sheet().HasLockTarget(); }, 3s);
+    }
+
+    // The task done, its chest waits in the window, and gives its rewards once.
+    Tap("TopRight/TimedReward");
+    WaitForText("Open");
+    Screenshot("task done");
+    EXPECT_TRUE(Shows(fmt::format("{0}/{0}", steps)));
+    const int before = Packed();
+    Tap("Task/Ready/Claim");
+    OpenTheChestAndClaim();
+    EXPECT_GT(Packed(), before);
+    WaitForText("Claimed. A new task comes in");
+    EXPECT_FALSE(Shows("Open"));
+    TapText("Close");
 }
 
 }  // namespace
