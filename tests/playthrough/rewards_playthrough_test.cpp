@@ -11,6 +11,7 @@ namespace {
 
 /// A seed whose first day draws the task of unseen kills, at its easier difficulty.
 constexpr std::string_view STEALTH_TASK_SEED = "8";
+constexpr std::string_view PURSE_NOTICE = "You earned 50 coins!";
 
 /// The timed rewards in the testers' yard, whose HUD offers them, on network time from a server on this machine.
 class RewardsPlaythrough : public RoadFight {
@@ -29,12 +30,12 @@ protected:
                PlayerStorageDataManager::instance->Backpack()->GetQuantityOfItemsPacked();
     }
 
-    /// Taps the chest open, turns every card over and claims what it held.
+    /// Taps the chest open, turns every card over and claims what it held. The purse among the rewards, counted in
+    /// as it was packed, tells what it held only then: its notice waits beneath the chest.
     void OpenTheChestAndClaim() {
         WaitUntil("the chest comes up", [] { return Window()->containerOpenChest->IsActiveInHierarchy(); }, 2s);
-        // A purse among the rewards tells first what it held.
         Wait(0.5s);
-        if (Shows("OK")) TapText("OK");
+        EXPECT_TRUE(Shows(PURSE_NOTICE));
         Screenshot("chest");
         Tap("OpenChest/Chest");
         WaitUntil("the cards lie face down", [] { return Window()->ShowingCards(); }, 5s);
@@ -44,8 +45,13 @@ protected:
         Screenshot("cards");
         WaitForText("Claim", 3s);
         TapText("Claim");
-        if (Shows("OK")) TapText("OK");  // what the pack could not take went to the storage chest
+        // What the pack could not take went to the storage chest, which is told first.
+        for (int message = 0; message < 2 && world->RunUntil([] { return Shows("OK"); }, 0.5s); ++message) {
+            Screenshot("told");
+            TapText("OK");
+        }
         WaitUntil("the chest goes", [] { return !Window()->containerOpenChest->IsActiveInHierarchy(); }, 2s);
+        EXPECT_FALSE(Shows(PURSE_NOTICE));
     }
 
     LoopbackTimeServer server{DateTime(2025, 6, 1, 20)};
