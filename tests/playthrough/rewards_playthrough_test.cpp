@@ -10,7 +10,7 @@
 namespace {
 
 /// A seed whose first day draws the task of unseen kills, at its easier difficulty.
-constexpr std::string_view STEALTH_TASK_SEED = "8";
+constexpr std::string_view STEALTH_TASK_SEED = "3";
 constexpr std::string_view PURSE_NOTICE = "You earned 50 coins!";
 
 /// The timed rewards in the testers' yard, whose HUD offers them, on network time from a server on this machine.
