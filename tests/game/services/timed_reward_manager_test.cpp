@@ -4,6 +4,7 @@
 
 #include "engine/platform/clock.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/random.h"
 #include "engine/ui/label.h"
 #include "game/items/inventory_fixture.h"
 #include "game/items/player_storage_data_manager.h"
@@ -133,6 +134,18 @@ TEST_F(TimedRewardManagerTest, ASavedTaskOutsideThePoolIsReplacedByADrawnOne) {
         EXPECT_EQ(rewards->CompletedTaskSteps(), 0);
         world.RunFrames(1);
     }
+
+    // The reminders sent with the new task pick their words without drawing on the rules' randomness, which would
+    // change how a seeded level plays: only the task and its difficulty are drawn.
+    Random::Seed(5);
+    RandomStream expected(5);
+    const int task = expected.Range(0, Count(rewards->tasks));
+    expected.Range(0, Count(rewards->tasks[task].difficultyDatas));
+    PersistenceStateData none;
+    none.currentTaskIndex = -1;
+    rewards->OnStateDataLoaded(none);
+    EXPECT_EQ(rewards->CurrentTaskIndex(), task);
+    EXPECT_EQ(Random::Stream().NextBits(), expected.NextBits());
 }
 
 TEST_F(TimedRewardManagerTest, StepsCountForTheirKindAndLevelBoundKindsOnlyInTheTaskLevel) {
