@@ -11,6 +11,7 @@
 #include "game/persistence/persistence_manager.h"
 #include "game/scripting/tutorial_manager.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/ui_pause_window.h"
@@ -98,8 +99,10 @@ void PauseManager::ShowPauseWindow(bool isFocusOff) {
 
     isFocusOffPause = isFocusOff;
     if (isFocusOff && ui) ui->RegisterOnBackButtonCallback({this, &PauseManager::OnBackButtonAtFocusOffPause});
-    // TODO(services): UpdateTaskProgress with the timed-reward manager's current task, its difficulty and the steps
-    // done.
+    if (const Ref<TimedRewardManager> rewards = TimedRewardManager::instance) {
+        window.UpdateTaskProgress(rewards->CurrentTask(), rewards->CurrentTaskDifficulty(),
+                                  rewards->CompletedTaskSteps());
+    }
     isPauseWindowOpen = true;
     if (TimeScaleManager::instance) TimeScaleManager::instance->Pause(true);
 }

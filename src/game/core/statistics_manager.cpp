@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/map_point_lookup.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/notify_manager.h"
 
 namespace {
@@ -68,7 +69,7 @@ float StatisticsManager::TriggerStatistic(StatisticTriggerType type) {
     const GameState::STATE level = newStatisticTry->gameState;
     const GameStateStatistics* basis = basisStatistics.Find(level);
     if (!basis) return 0;
-    // TODO(services): TimedRewardManager::TriggerCompletedTaskSteps(type), which advances a daily task of its kind.
+    if (const Ref<TimedRewardManager> rewards = TimedRewardManager::instance) rewards->TriggerCompletedTaskSteps(type);
     const StatisticData* basisCounter = basis->Counter(type);
     if (!basisCounter) return 0;
     GameStateStatistics& best = authenticatedStatistics[level];

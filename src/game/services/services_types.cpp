@@ -20,6 +20,9 @@ void RegisterServicesTypes(TypeRegistry& types) {
     types.Add<OfferData>();
 
     // Time and rewards: the timed rewards, the daily login reward and the notification facade.
+    types.Add<TimedRewardManager>();
+    types.Add<PushNotificationManager>();
+    types.Add<EngagementManager>();
 
     // Social login, remote values and the expansion file's download.
     types.Add<FacebookIntegrationManager, KavrelObbDownloader, InternetConnectionManager, Behaviour_IDFA>();

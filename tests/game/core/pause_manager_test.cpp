@@ -18,6 +18,7 @@
 #include "game/input_camera/input/input_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/scripting/events_manager.h"
+#include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_pause_window.h"
@@ -124,6 +125,34 @@ TEST_F(PauseManagerTest, TheChallengesShowTheLevelsStarsFromTheAttemptOrTheMap) 
     StatisticsManager::instance->basisStatistics.clear();
     pause->ShowPauseWindow();
     EXPECT_FALSE(window.containerProgress->IsActive());
+}
+
+TEST_F(PauseManagerTest, TheDailyTaskShowsItsTextItsCappedProgressAndItsCheckOnceDone) {
+    // As it opens, the window shows the task that the timed rewards drew.
+    pause->ShowPauseWindow();
+    Ui::UIPauseWindow& window = *Window();
+    const Ref<TimedRewardManager> rewards = TimedRewardManager::instance;
+    EXPECT_EQ(window.dailyTaskProgressLabel->text,
+              fmt::format("{}/{}", rewards->CompletedTaskSteps(),
+                          rewards->CurrentTask().difficultyDatas[rewards->CurrentTaskDifficulty()].totalSteps));
+    EXPECT_FALSE(window.dailyTaskTitleLabel->text.empty());
+
+    TaskData task{.type = TaskTypeEnum::Enemy, .description = "Defeat {0} enemies in {1}."};
+    task.difficultyDatas = {{.totalSteps = 5, .targetGameState = GameState::STATE::Level_A_ZudCastle}};
+    struct Case {
+        int difficulty;
+        int steps;
+        std::string_view progress;
+        bool done;
+    };
+    for (const Case& c :
+         {Case{0, 3, "3/5", false}, Case{0, 5, "5/5", true}, Case{0, 9, "5/5", true}, Case{1, 9, "", false}}) {
+        window.UpdateTaskProgress(task, c.difficulty, c.steps);
+        EXPECT_EQ(window.dailyTaskProgressLabel->text, c.progress) << c.steps;
+        EXPECT_EQ(window.taskCompletedCheckSprite->GetObject().IsActive(), c.done) << c.steps;
+    }
+    window.UpdateTaskProgress(task, 0, 0);
+    EXPECT_EQ(window.dailyTaskTitleLabel->text, "Defeat 5 enemies in Zud Castle.");
 }
 
 TEST_F(PauseManagerTest, TheVolumeIsHeardAtOnceShownInWholePercentsAndKeptInTheSave) {

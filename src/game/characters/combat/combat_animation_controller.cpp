@@ -13,6 +13,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/camera/camera_shake_presets.h"
 #include "game/items/equipment_manager.h"
+#include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/hud_manager.h"
 
 namespace {
@@ -263,7 +264,9 @@ void CombatAnimationController::DrawUiFeedbackForAttack(AttackResult attackResul
     const Feedback feedback = FeedbackForAttack(attackResult, *target, damage);
     ShowText(object, feedback.text, feedback.type);
     if (feedback.sprite != CombatSpriteType::NONE) HudManager::instance->CreateCombateSprite(object, feedback.sprite);
-    // TODO(services): on a stealth kill, TimedRewardManager::TriggerStealthTaskStep counts a stealth step.
+    if (feedback.sprite == CombatSpriteType::StealthKill) {
+        if (const Ref<TimedRewardManager> rewards = TimedRewardManager::instance) rewards->TriggerStealthTaskStep();
+    }
 }
 
 void CombatAnimationController::DrawUiFeedbackForComboHitsCounter(Ref<SceneObject> target, int comboHits) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/core.h"
+#include "game/items/preset_data.h"
 
 class Item;
 class PersistenceStateData;
@@ -55,6 +56,12 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+
+    /// The day's choice: a new week when the last collection was not yesterday or ended a week, drawn from the
+    /// preset, and also when there is no week's token if `newWeekWithoutToken`; then the window.
+    void OfferToday(DailyRewardPresetIdEnum preset, bool newWeekWithoutToken);
+    /// Today's item, into the cached save's backpack or else the chest, and the save written.
+    void GrantToday() const;
 
     int currentLevelID = 0;  // the gate's; nothing assigns it
     Ref<Ui::UIDailyRewardsWindow> uiDailyRewardsWindow;

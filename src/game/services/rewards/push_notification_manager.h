@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/base/date_time.h"
 #include "engine/core.h"
 #include "game/services/rewards/local_notification_id.h"
@@ -18,6 +20,11 @@ public:
     void CancelNotification(int /*id*/) {}
     void CancelAllNotifications() {}
     void ClearAllNotifications() {}
+
+    /// Sends one of the texts, drawn uniformly, through the scene's facade when it has one, and logs the index drawn
+    /// and then the text.
+    static void SendRandomNotification(int id, TimeSpan delay, std::string_view title,
+                                       std::span<const std::string_view> texts);
 
 private:
     /// Takes `instance` when it is free; a second copy neither logs nor replaces it.

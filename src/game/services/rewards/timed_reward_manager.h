@@ -6,6 +6,7 @@
 #include "game/items/preset_data.h"
 #include "game/services/rewards/timed_reward_types.h"
 
+class Item;
 class PersistenceStateData;
 
 namespace Ui {
@@ -43,6 +44,11 @@ public:
     /// Called by the combat feedback for every stealth kill it shows.
     void TriggerStealthTaskStep();
 
+    /// The last network time obtained, in UTC; the minimum before the first.
+    DateTime LastTimeChecked() const { return lastTimeChecked; }
+    DateTime LastTimeTaskReset() const { return lastTimeTaskReset; }
+    int CurrentTaskIndex() const { return currentTaskIndex; }
+
     // Read by the pause window's controller.
     const TaskData& CurrentTask() const { return currentTask; }
     int CurrentTaskDifficulty() const { return currentTaskDifficulty; }
@@ -73,6 +79,8 @@ private:
 
     /// The clock: the last network time and the unscaled time since.
     DateTime Now() const;
+    /// Packs the items of the ids into the backpack, else the chest, saves, and gives a second set for the cards.
+    std::vector<Ref<Item>> GrantItems(const std::vector<std::string>& ids);
 
     Ref<Ui::UITimedRewardWindow> uiTimedRewardWindow;
     bool isShowingTimedRewardWindow = false;
@@ -89,4 +97,5 @@ private:
     int currentTaskDifficulty = 0;
     int completedTaskSteps = 0;
     bool alreadyClaimDailyTask = false;
+    float secondsUntilOverdueCheck = 0;  // unscaled; after a failed check of an overdue task
 };

@@ -4,11 +4,14 @@
 #include "engine/ui/touch_box.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
+#include "game/core/game_state.h"
+#include "game/core/statistics_manager.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/rewards/timed_reward_manager.h"
 #include "game/services/store/offer_manager.h"
 #include "game/ui/framework/ui_debug_window.h"
 #include "game/ui/framework/ui_hud_window.h"
@@ -95,9 +98,13 @@ void HudManager::ShowHudWindow() {
         uiHudWindow->buttonHackCollider->GetObject().SetActive(
             Ui::UIManager::instance->HasWindow(Ui::UIEnumIdentifier::UIDebugWindow));
     }
-    // TODO(services): once the button opens the timed-reward window, show it where StatisticsManager holds no basis
-    // statistics for GameState::state and the state is not Zud_Dojo; until then it would lead nowhere.
-    if (uiHudWindow) uiHudWindow->SetTimedRewardButtonActive(false);
+    // The timed rewards are offered between the levels: where no level statistics are kept, but for the dojo.
+    if (uiHudWindow) {
+        const GameState::STATE state = Service<GameState>().state;
+        const Ref<StatisticsManager> statistics = StatisticsManager::instance;
+        const bool inLevel = statistics && statistics->HasGameStateStatistics(state);
+        uiHudWindow->SetTimedRewardButtonActive(!inLevel && state != GameState::STATE::Zud_Dojo);
+    }
 }
 
 void HudManager::CloseHudWindow() {
@@ -327,7 +334,7 @@ void HudManager::OnOfferPopupButtonClick() {
 }
 
 void HudManager::OnOutsideTimedRwardButtonClick() {
-    // TODO(services): TimedRewardManager::ShowTimedRewardWindow.
+    if (const Ref<TimedRewardManager> rewards = TimedRewardManager::instance) rewards->ShowTimedRewardWindow();
 }
 
 void HudManager::OnOutsideReadyItemClick0() {

@@ -9,6 +9,7 @@
 #include "engine/ui/tweens.h"
 #include "game/core/utils/widget_utils.h"
 #include "game/input_camera/input/input_manager.h"
+#include "game/services/rewards/push_notification_manager.h"
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/small_hud_widgets.h"
@@ -478,10 +479,8 @@ bool UIHudWindow::CheckVirtualStickStatus() {
 namespace {
 
 void SendNotificationTest(std::span<const std::string_view> texts) {
-    const int index = Random::Range(0, static_cast<int>(texts.size()));
-    // TODO(services): a local notification with the id 10, no delay, the title "Daily Reward" and the text.
-    Log::Info("{}", index);
-    Log::Info("{}", texts[index]);
+    // The testers' reminders go out at once, under the supply chest's id.
+    PushNotificationManager::SendRandomNotification(10, TimeSpan{}, "Daily Reward", texts);
 }
 
 }  // namespace

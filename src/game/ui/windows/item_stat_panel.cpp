@@ -48,7 +48,11 @@ ItemStatFigures ItemStatFigures::Of(const Item& item, float protectionFactor) {
     }
 
     if (IsArmorType(type)) {
-        if (!item.effectData || item.effectData->effectId != ARMOR_EFFECT) return figures;
+        // One of another effect is shown as any other item is: by its effect's description.
+        if (!item.effectData || item.effectData->effectId != ARMOR_EFFECT) {
+            if (item.effectData) figures.kind = Kind::General;
+            return figures;
+        }
         const EffectData& effect = *item.effectData;
         const std::optional<float> protection = ParseFloat(effect.arg0);
         const std::optional<float> encumbrance = ParseFloat(effect.arg1);
@@ -109,11 +113,9 @@ void ItemStatPanel::Fill(const Item* item, const ItemStatStyle& style) const {
     }
     using Kind = ItemStatFigures::Kind;
     ItemStatFigures figures = ItemStatFigures::Of(*item, style.protectionFactor);
-    // A helm or an armour of another effect than Armor has no figures. Where no effect line tells its effect, the
-    // general panel does, so that its card is not left bare.
-    if (figures.kind == Kind::None && !style.descriptionWindow && IsArmorType(item->itemData->type) &&
-        !figures.effectDescription.empty()) {
-        figures.kind = Kind::General;
+    // The description window tells the other effect of a helm or an armour on its effect line, not twice.
+    if (style.descriptionWindow && IsArmorType(item->itemData->type) && figures.kind == Kind::General) {
+        figures.kind = Kind::None;
     }
     SetShown(weaponContainer, figures.kind == Kind::Weapon);
     SetShown(helmAndArmorContainer, figures.kind == Kind::Armor);

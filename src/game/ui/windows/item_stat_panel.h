@@ -23,8 +23,8 @@ struct ItemStatFigures {
     static constexpr float ENCUMBRANCE_BASE = 1;
     static constexpr float DEFLECTION_DIVISOR = 2;
 
-    /// Weapons from their weapon record, armour and helms from an "Armor" effect, anything else from its effect's
-    /// description. None for an armour or helm whose effect is another, or for an item without any of those.
+    /// Weapons from their weapon record, armour and helms from an "Armor" effect, anything else, and an armour or helm
+    /// of another effect, from its effect's description. None for an item without any of those.
     /// Armour arguments that are not numbers give none as well, and are logged.
     static ItemStatFigures Of(const Item& item, float protectionFactor);
 
@@ -47,8 +47,9 @@ struct ItemStatFigures {
 struct ItemStatStyle {
     float protectionFactor = 100;    // 10 on a store product's tile
     bool protectionPercent = false;  // "25%" rather than "25"
-    /// The description window's way: the durability rounded up, the effect line "Effect: ..." of weapons and armour,
-    /// and the intensity bars. Otherwise the durability stands as it is. Either way an item that does not wear shows
+    /// The description window's way: the durability rounded up, the effect line "Effect: ..." of weapons and armour
+    /// (which alone tells a helm's or an armour's other effect), and the intensity bars. Otherwise the durability
+    /// stands as it is. Either way an item that does not wear shows
     /// "-" there.
     bool descriptionWindow = false;
 };

@@ -14,6 +14,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/ui/framework/hud_manager.h"
+#include "game/ui/windows/menus/ui_timed_reward_window.h"
 
 namespace Ui {
 
@@ -91,6 +92,18 @@ void UIPauseWindow::PopulateMissionChallengeData(const GameStateStatistics& game
     if (stored.firstStarReached || firstStarReached) firstStarReachedSprite->GetObject().SetActive(true);
     if (stored.secondStarReached || secondStarReached) secondStarReachedSprite->GetObject().SetActive(true);
     if (stored.thirdStarReached || thirdStarReached) thirdStarReachedSprite->GetObject().SetActive(true);
+}
+
+void UIPauseWindow::UpdateTaskProgress(const TaskData& task, int taskDifficulty, int completedTaskSteps) const {
+    if (dailyTaskTitleLabel) dailyTaskTitleLabel->text = UITimedRewardWindow::DescribeTask(task, taskDifficulty);
+    if (dailyTaskProgressLabel) {
+        dailyTaskProgressLabel->text = UITimedRewardWindow::DescribeProgress(task, taskDifficulty, completedTaskSteps);
+    }
+    const bool known = taskDifficulty >= 0 && taskDifficulty < Count(task.difficultyDatas);
+    if (taskCompletedCheckSprite) {
+        taskCompletedCheckSprite->GetObject().SetActive(known && completedTaskSteps >=
+                                                                     task.difficultyDatas[taskDifficulty].totalSteps);
+    }
 }
 
 void UIPauseWindow::ButtonCloseOnClick() const {

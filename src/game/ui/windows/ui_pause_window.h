@@ -8,6 +8,7 @@ class Slider;
 class Sprite;
 struct GameStateStatistics;
 struct MapPointProgress;
+struct TaskData;
 
 namespace Ui {
 
@@ -34,8 +35,9 @@ public:
                                       const MapPointProgress* gameStateMapPoint, bool firstStarReached,
                                       bool secondStarReached, bool thirdStarReached) const;
     void DeactivateMissionChallengesInfo() const { containerProgress->SetActive(false); }
-    // TODO(services): UpdateTaskProgress(task, taskDifficulty, completedTaskSteps): the daily task's text with its
-    // total steps and its target's map point title, "done/total" (done capped at the total), and the check mark.
+    /// The daily task's text with its total steps and its level's title, "done/total" with the steps done capped at the
+    /// total, and the check mark once it is done.
+    void UpdateTaskProgress(const TaskData& task, int taskDifficulty, int completedTaskSteps) const;
 
     // Presses of the buttons that test interaction are ignored while it is off. An event without a listener is
     // skipped.

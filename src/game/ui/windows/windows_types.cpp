@@ -1,9 +1,11 @@
 #include "game/ui/windows/windows_types.h"
 
 #include "game/ui/windows/item_stat_panel.h"
+#include "game/ui/windows/menus/ui_daily_rewards_window.h"
 #include "game/ui/windows/menus/ui_main_menu_window.h"
 #include "game/ui/windows/menus/ui_options_window.h"
 #include "game/ui/windows/menus/ui_service_windows.h"
+#include "game/ui/windows/menus/ui_timed_reward_window.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
 #include "game/ui/windows/player_sheet/ui_offer_window.h"
@@ -53,6 +55,8 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIOfferShowcaseItem, UIOfferDragAndDropItem, NoAdsItemViewUpdater>();
 
     // The timed-reward and daily-rewards windows.
+    types.Add<Ui::UITimedRewardWindow, Ui::UITimedRewardItem>();
+    types.Add<Ui::UIDailyRewardsWindow, Ui::UIDailyRewardsDay>();
 
     // The options, credits and service windows.
     types.Add<UIOptionsWindow, Ui::UICreditsWindow>();

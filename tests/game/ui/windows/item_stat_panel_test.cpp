@@ -146,7 +146,8 @@ TEST_F(ItemStatPanelTest, TheKindFollowsTheTypeAndTheEffect) {
     GiveEffect(*food, "Heal", "30", "", "", "Heals 30.");
     const Ref<Item> weaponWithoutRecord = MakeItem(Type::Weapon);
 
-    EXPECT_EQ(ItemStatFigures::Of(*helmOfAnotherEffect, 100).kind, Kind::None);
+    // Shown as any other item of that effect, not left with the panel of the card before.
+    EXPECT_EQ(ItemStatFigures::Of(*helmOfAnotherEffect, 100).kind, Kind::General);
     EXPECT_EQ(ItemStatFigures::Of(*helmOfAnotherEffect, 100).effectDescription, "Harder to stagger.");
     EXPECT_EQ(ItemStatFigures::Of(*MakeItem(Type::Armor), 100).kind, Kind::None);
     EXPECT_EQ(ItemStatFigures::Of(*MakeArmor("1.1", "1", "2", Type::Helm), 100).kind, Kind::Armor);
