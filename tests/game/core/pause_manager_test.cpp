@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_faults.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tweens.h"
@@ -153,6 +154,17 @@ TEST_F(PauseManagerTest, TheDailyTaskShowsItsTextItsCappedProgressAndItsCheckOnc
     }
     window.UpdateTaskProgress(task, 0, 0);
     EXPECT_EQ(window.dailyTaskTitleLabel->text, "Defeat 5 enemies in Zud Castle.");
+}
+
+TEST_F(PauseManagerTest, TheWindowHoldsItsChallengesSettingsTaskAndPagesWithoutFaultOnTheNarrowestScreen) {
+    world.Get<ScreenState>().width = 960;
+    world.Get<ScreenState>().height = 720;
+    pause->ShowPauseWindow();
+    TaskData task{.type = TaskTypeEnum::Stealth, .description = "Defeat {0} enemies unseen, from behind, in {1}."};
+    task.difficultyDatas = {{.totalSteps = 12, .targetGameState = GameState::STATE::Level_A_ZudCastle}};
+    Window()->UpdateTaskProgress(task, 0, 12);
+    world.RunFrames(2);
+    EXPECT_THAT(FindLayoutFaults(Window()->GetObject()), testing::IsEmpty());
 }
 
 TEST_F(PauseManagerTest, TheVolumeIsHeardAtOnceShownInWholePercentsAndKeptInTheSave) {

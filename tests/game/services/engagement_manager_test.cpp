@@ -10,6 +10,7 @@
 #include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_daily_rewards_window.h"
+#include "game/ui/windows/menus/ui_service_windows.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "support/hud_shots.h"
 #include "support/world_test.h"
@@ -21,6 +22,7 @@ namespace {
 /// Outside a level, as on the map: the cached save, the item catalogue and the two windows of the daily reward.
 constexpr std::string_view SCENE = R"(
     <Object name="Managers"><TimeScaleManager/>
+      <Object name="Version"><VersionController bundleVersion="1.4.5" bundleIdentifier="com.kavrelon.game"/></Object>
       <Object template="managers/persistence"/>
       <Object template="managers/items"/>
       <Object template="managers/cached_save"/>
@@ -29,6 +31,7 @@ constexpr std::string_view SCENE = R"(
           <listOfWindowsAsTemplates>
             <Window id="UIDailyRewardsWindow" theWindowObject="@ui/windows/daily_rewards"/>
             <Window id="UIItemDescriptionWindow" theWindowObject="@ui/windows/item_description"/>
+            <Window id="UINewVersionAvailableWindow" theWindowObject="@ui/windows/new_version"/>
           </listOfWindowsAsTemplates>
         </UIManager>
       </Object>
@@ -196,6 +199,37 @@ TEST_F(EngagementManagerTest, AnEngagementAnswerOpensTheWeekOnlyWhenItNamesAPres
     world.RunFrames(2);
     ASSERT_TRUE(Window());
     EXPECT_TRUE(Shown(Window()->days[3]->containerTodayBanner));
+}
+
+TEST_F(EngagementManagerTest, AnAnswerOfANewerReleaseOfThisGameShowsItsVersionAndChangesUntilOk) {
+    using Response = EngagementManager::EngagementResponse;
+    const auto answer = [](std::string identifier, std::string version) {
+        return Response{{"parameters", Response{{"bundleIndentifier", std::move(identifier)},
+                                                {"bundleVersion", std::move(version)},
+                                                {"newVersionChangeLog", std::string("Two new swords.")}}}};
+    };
+    const auto window = [] {
+        const Ref<Ui::UINewVersionAvailableWindow> found =
+            ObjectAt("Managers/UI").GetComponentInChildren<Ui::UINewVersionAvailableWindow>(Search::IncludeInactive);
+        return found && found->GetObject().IsActiveInHierarchy() ? found : nullptr;
+    };
+    Start(0, 2);
+    for (const Response& ignored : {answer("com.kavrelon.game", "1.4.5"), answer("com.other.game", "1.5.0")}) {
+        rewards->CheckNewVersionEngagementCallback(ignored);
+        world.RunFrames();
+        EXPECT_FALSE(window());
+    }
+    rewards->CheckNewVersionEngagementCallback(answer("com.kavrelon.game", "1.5.0"));
+    world.RunFrames();
+    ASSERT_TRUE(window());
+    const auto text = [&](std::string_view label) {
+        return window()->GetObject().FindChild(label)->GetComponent<Label>()->text;
+    };
+    EXPECT_EQ(text("Frame/Version"), "1.5.0");
+    EXPECT_EQ(text("Frame/ChangeLog"), "Two new swords.");
+    window()->OnOkClicked();
+    world.RunFrames();
+    EXPECT_FALSE(window());
 }
 
 TEST(EngagementManagerInLevelTest, ALevelsSaveKeepsTheWeek) {

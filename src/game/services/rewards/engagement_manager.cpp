@@ -213,14 +213,15 @@ void EngagementManager::CheckNewVersionEngagementCallback(const EngagementRespon
     if (!parameters || !version) return;
     const std::string bundleVersion = TextOf(*parameters, "bundleVersion");
     const std::string bundleIdentifier = TextOf(*parameters, "bundleIndentifier");
+    const std::string changeLog = TextOf(*parameters, "newVersionChangeLog");
     if (bundleIdentifier != version->bundleIdentifier || bundleVersion == version->bundleVersion) return;
     const Ref<Ui::UIManager> ui = Ui::UIManager::instance;
     uiNewVersionAvailableWindow =
         ui ? ui->ShowWindow<Ui::UINewVersionAvailableWindow>(Ui::UIEnumIdentifier::UINewVersionAvailableWindow)
            : nullptr;
     if (!uiNewVersionAvailableWindow) return;
-    // TODO(services): SetNewBundleVersion(bundleVersion) and SetNewVersionChangeLog("newVersionChangeLog") on the
-    // window, once the new-version window is built.
+    uiNewVersionAvailableWindow->SetNewBundleVersion(bundleVersion);
+    uiNewVersionAvailableWindow->SetNewVersionChangeLog(changeLog);
     uiNewVersionAvailableWindow->OnOutsideOkClicked = {this, &EngagementManager::NewVersionAvailableWindowOnOkClicked};
 }
 
