@@ -185,6 +185,22 @@ TEST_F(AdContinueTest, AFailedLoadStaysSeenSoThePollEndsWithTheCharmContinueBack
     EXPECT_FALSE(Manager().rewardLoadFail);
 }
 
+TEST_F(AdContinueTest, AnAdThatLoadedButFailsToShowGivesTheCharmContinueBack) {
+    Fall();
+    world.RunFrames();
+    ASSERT_TRUE(Manager().rewardLoadSucess);
+    ads.failing = true;
+    Ui::UIDefeatedWindow& window = *Window();
+    window.ButtonAdContinueOnClick();
+    ASSERT_TRUE(world.RunUntil([&] { return !window.buttonAdLoading->GetObject().IsActive(); }, 2s));
+    EXPECT_TRUE(log.Has("HandleRewardedAdFailedToShow event received with message: "));
+    EXPECT_TRUE(RewardFlagsClear());
+    EXPECT_TRUE(window.buttonContinue->IsEnabled());
+    EXPECT_FALSE(window.buttonAdContinue->IsEnabled());
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(OnScreen().empty() || OnScreen().back() != AdOnScreen::Kind::Rewarded);
+}
+
 TEST_F(AdContinueTest, AResultWhereTheDefeatFlowHasShownNoWindowChangesNothing) {
     Manager().RequestRewarded();
     world.RunFrames();

@@ -155,4 +155,22 @@ TEST_F(AnalyticsManagerTest, AMomentThatLacksWhatItTellsOfEndsQuietly) {
     EXPECT_EQ(Value<int>("userLevel"), 0);
 }
 
+/// Each scene that saves: one without the manager's save handlers would write its counters as 0.
+class AnalyticsInEverySavingSceneTest : public WorldTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AnalyticsInEverySavingSceneTest, HasTheGateOnAsItStarts) {
+    world.LoadScene(GetParam());
+    world.RunFrames(2);
+    ASSERT_TRUE(PersistenceManager::instance);
+    EXPECT_TRUE(AnalyticsManager::instance);
+    EXPECT_TRUE(AnalyticsManager::IsGateOn());
+    // Sent once the save handlers are in.
+    EXPECT_TRUE(log.Has("1001) On Start of AnalyticsManager."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AnalyticsInEverySavingSceneTest,
+                         testing::Values("Menu", "WorldMap", "Level_A_Intro", "Level_A_ZudCastle", "Level_001",
+                                         "Zud_Dojo", "Level_002", "Level_003", "Level_X1_Nightmare",
+                                         "Sandbox_Level_1"));
+
 }  // namespace
