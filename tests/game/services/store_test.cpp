@@ -8,12 +8,15 @@
 #include "engine/platform/services/online_services.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/characters/player_component.h"
+#include "game/core/world_map_manager.h"
 #include "game/items/backpack.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
 #include "game/items/player_storage_data_manager.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
+#include "game/persistence/cached_persistence_controller.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/ads/admob_manager.h"
 #include "game/services/analytics/analytics_manager.h"
@@ -207,6 +210,8 @@ TEST_F(StoreTest, EachTileShowsItsProductsBadgesAndTag) {
 
 TEST_F(StoreTest, TheStarterPackBoughtWithAFullBackpackLandsWholeInTheChest) {
     FillBackpack();
+    // The chest's spare room was taken by what was stored without it being made again.
+    while (Chest().TryGetEmptySlotIndex()) Chest().Pack(ItemsManager::instance->InstantiateItem("T_Ink_Painting"));
     const int mon = PlayerComponent::instance->GetMon();
     const int charms = CountIn(Carried(), "C_Charm_Ressurect") + CountIn(Chest(), "C_Charm_Ressurect");
     VisitStore();
@@ -406,6 +411,48 @@ TEST_F(StoreTest, RestoringNamesThePlatformWhereTheStoreCannot) {
     Service<ApplicationState>().platform = PlatformKind::Android;
     Manager().RestorePurchases();
     EXPECT_TRUE(log.Has("RestorePurchases FAIL. Not supported on this platform. Current = Android"));
+}
+
+/// The store opened from the map, where the cached save takes what is bought.
+class MapStoreTest : public StoreTest {
+protected:
+    void SetUp() override {
+        world.LoadScene("WorldMap");
+        world.RunFrames(2);
+        ASSERT_TRUE(KavrelIapManager::IsInitialized());
+    }
+    static int CachedKeys() {
+        return CountIn(*CachedPersistenceController::instance->playerEmulatedBackpack, "K_BronzeKey");
+    }
+};
+
+TEST_F(MapStoreTest, AKeyPackBoughtThereIsPackedIntoTheCachedSaveAndSaved) {
+    const int mon = CachedPersistenceController::instance->GetMoney();
+    const int keys = CachedKeys();
+    WorldMapManager::instance->OnWorldMapStoreButtonClick();
+    world.RunFrames(2);
+    ASSERT_TRUE(Manager().isStoreWindowOpen);
+    Ui::UIShopWindow& shop = *Manager().UIShopWindow();
+    shop.OnInAppItemTaped("key_1");
+    world.RunFrames(1);
+    shop.OnActionButtonClick();
+    ASSERT_TRUE(shop.storeQuestion->IsAsking());
+    shop.storeQuestion->OnYesButtonClick();
+    world.RunFrames(2);
+
+    EXPECT_EQ(CachedKeys(), keys + 5);
+    EXPECT_EQ(CachedPersistenceController::instance->GetMoney(), mon);
+    EXPECT_EQ(shop.playerMon->text, FormatGrouped(mon));
+    EXPECT_EQ(shop.shopkeeperBust->spriteName, KavrelIapManager::BUTTON_SPRITE_NAME);
+    // Back from the product to the list, then the map closes the shop.
+    shop.OnCloseButtonClick();
+    shop.OnCloseButtonClick();
+    EXPECT_FALSE(Manager().isStoreWindowOpen);
+    EXPECT_FALSE(shop.GetObject().IsActive());
+
+    world.LoadScene("WorldMap");
+    world.RunFrames(2);
+    EXPECT_EQ(CachedKeys(), keys + 5);
 }
 
 /// The same scenes with a store that cannot be reached.
