@@ -100,6 +100,21 @@ TEST_F(OfferViewsTest, AnItemCellCountsOnlyWhatStacksAndFramesItByItsQuality) {
     world.RunFrames(1);
     EXPECT_EQ(cell->sprite->spriteName, Ui::ItemIcon::NO_ITEM_SPRITE);
     EXPECT_FALSE(cell->quantityLabel->GetObject().IsActive());
+
+    // A bundle's entry counts the same way.
+    const Ref<Ui::UIOfferInAppCatalogItem> entry = Make<Ui::UIOfferInAppCatalogItem>();
+    entry->sprite = Make<Sprite>("Icon");
+    entry->quantityLabel = Make<Label>("Count");
+    entry->currentItemSprite = SceneObject::Create("Chosen");
+    world.RunFrames(1);
+    for (const auto& [item, counted] : {std::pair{charms, true}, std::pair{katana, false}}) {
+        entry->UpdateItemSlot(item, counted);
+        world.RunFrames(1);
+        EXPECT_EQ(entry->quantityLabel->GetObject().IsActive(), counted) << item->itemData->id;
+        EXPECT_EQ(entry->currentItemSprite->IsActive(), counted) << item->itemData->id;
+        EXPECT_EQ(entry->sprite->spriteName, item->itemData->spriteIconName);
+        if (counted) EXPECT_EQ(entry->quantityLabel->text, "7");
+    }
 }
 
 TEST_F(OfferViewsTest, AStoreScreenTurnsOnceNoAdsIsOwnedAndStaysWithoutAnAdManager) {

@@ -70,6 +70,9 @@ public:
 
     /// A copy of the product's row, or of `ProductExtraData::DEFAULT` for an id without one.
     static ProductExtraData GetExtraData(std::string_view itemId);
+
+    /// The rows by product id, in the catalogue's order. Made before the program's first use and never changed.
+    static const OrderedMap<std::string, ProductExtraData> dictionaryOfProductsExtraData;
 };
 
 }  // namespace Iap

@@ -1,5 +1,6 @@
 #include "game/services/store/kavrel_iap_manager.h"
 
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/services/online_services.h"
 #include "game/characters/player_component.h"
@@ -23,11 +24,13 @@ namespace Iap {
 namespace {
 
 constexpr std::string_view NO_CONNECTION_LOG = "[KavrelIapManager]No Internet Connection!";
-constexpr std::string_view CONNECTION_FAILED = "Connection failed, check your internet connection and try again";
-
-std::string ConnectionFailed(std::string_view code) {
-    return fmt::format("{} [{}]", CONNECTION_FAILED, code);
-}
+// The notices of a store that could not be reached: opening the store tab, opening the offers, and buying.
+constexpr std::string_view STORE_TAB_CONNECTION_FAILED =
+    "Connection failed, check your internet connection and try again [error_1]";
+constexpr std::string_view OFFER_CONNECTION_FAILED =
+    "Connection failed, check your internet connection and try again [error_2]";
+constexpr std::string_view BUY_CONNECTION_FAILED =
+    "Connection failed, check your internet connection and try again [error_3]";
 
 /// The mon that the store tab's header shows: the hero's in a level, else the cached save's.
 std::optional<int> CurrentMoney() {
@@ -113,7 +116,8 @@ void KavrelIapManager::RestorePurchases() {
     }
     StoreService& store = OnlineServices::Store();
     if (!store.CanRestore()) {
-        Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}", store.Notice());
+        Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}",
+                  EnumName(Application::Platform()));
         return;
     }
     Log::Info("RestorePurchases started ...");
@@ -243,12 +247,13 @@ void KavrelIapManager::AddItems(std::string_view id) {
         }
     }
     if (!stored) return;
-    // Bought from the offer window with no shop open, the offer window tells of the chest.
-    if (uiShopWindow) {
+    // The window that bought tells of the chest. The shop window stays bound after it closes, so a purchase from the
+    // offer window would otherwise leave the notice in a shop that is not on screen.
+    if (originWindow == ORIGIN_OFFER && uiOfferWindow && isOfferWindowOpen) {
+        uiOfferWindow->SetOfferStorageNotificationActive(true);
+    } else if (uiShopWindow) {
         uiShopWindow->SetInAppStorageNotificationActive(true);
         uiShopWindow->OnInAppNotificationConfirm.Add(this, &KavrelIapManager::OnInAppNotificationConfirm);
-    } else if (uiOfferWindow && isOfferWindowOpen) {
-        uiOfferWindow->SetOfferStorageNotificationActive(true);
     }
 }
 
@@ -282,7 +287,7 @@ void KavrelIapManager::OpenStoreWindow(Ref<Ui::UIShopWindow> window) {
     window->OnShopWindowCloseButtonClick.Add(this, &KavrelIapManager::OnShopWindowCloseButtonClick);
     window->SetShopKeeperLevelAndTitleActive(false);
     PopulateStoreItens();
-    if (!IsInitialized()) ReportNoConnection("error_1");
+    if (!IsInitialized()) ReportNoConnection(STORE_TAB_CONNECTION_FAILED);
 }
 
 template <class Tile>
@@ -342,7 +347,7 @@ void KavrelIapManager::RoutineBuy() {
     }
     Log::Info("RoutineBuy, connection problem");
     CloseStoreWindow();
-    ShowConnectionNotice("error_3");
+    ShowConnectionNotice(BUY_CONNECTION_FAILED);
 }
 
 void KavrelIapManager::CloseStoreWindow() {
@@ -380,14 +385,14 @@ void KavrelIapManager::OnOutsideInAppItemClick(std::string productId) {
     OutsideProductGotClicked(productId);
 }
 
-void KavrelIapManager::ReportNoConnection(std::string_view code) {
+void KavrelIapManager::ReportNoConnection(std::string_view notice) {
     Log::Error("{}", NO_CONNECTION_LOG);
-    ShowConnectionNotice(code);
+    ShowConnectionNotice(notice);
 }
 
-void KavrelIapManager::ShowConnectionNotice(std::string_view code) {
+void KavrelIapManager::ShowConnectionNotice(std::string_view notice) {
     if (!NotifyManager::instance) return;
-    NotifyManager::instance->ShowCenterNotification(ConnectionFailed(code));
+    NotifyManager::instance->ShowCenterNotification(notice);
     NotifyManager::instance->OnCenterNotificationClose.Add(this,
                                                            &KavrelIapManager::OnInternetConnectErrorNotificationClose);
 }
@@ -424,7 +429,7 @@ void KavrelIapManager::ShowOfferPopup(Ref<Ui::UIOfferWindow> window) {
         OutsideOfferGotClicked(card->slot);
         break;
     }
-    if (!IsInitialized()) ReportNoConnection("error_2");
+    if (!IsInitialized()) ReportNoConnection(OFFER_CONNECTION_FAILED);
 }
 
 void KavrelIapManager::RandomizeOfferItem() {

@@ -102,8 +102,8 @@ private:
     void OnOutsideInAppItemClick(std::string productId);
     void OnOutsideOfferItemClick(std::string productId);
     void OnOfferBackButtonClick();
-    void ReportNoConnection(std::string_view code);
-    void ShowConnectionNotice(std::string_view code);
+    void ReportNoConnection(std::string_view notice);
+    void ShowConnectionNotice(std::string_view notice);
     void OnInternetConnectErrorNotificationClose();
 
     Ref<Ui::UIShopWindow> uiShopWindow;

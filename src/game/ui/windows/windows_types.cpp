@@ -53,6 +53,7 @@ void RegisterWindowsTypes(TypeRegistry& types) {
     types.Add<Ui::UIShopInAppItem, Ui::UIShopInAppCatalogBundle, Ui::UIShopInAppCatalogItem, Ui::UIStoreQuestion>();
     types.Add<Ui::UIOfferWindow, Ui::UIOfferItem, Ui::UIOfferInAppCatalogBundle>();
     types.Add<Ui::UIOfferShowcaseItem, UIOfferDragAndDropItem, NoAdsItemViewUpdater>();
+    types.Add<Ui::UIOfferInAppCatalogItem>();
 
     // The timed-reward and daily-rewards windows.
     types.Add<Ui::UITimedRewardWindow, Ui::UITimedRewardItem>();

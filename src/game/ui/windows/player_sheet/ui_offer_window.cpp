@@ -8,7 +8,6 @@
 #include "game/items/items_manager.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/ui/framework/ui_switches.h"
-#include "game/ui/windows/item_icon.h"
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
 
 namespace Ui {
@@ -150,6 +149,7 @@ void UIOfferItem::Describe(Type<UIOfferItem>& type) {
     type.Field("offerDescription", &UIOfferItem::offerDescription).Required();
     type.Field("newPriceLabel", &UIOfferItem::newPriceLabel);
     type.Field("statPanel", &UIOfferItem::statPanel);
+    type.Field("takeALookButton", &UIOfferItem::takeALookButton);
     type.Operation("OnTap", &UIOfferItem::OnTap);
 }
 
@@ -186,7 +186,7 @@ Routine UIOfferItem::FillItem(Ref<Item> item, std::string price) {
         nameLabel->text = item->itemData->name;
         texture->texture = ItemsManager::GetItemResourcesTexture(item);
         if (newPriceLabel) newPriceLabel->text = price;
-        statPanel.Fill(item.Get(), ItemStatStyle{.protectionFactor = PROTECTION_MULTIPLIER});
+        statPanel.Fill(item.Get(), STYLE);
     } else {
         texture->texture = {};
         statPanel.HideAll();
@@ -218,6 +218,30 @@ Routine UIOfferInAppCatalogBundle::FillBundle(std::string textureName, bool isCu
     sprite->texture = ItemsManager::GetInAppTexture(textureName);
     co_await EndOfFrame();
     Service<Content>().ReleaseUnused();
+}
+
+// A bundle's entry.
+
+void UIOfferInAppCatalogItem::Describe(Type<UIOfferInAppCatalogItem>& type) {
+    type.Field("slot", &UIOfferInAppCatalogItem::slot);
+    type.Field("window", &UIOfferInAppCatalogItem::window).Required();
+    type.Field("sprite", &UIOfferInAppCatalogItem::sprite).Required();
+    type.Field("quantityLabel", &UIOfferInAppCatalogItem::quantityLabel).Required();
+    type.Field("currentItemSprite", &UIOfferInAppCatalogItem::currentItemSprite).Required();
+    type.Operation("OnTap", &UIOfferInAppCatalogItem::OnTap);
+}
+
+void UIOfferInAppCatalogItem::UpdateItemSlot(Ref<Item> item, bool isCurrentItem) {
+    StartRoutine(FillItem(item, isCurrentItem));
+}
+
+void UIOfferInAppCatalogItem::OnTap() {
+    window->OnInAppCatalogItemClick(slot);
+}
+
+Routine UIOfferInAppCatalogItem::FillItem(Ref<Item> item, bool isCurrentItem) {
+    co_await EndOfFrame();
+    ShowBundleEntry(*sprite, *quantityLabel, *currentItemSprite, item.Get(), isCurrentItem);
 }
 
 // A showcase card.
@@ -280,10 +304,6 @@ void UIOfferDragAndDropItem::OnTap() {
 
 Routine UIOfferDragAndDropItem::FillSlot(Ref<Item> item, bool isCurrentItem) {
     co_await EndOfFrame();
-    currentItemSprite->SetActive(isCurrentItem);
-    const ItemData* data = item ? item->itemData.Get() : nullptr;
-    Ui::ItemIcon::Show(*sprite, data);
-    if (data) frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data->quality);
-    Ui::SetActive(quantityLabel, data && data->stackable);
-    if (data) quantityLabel->text = std::to_string(data->quantity);
+    Ui::ShowBundleEntry(*sprite, *quantityLabel, *currentItemSprite, item.Get(), isCurrentItem);
+    if (item) frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(item->itemData->quality);
 }

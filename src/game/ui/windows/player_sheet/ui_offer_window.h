@@ -2,6 +2,7 @@
 
 #include "game/ui/framework/ui_base_window.h"
 #include "game/ui/windows/item_stat_panel.h"
+#include "game/ui/windows/shop/ui_shop_in_app_views.h"
 
 class Item;
 class Label;
@@ -89,10 +90,8 @@ private:
 };
 
 /// An offer card: the product's name, picture, words and price.
-class UIOfferItem : public Component {
+class UIOfferItem : public Component, public StoreCardStatFactors {
 public:
-    static constexpr float PROTECTION_MULTIPLIER = 10;
-
     static void Describe(Type<UIOfferItem>& type);
 
     /// At the end of the frame. Only the name, picture, words and price show on a card: its badges are the tiles'.
@@ -109,6 +108,7 @@ public:
     Ref<Label> offerDescription;
     Ref<Label> newPriceLabel;  // optional
     ItemStatPanel statPanel;
+    Ref<SceneObject> takeALookButton;  // the designers'; nothing writes it
 
 private:
     Routine FillPack(std::string packName, std::string textureName, std::string description, std::string price);
@@ -129,6 +129,26 @@ public:
 
 private:
     Routine FillBundle(std::string textureName, bool isCurrentItem);
+};
+
+/// A tile for one thing of a bundle in the offer window, as the shop's bundle entry but selecting in the offer window.
+class UIOfferInAppCatalogItem : public Component {
+public:
+    static void Describe(Type<UIOfferInAppCatalogItem>& type);
+
+    /// At the end of the frame. The count shows only for a stackable thing; without one, the empty slot shows.
+    void UpdateItemSlot(Ref<Item> item, bool isCurrentItem);
+    void SetSlot(int indexSlot) { slot = indexSlot; }
+    void OnTap();
+
+    int slot = 0;  // the entry's place in the bundle's list
+    Ref<UIOfferWindow> window;
+    Ref<Sprite> sprite;
+    Ref<Label> quantityLabel;
+    Ref<SceneObject> currentItemSprite;
+
+private:
+    Routine FillItem(Ref<Item> item, bool isCurrentItem);
 };
 
 /// A showcase card of the offer window: an item with its name, picture, quality frame, price and figures.

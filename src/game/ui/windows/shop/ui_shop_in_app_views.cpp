@@ -70,7 +70,7 @@ Routine UIShopInAppItem::FillItem(Ref<Item> item, std::string price) {
         nameLabel->text = item->itemData->name;
         texture->texture = ItemsManager::GetItemResourcesTexture(item);
         if (priceLabel) priceLabel->text = price;
-        statPanel.Fill(item.Get(), ItemStatStyle{.protectionFactor = PROTECTION_MULTIPLIER});
+        statPanel.Fill(item.Get(), STYLE);
     } else {
         texture->texture = {};
         statPanel.HideAll();
@@ -130,11 +130,16 @@ void UIShopInAppCatalogItem::OnTap() {
 
 Routine UIShopInAppCatalogItem::FillItem(Ref<Item> item, bool isCurrentItem) {
     co_await EndOfFrame();
-    currentItemSprite->SetActive(isCurrentItem);
+    ShowBundleEntry(*sprite, *quantityLabel, *currentItemSprite, item.Get(), isCurrentItem);
+}
+
+void ShowBundleEntry(Sprite& sprite, Label& quantityLabel, SceneObject& currentItemSprite, const Item* item,
+                     bool isCurrentItem) {
+    currentItemSprite.SetActive(isCurrentItem);
     const ItemData* data = item ? item->itemData.Get() : nullptr;
-    ItemIcon::Show(*sprite, data);
-    SetActive(quantityLabel, data && data->stackable);
-    if (data) quantityLabel->text = std::to_string(data->quantity);
+    ItemIcon::Show(sprite, data);
+    quantityLabel.GetObject().SetActive(data && data->stackable);
+    if (data) quantityLabel.text = std::to_string(data->quantity);
 }
 
 // The store's question.

@@ -14,14 +14,29 @@ namespace Ui {
 class UIOfferWindow;
 class UIShopWindow;
 
+/// The stat panel's factors of the store's own cards, the product tile and the offer card: those of every item card,
+/// but protection at a tenth of the showcase's.
+struct StoreCardStatFactors {
+    static constexpr float RANGER_MULTIPLIER = ItemStatFigures::RANGER_MULTIPLIER;
+    static constexpr float DAMEGE_MULTIPLIER = ItemStatFigures::DAMEGE_MULTIPLIER;
+    static constexpr float SPEED_MULTIPLIER = ItemStatFigures::SPEED_MULTIPLIER;
+    static constexpr float DEFENSE_MULTIPLIER = ItemStatFigures::DEFENSE_MULTIPLIER;
+    static constexpr float CRITICAL_MULTIPLIER = ItemStatFigures::CRITICAL_MULTIPLIER;
+    static constexpr float PROTECTION_MULTIPLIER = 10;
+    static constexpr float PROTECTION_SUBSTRACTION = ItemStatFigures::PROTECTION_BASE;
+    static constexpr float ENCUMBRANCE_DIVIDER = ItemStatFigures::ENCUMBRANCE_DIVIDER;
+    static constexpr float ENCUMBRANCE_SUBSTRACTION = ItemStatFigures::ENCUMBRANCE_BASE;
+    static constexpr float DEFLECTION_DIVISOR = ItemStatFigures::DEFLECTION_DIVISOR;
+
+    static constexpr ItemStatStyle STYLE{.protectionFactor = PROTECTION_MULTIPLIER};
+};
+
 /// A tile of the store's product list: the product's name, picture, teaser and price, its badges and its percentage
 /// tag. The purchase flow fills it and gives it the product's id, which a tap sends back through the window.
-class UIShopInAppItem : public Component {
+class UIShopInAppItem : public Component, public StoreCardStatFactors {
 public:
     static constexpr std::string_view MORE_SUFFIX = "% more!";
     static constexpr std::string_view OFF_SUFFIX = "% off!";
-    /// The figures of an item shown on a tile are those of a store product: protection at a tenth of the showcase's.
-    static constexpr float PROTECTION_MULTIPLIER = 10;
 
     static void Describe(Type<UIShopInAppItem>& type);
 
@@ -103,6 +118,10 @@ public:
 private:
     Routine FillItem(Ref<Item> item, bool isCurrentItem);
 };
+
+/// A bundle entry's look: the highlight, and the thing's icon with its count when it stacks, or else the empty slot.
+void ShowBundleEntry(Sprite& sprite, Label& quantityLabel, SceneObject& currentItemSprite, const Item* item,
+                     bool isCurrentItem);
 
 /// The question that a store which leaves the asking to the game puts before it takes a purchase, with the line that
 /// says what the store is. Yes and no answer the store; hiding the question unanswered refuses the purchase.
