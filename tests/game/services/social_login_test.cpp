@@ -88,3 +88,18 @@ TEST_F(SocialLoginTest, ThePageLikeIsRewardedOnceWithoutALogin) {
     LoadTheSave();
     EXPECT_EQ(CachedMon(), before + 500);
 }
+
+TEST_F(SocialLoginTest, WithNobodyToTakeTheRewardTheSaveIsLeftToEarnItLater) {
+    // Neither the hero nor a cached save is here to take the mon.
+    world.LoadObjects(R"(
+        <Object template="managers/common"/>
+        <Object template="managers/persistence"><AutoLoad/></Object>
+        <Object template="managers/items"/>
+        <Object name="Social"><FacebookIntegrationManager/></Object>)");
+    world.RunFrames(2);
+    ASSERT_TRUE(LogIn());
+    LoadTheSave();
+    EXPECT_FALSE(Social().receivedFacebookReward);
+    PersistenceManager::instance->SaveStateData();
+    EXPECT_FALSE(PersistenceManager::instance->SilentlyLoadStateData().receivedFacebookReward);
+}
