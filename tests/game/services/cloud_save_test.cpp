@@ -274,6 +274,8 @@ TEST_F(CloudSaveTest, AStateThatIsNoMapPointLeavesTheProgressEmpty) {
     SignIn();
     ASSERT_TRUE(ConflictWindowShown());
     EXPECT_EQ(TextAt(*Cloud().uiSaveConflictWindow, "Frame/Choice/Cloud/Progress"), "");
+    EXPECT_EQ(TextAt(*Cloud().uiSaveConflictWindow, "Frame/Choice/Cloud/Level"), "7")
+        << "the column is filled all the same";
 }
 
 TEST(SaveConflictWindowTest, DatesAndPlayedTimesReadAsThePlayerExpects) {
