@@ -227,21 +227,30 @@ TEST_F(CloudSaveTest, AFailedFirstReadLetsNoSaveOverwriteTheSlot) {
 }
 
 TEST_F(CloudSaveTest, AReadBeforeAnySceneHasLoadedTheSaveIsComparedOnceOneHas) {
-    // The local save exists, and the cloud holds the same: the splash signs in before the menu has loaded it.
-    world.LoadObjects(SCENE_WITH_SAVE);
-    world.RunFrames();
-    PersistenceManager::instance->SaveStateData();
-    CommitFromOtherDevice(LocalSave());
-    world.LoadObjects(SCENE_WITHOUT_SAVE);
-    world.RunFrames();
-    SignIn();
-    EXPECT_FALSE(Cloud().newDataConfirmation);
+    // The local save exists, and the cloud holds the same: the splash signs in before the menu has loaded it, in a
+    // scene with no save service, or with one that has not loaded yet.
+    for (const std::string_view splash :
+         {SCENE_WITHOUT_SAVE, std::string_view(R"(<Object template="managers/persistence"/>)")}) {
+        world.LoadObjects(SCENE_WITH_SAVE);
+        world.RunFrames();
+        PersistenceManager::instance->SaveStateData();
+        CommitFromOtherDevice(LocalSave());
+        world.LoadObjects(splash);
+        world.RunFrames();
+        if (GooglePlayGameServiceManager::Authenticated()) {
+            Cloud().OpenSavedGame();
+            world.RunFrames(4);
+        } else {
+            SignIn();
+        }
+        EXPECT_FALSE(Cloud().newDataConfirmation) << splash;
 
-    world.LoadObjects(SCENE_WITH_SAVE);
-    world.RunFrames(3);
-    EXPECT_FALSE(Cloud().newDataConfirmation) << "compared with a save not loaded yet";
-    Save();
-    EXPECT_EQ(InTheCloud()->totalTimePlayed, LocalSave().totalTimePlayed);
+        world.LoadObjects(SCENE_WITH_SAVE);
+        world.RunFrames(3);
+        EXPECT_FALSE(Cloud().newDataConfirmation) << "compared with a save not loaded yet: " << splash;
+        Save();
+        EXPECT_EQ(InTheCloud()->totalTimePlayed, LocalSave().totalTimePlayed) << splash;
+    }
 }
 
 TEST_F(CloudSaveTest, APayloadThatDoesNotDecodeCountsAsAnEmptySlot) {
@@ -265,6 +274,8 @@ TEST_F(CloudSaveTest, AStateThatIsNoMapPointLeavesTheProgressEmpty) {
     SignIn();
     ASSERT_TRUE(ConflictWindowShown());
     EXPECT_EQ(TextAt(*Cloud().uiSaveConflictWindow, "Frame/Choice/Cloud/Progress"), "");
+    EXPECT_EQ(TextAt(*Cloud().uiSaveConflictWindow, "Frame/Choice/Cloud/Level"), "7")
+        << "the column is filled all the same";
 }
 
 TEST(SaveConflictWindowTest, DatesAndPlayedTimesReadAsThePlayerExpects) {

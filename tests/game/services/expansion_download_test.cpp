@@ -80,6 +80,8 @@ TEST_F(ExpansionDownloadTest, YesAsksLeaveFetchesTheFileAndOpensTheMenu) {
     run.Run();
     ASSERT_EQ(run.Showing(), "WantToDownload");
     run.Window().DownloadYesClicked();
+    ASSERT_TRUE(run.world.RunUntil([&] { return run.Downloader().isDownloading; }, 2s));
+    run.Window().DownloadYesClicked();  // a second press while it runs starts nothing
     ASSERT_TRUE(run.world.RunUntil([] { return Scenes::CurrentName() == "Menu"; }, 15s));
     EXPECT_EQ(Files::ReadText(LocalExpansionFiles::Destination()), "the rest of the game");
     EXPECT_EQ(run.Download().fetches, 1);

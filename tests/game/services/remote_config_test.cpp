@@ -111,3 +111,19 @@ TEST_F(RemoteConfigTest, TheUpdateButtonOpensTheGamesStorePage) {
     const auto& pages = dynamic_cast<NotedPages&>(OnlineServices::Pages()).opened;
     EXPECT_EQ(pages, std::vector<std::string>{"https://example.org/kavrelon/store"});
 }
+
+TEST_F(RemoteConfigTest, ASecondManagerRemovesItsObjectAndTheFirstServesTheWaiting) {
+    UseRemoteValues("");
+    world.LoadObjects(R"(<Object template="managers/common"/>)");
+    world.RunFrames();
+    const Ref<Manager_RemoteConfig> first = Manager_RemoteConfig::instance;
+    ASSERT_TRUE(first);
+
+    // A later scene that brings a manager of its own, and a version check that waits for the values.
+    world.LoadObjects(std::string(SCENE) + R"(<Object name="Second"><Manager_RemoteConfig/></Object>)");
+    world.RunFrames(4);
+    log.TakeErrors("cannot be found");
+    EXPECT_EQ(Manager_RemoteConfig::instance, first);
+    for (const Ref<SceneObject>& root : Scenes::Roots()) EXPECT_NE(root->name, "Second");
+    EXPECT_TRUE(log.Has("Remote game version of"));
+}

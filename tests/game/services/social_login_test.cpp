@@ -8,15 +8,21 @@
 #include "support/temporary_folder.h"
 #include "support/world_test.h"
 
+namespace {
+
+constexpr std::string_view SCENE = R"(
+    <Object template="managers/common"/>
+    <Object template="managers/persistence"><AutoLoad/></Object>
+    <Object template="managers/items"/>
+    <Object template="managers/cached_save"/>
+    <Object name="Social"><FacebookIntegrationManager/></Object>)";
+
+}  // namespace
+
 class SocialLoginTest : public WorldTest {
 protected:
     SocialLoginTest() {
-        world.LoadObjects(R"(
-            <Object template="managers/common"/>
-            <Object template="managers/persistence"><AutoLoad/></Object>
-            <Object template="managers/items"/>
-            <Object template="managers/cached_save"/>
-            <Object name="Social"><FacebookIntegrationManager/></Object>)");
+        world.LoadObjects(SCENE);
         world.RunFrames(2);
     }
 
@@ -87,4 +93,29 @@ TEST_F(SocialLoginTest, ThePageLikeIsRewardedOnceWithoutALogin) {
     LoadTheSave();
     LoadTheSave();
     EXPECT_EQ(CachedMon(), before + 500);
+}
+
+TEST_F(SocialLoginTest, WithNobodyToTakeTheRewardTheSaveIsLeftToEarnItLater) {
+    // Neither the hero nor a cached save is here to take the mon.
+    world.LoadObjects(R"(
+        <Object template="managers/common"/>
+        <Object template="managers/persistence"><AutoLoad/></Object>
+        <Object template="managers/items"/>
+        <Object name="Social"><FacebookIntegrationManager/></Object>)");
+    world.RunFrames(2);
+    ASSERT_TRUE(LogIn());
+    LoadTheSave();
+    EXPECT_FALSE(Social().receivedFacebookReward);
+    PersistenceManager::instance->SaveStateData();
+    EXPECT_FALSE(PersistenceManager::instance->SilentlyLoadStateData().receivedFacebookReward);
+}
+
+TEST_F(SocialLoginTest, ASecondManagerOnlySaysSoAndGrantsNothing) {
+    world.LoadObjects(std::string(SCENE) + R"(<Object name="Again"><FacebookIntegrationManager/></Object>)");
+    world.RunFrames(2);
+    EXPECT_EQ(log.TakeErrors("FacebookIntegrationManager has multiple instances"), 1);
+    ASSERT_TRUE(LogIn());
+    const int before = CachedMon();
+    LoadTheSave();
+    EXPECT_EQ(CachedMon(), before + 1500);
 }

@@ -31,10 +31,14 @@ void LocalExpansionFiles::Fetch(Callback<void(const std::string&)> done) {
     });
 }
 
-void LocalExpansionFiles::Check(std::string path, Callback<void(const std::string&)> done) {
-    Later(*this, [path = std::move(path), done = std::move(done)] {
+void LocalExpansionFiles::Check(std::string address, Callback<void(const std::string&)> done) {
+    Later(*this, [address = std::move(address), done = std::move(done)] {
         try {
-            Files::ReadBytes(path);
+            constexpr std::string_view SCHEME = "file://";
+            if (!address.starts_with(SCHEME)) {
+                throw std::runtime_error(fmt::format("only a \"{}\" address loads here, not \"{}\"", SCHEME, address));
+            }
+            Files::ReadBytes(address.substr(SCHEME.size()));
             done({});
         } catch (const std::exception& error) {
             done(error.what());

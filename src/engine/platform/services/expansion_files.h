@@ -20,8 +20,9 @@ public:
     virtual std::optional<std::string> MainFilePath() const = 0;
     /// Starts the download. `done` hears an empty text once the file is in place, else the reason.
     virtual void Fetch(Callback<void(const std::string&)> done = {}) = 0;
-    /// Opens the file as the build will read it; `done` hears an empty text, or the reason it cannot.
-    virtual void Check(std::string path, Callback<void(const std::string&)> done) = 0;
+    /// Loads the file at a "file://" address as the build will read it; `done` hears an empty text, or the reason it
+    /// cannot.
+    virtual void Check(std::string address, Callback<void(const std::string&)> done) = 0;
 
     virtual bool HasPermission(DevicePermission permission) const = 0;
     /// One of the two is called.
@@ -42,7 +43,7 @@ public:
     std::string Notice() const override { return std::string(NOTICE); }
     std::optional<std::string> MainFilePath() const override;
     void Fetch(Callback<void(const std::string&)> done = {}) override;
-    void Check(std::string path, Callback<void(const std::string&)> done) override;
+    void Check(std::string address, Callback<void(const std::string&)> done) override;
     bool HasPermission(DevicePermission permission) const override;
     void RequestPermission(DevicePermission permission, Callback<void()> granted, Callback<void()> denied) override;
 

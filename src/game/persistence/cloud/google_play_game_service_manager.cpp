@@ -32,6 +32,15 @@ void FillColumn(const UISaveConflictWindow& window, bool local, const Persistenc
     }
 }
 
+/// The title of the map point that the record is on its way to.
+std::string ProgressText(const PersistenceStateData& record) {
+    // Not every state is a point of the map, and a scene may have no map at all.
+    const Ref<WorldMapManager> worldMap = WorldMapManager::instance;
+    if (!worldMap) return {};
+    const Ref<MapPointDomain>* point = worldMap->mapPoints.Find(record.nextMapPoint);
+    return point && *point ? (*point)->title : std::string();
+}
+
 }  // namespace
 
 void GooglePlayGameServiceManager::Describe(Type<GooglePlayGameServiceManager>& type) {
@@ -108,7 +117,9 @@ void GooglePlayGameServiceManager::OnSavedGameDataRead(CloudStatus status, const
     try {
         record = PersistenceStateData::FromXml(XmlUtils::Parse(EncryptionService::Base64Decrypt(bytes)));
     } catch (const std::exception& failure) {
-        if (!bytes.empty()) {
+        if (bytes.empty()) {
+            Log::Info("[GooglePlayGameServiceManager] Failed to load the xml: the slot is empty");
+        } else {
             // Nothing but the coded text was ever committed, so what does not decode is no save: the slot counts as
             // empty, and the next save replaces it.
             Log::Warning("[GooglePlayGameServiceManager] Failed to load the xml: {}", failure.what());
@@ -183,14 +194,6 @@ void GooglePlayGameServiceManager::RequestPlayerConfirmation(const PersistenceSt
     FillColumn(*uiSaveConflictWindow, false, cloudData, ProgressText(cloudData));
     uiSaveConflictWindow->OnKeepLocalSavedDataClick = {this, &GooglePlayGameServiceManager::OnKeepLocalSavedDataClick};
     uiSaveConflictWindow->OnKeepCloudSavedDataClick = {this, &GooglePlayGameServiceManager::OnKeepCloudSavedDataClick};
-}
-
-std::string GooglePlayGameServiceManager::ProgressText(const PersistenceStateData& record) const {
-    // Not every state is a point of the map, and a scene may have no map at all.
-    const Ref<WorldMapManager> worldMap = WorldMapManager::instance;
-    if (!worldMap) return {};
-    const Ref<MapPointDomain>* point = worldMap->mapPoints.Find(record.nextMapPoint);
-    return point && *point ? (*point)->title : std::string();
 }
 
 void GooglePlayGameServiceManager::CloseSaveConflictWindow() {
@@ -311,8 +314,8 @@ void GameKitManager::RequestPlayerConfirmation(const PersistenceStateData& cloud
     uiSaveConflictWindow = UIManager::instance->ShowWindow<UISaveConflictWindow>(UIEnumIdentifier::UISaveConflicWindow);
     if (!uiSaveConflictWindow) return;
     const PersistenceStateData local = PersistenceManager::instance->SilentlyLoadStateData();
-    FillColumn(*uiSaveConflictWindow, true, local, {});
-    FillColumn(*uiSaveConflictWindow, false, cloudData, {});
+    FillColumn(*uiSaveConflictWindow, true, local, ProgressText(local));
+    FillColumn(*uiSaveConflictWindow, false, cloudData, ProgressText(cloudData));
     uiSaveConflictWindow->OnKeepLocalSavedDataClick = {this, &GameKitManager::OnKeepLocalSavedDataClick};
     uiSaveConflictWindow->OnKeepCloudSavedDataClick = {this, &GameKitManager::OnKeepCloudSavedDataClick};
 }

@@ -53,7 +53,6 @@ private:
     void OnLocalSaveLoaded();
     /// Compares a cloud record with the save that the current scene has loaded.
     void CompareWithLocalSave(PersistenceStateData record);
-    std::string ProgressText(const PersistenceStateData& record) const;
     void OnSignedIn(bool success);
     void OnSavedGameOpened(CloudStatus status, const CloudSlot& slot);
     void OnSavedGameDataRead(CloudStatus status, const std::string& bytes);

@@ -46,6 +46,7 @@ void FacebookIntegrationManager::OnCreate() {
 }
 
 void FacebookIntegrationManager::OnStart() {
+    if (instance != this) return;  // a second copy only says so
     PersistenceManager& persistence = *PersistenceManager::instance;
     persistence.OnStateDataLoadFinish.Add(this, &FacebookIntegrationManager::OnStateDataLoadFinish);
     persistence.OnStateDataLoaded.Add(this, &FacebookIntegrationManager::OnStateDataLoaded);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view CHECK_ROUTINE = "RoutineCheckInternetConnection";
 constexpr std::uint16_t LOOKUP_PORT = 80;
+constexpr std::string_view FILE_ADDRESS = "file://";
 
 }  // namespace
 
@@ -21,9 +22,18 @@ void KavrelObbDownloader::Describe(Type<KavrelObbDownloader>& type) {
     type.Operation("Run", &KavrelObbDownloader::Run);
 }
 
-bool KavrelObbDownloader::NeedToDownloadObb() const {
+void KavrelObbDownloader::OnStart() {
+    Downloader();
+}
+
+ExpansionFiles& KavrelObbDownloader::Downloader() {
+    if (!m_obbDownloader) m_obbDownloader = OnlineServices::Download();
+    return *m_obbDownloader;
+}
+
+bool KavrelObbDownloader::NeedToDownloadObb() {
     const Ref<VersionController> version = VersionController::instance;
-    return version && version->useExpansionFiles && !OnlineServices::Download().MainFilePath();
+    return version && version->useExpansionFiles && !Downloader().MainFilePath();
 }
 
 void KavrelObbDownloader::Run() {
@@ -61,7 +71,7 @@ Routine KavrelObbDownloader::RoutineCheckInternetConnection() {
 }
 
 void KavrelObbDownloader::OnDownloadYesClicked() {
-    ExpansionFiles& download = OnlineServices::Download();
+    ExpansionFiles& download = Downloader();
     if (download.HasPermission(DevicePermission::WriteExternalStorage)) {
         Download();
         return;
@@ -97,7 +107,7 @@ Routine KavrelObbDownloader::RoutineDownload() {
     uiPreObbDownloader->ShowSubpanelPopupMessage();
     uiPreObbDownloader->SetPopupMessageText("Downloading...");
     isDownloading = true;
-    ExpansionFiles& download = OnlineServices::Download();
+    ExpansionFiles& download = Downloader();
     fetchFailure.reset();
     download.Fetch({this, [this](const std::string& failure) {
                         if (!failure.empty()) fetchFailure = failure;
@@ -109,7 +119,8 @@ Routine KavrelObbDownloader::RoutineDownload() {
     std::optional<std::string> loadError = fetchFailure;
     if (!loadError) {
         checkResult.reset();
-        download.Check(*path, {this, [this](const std::string& error) { checkResult = error; }});
+        download.Check(std::string(FILE_ADDRESS) + *path,
+                       {this, [this](const std::string& error) { checkResult = error; }});
         co_await Until([this] { return checkResult.has_value(); });
         loadError = checkResult;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/core.h"
 
+class ExpansionFiles;
+
 namespace Ui {
 class UIPreObbDownloaderWindow;
 }  // namespace Ui
@@ -17,7 +19,7 @@ public:
     static void Describe(Type<KavrelObbDownloader>& type);
 
     /// The build uses expansion files and the main one is not on the device.
-    bool NeedToDownloadObb() const;
+    bool NeedToDownloadObb();
     /// Opens the window, binds its callbacks and checks the connection.
     void Run();
     void CheckInternetConnection();
@@ -34,8 +36,12 @@ public:
 
     Ref<Ui::UIPreObbDownloaderWindow> uiPreObbDownloader;
     bool isDownloading = false;
+    Ref<ExpansionFiles> m_obbDownloader;  // the device's downloader, from the first run on
 
 private:
+    void OnStart() override;
+    ExpansionFiles& Downloader();
+
     Routine RoutineCheckInternetConnection();
     Routine RoutineDownload();
 

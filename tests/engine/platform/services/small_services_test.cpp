@@ -109,12 +109,13 @@ TEST_F(LocalServicesTest, TheDownloadCopiesTheExpansionFileFromAFolder) {
     ASSERT_TRUE(download.MainFilePath());
     EXPECT_EQ(Files::ReadBytes(*download.MainFilePath()), "content");
 
-    download.Check(*download.MainFilePath(), [&](const std::string& reason) { failure = reason; });
-    world.RunFrames();
-    EXPECT_EQ(failure, "");
-    download.Check(source.Path() + "/missing", [&](const std::string& reason) { failure = reason; });
-    world.RunFrames();
-    EXPECT_NE(failure, "");
+    for (const auto& [address, loads] : {std::pair{"file://" + *download.MainFilePath(), true},
+                                         std::pair{"file://" + source.Path() + "/missing", false},
+                                         std::pair{*download.MainFilePath(), false}}) {  // a path is no address
+        download.Check(address, [&](const std::string& reason) { failure = reason; });
+        world.RunFrames();
+        EXPECT_EQ(failure == "", loads) << address;
+    }
 
     std::vector<std::string> answers;
     EXPECT_FALSE(download.HasPermission(DevicePermission::WriteExternalStorage));
