@@ -49,6 +49,15 @@ void DrawCourtyard(benchmark::State& state) {
 }
 BENCHMARK(DrawCourtyard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
+/// Each level of the story from where the hero's camera stands at its first spawn, as the player first sees it.
+void DrawLevel(benchmark::State& state) {
+    static constexpr const char* LEVELS[] = {"Level_A_Intro", "Level_A_ZudCastle", "Level_001",
+                                             "Level_002",     "Level_003",         "Level_X1_Nightmare"};
+    state.SetLabel(LEVELS[state.range(0)]);
+    DrawScene(state, LEVELS[state.range(0)]);
+}
+BENCHMARK(DrawLevel)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
 /// The same view, with the sun's shadows drawn anew in every frame.
 void RedrawCourtyardShadows(benchmark::State& state) {
     DrawScene(state, "Courtyard", 20);
@@ -76,6 +85,22 @@ void LoadDream(benchmark::State& state) {
     LoadScene(state, "Level_X1_Nightmare");
 }
 BENCHMARK(LoadDream)->Unit(benchmark::kMillisecond);
+
+/// The Bamboo Road, the Aioi road and the castle, the other places of the story.
+void LoadIntro(benchmark::State& state) {
+    LoadScene(state, "Level_A_Intro");
+}
+BENCHMARK(LoadIntro)->Unit(benchmark::kMillisecond);
+
+void LoadRoad(benchmark::State& state) {
+    LoadScene(state, "Level_001");
+}
+BENCHMARK(LoadRoad)->Unit(benchmark::kMillisecond);
+
+void LoadCastle(benchmark::State& state) {
+    LoadScene(state, "Level_A_ZudCastle");
+}
+BENCHMARK(LoadCastle)->Unit(benchmark::kMillisecond);
 
 /// The mountain pass, with its water, bridge and platforms.
 void LoadPass(benchmark::State& state) {
@@ -107,6 +132,16 @@ void LoadFromMap(benchmark::State& state, const char* scene) {
         open(scene);
     }
 }
+
+void LoadRoadFromMap(benchmark::State& state) {
+    LoadFromMap(state, "Level_001");
+}
+BENCHMARK(LoadRoadFromMap)->Unit(benchmark::kMillisecond);
+
+void LoadCastleFromMap(benchmark::State& state) {
+    LoadFromMap(state, "Level_A_ZudCastle");
+}
+BENCHMARK(LoadCastleFromMap)->Unit(benchmark::kMillisecond);
 
 void LoadPassFromMap(benchmark::State& state) {
     LoadFromMap(state, "Level_002");
