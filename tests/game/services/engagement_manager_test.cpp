@@ -124,6 +124,26 @@ TEST_F(EngagementManagerTest, TheDayChosenFollowsTheLastCollection) {
     }
 }
 
+TEST_F(EngagementManagerTest, DaysAreThoseOfTheDevicesCalendar) {
+    // At noon UTC on the first of March it is already the second, thirteen hours east.
+    WallClock::SetUtcOffset(TimeSpan::FromHours(13));
+    Start(0, 2);
+    rewards->DailyLoginReward();
+    world.RunFrames(2);
+    ASSERT_TRUE(Window());
+    EXPECT_TRUE(Shown(Window()->days[3]->containerTodayBanner));
+    Window()->OnCollectButtonClick();
+    world.RunFrames();
+    EXPECT_EQ(PersistenceManager::instance->SilentlyLoadStateData().dailyRewardPreviousDateTime, DateTime(2025, 3, 2));
+
+    // And thirteen hours west it is still the last of February, the day of the last collection.
+    WallClock::SetUtcOffset(TimeSpan::FromHours(-13));
+    Start(1, 2);
+    rewards->DailyLoginReward();
+    world.RunFrames(2);
+    EXPECT_FALSE(Window());
+}
+
 TEST_F(EngagementManagerTest, NothingOpensWhenTodayHasBeenCollected) {
     Start(0, 3);
     rewards->DailyLoginReward();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/clock.h"
+#include "engine/platform/services/online_services.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/random.h"
 #include "engine/ui/label.h"
@@ -49,12 +50,16 @@ protected:
 };
 
 TEST_F(TimedRewardManagerTest, TakesTheServersTimeInUtcAlsoInTheHourThatSummerTimeGivesBack) {
-    // In Berlin 02:30 comes twice on 26 October 2025: at 00:30 and at 01:30 UTC. The second must not read as the first.
+    // In Berlin 02:30 comes twice on 26 October 2025: at 00:30 and at 01:30 UTC. Neither may read as the other, as one
+    // of them would if the time were read back from local time.
     const char* const oldZone = std::getenv("TZ");
     const std::string kept = oldZone ? oldZone : "";
     setenv("TZ", "Europe/Berlin", 1);
     WallClock::UseSystemClock();
-    Start(DateTime(2025, 10, 26, 1, 30));
+    Start(DateTime(2025, 10, 26, 0, 30));
+    EXPECT_EQ(rewards->LastTimeChecked(), DateTime(2025, 10, 26, 0, 30));
+    server.Tell(DateTime(2025, 10, 26, 1, 30));
+    rewards->CheckTimeServerConnection();
     EXPECT_EQ(rewards->LastTimeChecked(), DateTime(2025, 10, 26, 1, 30));
     if (oldZone)
         setenv("TZ", kept.c_str(), 1);
@@ -112,6 +117,15 @@ TEST_F(TimedRewardManagerTest, AnOverdueTaskAsksAgainOnlyAMinuteAfterAFailedChec
     world.RunFor(51s);
     EXPECT_EQ(server.requests - before, 4);
 
+    // A check of another cause that fails, as when the game comes back to the front, also holds the frame's off.
+    world.RunFor(30s);
+    rewards->CheckTimeServerConnection();
+    EXPECT_EQ(server.requests - before, 6);
+    world.RunFor(59s);
+    EXPECT_EQ(server.requests - before, 6);
+    world.RunFor(2s);
+    EXPECT_EQ(server.requests - before, 8);
+
     // The first good answer after that resets the task.
     server.Tell(DateTime(2025, 6, 2, 9));
     world.RunFor(61s);
@@ -146,6 +160,8 @@ TEST_F(TimedRewardManagerTest, ASavedTaskOutsideThePoolIsReplacedByADrawnOne) {
     rewards->OnStateDataLoaded(none);
     EXPECT_EQ(rewards->CurrentTaskIndex(), task);
     EXPECT_EQ(Random::Stream().NextBits(), expected.NextBits());
+    // The reminders go no further than the game's own facade: the device is asked for none.
+    EXPECT_TRUE(OnlineServices::Notifications().Scheduled().empty());
 }
 
 TEST_F(TimedRewardManagerTest, StepsCountForTheirKindAndLevelBoundKindsOnlyInTheTaskLevel) {
@@ -211,29 +227,45 @@ TEST_F(TimedRewardManagerTest, TheSupplyChestOpensOnlyOnceItsTimeHasComeAndPutsW
     saved.lastTimeTaskReset = DateTime(2025, 6, 1, 18);
     rewards->OnStateDataLoaded(saved);
     FillBackpack();
+    // The chest's spare room was taken by what was stored without it being made again.
+    const Ref<Backpack> chest = PlayerStorageDataManager::instance->Backpack();
+    while (chest->TryGetEmptySlotIndex()) chest->Pack(Make("T_Ink_Painting"));
     const Ref<Ui::UITimedRewardWindow> window = OpenWindow();
     window->OnCollectSupplyButtonClicked();
     world.RunFrames(2);
     EXPECT_FALSE(Shown(window->containerOpenChest));
 
     server.Tell(DateTime(2025, 6, 1, 20, 0, 1));
-    const int stored = PlayerStorageDataManager::instance->Backpack()->GetQuantityOfItemsPacked();
+    Random::Seed(11);
+    const std::vector<std::string> supplies = ItemsManager::instance->RandomGenerateItemsList(rewards->supplyPresetID);
+    Random::Seed(11);
     window->OnCollectSupplyButtonClicked();
     world.RunFrames(2);
     ASSERT_TRUE(Shown(window->containerOpenChest));
     EXPECT_EQ(window->CurrentChestType(), Ui::UITimedRewardWindow::ChestType::Supply);
-    EXPECT_GT(PlayerStorageDataManager::instance->Backpack()->GetQuantityOfItemsPacked(), stored);
+    for (const std::string& id : supplies) {
+        if (Make(id)->useOnPack) continue;  // the purse, counted in as it is packed
+        EXPECT_TRUE(
+            std::ranges::any_of(chest->slots, [&](const Ref<Item>& item) { return item && item->itemData->id == id; }))
+            << id << " is lost";
+    }
 
-    // Tap the chest open, turn every card, and claim: the storage message says where the rewards went.
+    // Tap the chest open, turn every card, and claim: the storage message says where the rewards went. The designer's
+    // refill of the card pool leaves each card counted once.
+    window->UpdateItems();
     window->OnRewardChestTap();
     world.RunFor(2.1s);
     ASSERT_TRUE(window->ShowingCards());
+    int dealt = 0;
     for (const Ref<Ui::UITimedRewardItem>& card : window->rewardItems) {
         if (card->GetObject().IsActiveInHierarchy()) {
+            ++dealt;
             card->OnTap();
             card->OnTap();  // a turned card does not count twice
         }
     }
+    EXPECT_EQ(dealt, Count(supplies));
+    EXPECT_EQ(window->RevealedCards(), dealt);
     EXPECT_FALSE(Shown(window->containerClaimItems));
     world.RunFor(1.1s);
     EXPECT_TRUE(Shown(window->containerClaimItems));
@@ -242,6 +274,26 @@ TEST_F(TimedRewardManagerTest, TheSupplyChestOpensOnlyOnceItsTimeHasComeAndPutsW
     window->OnStorageConfirmButtonClick();
     EXPECT_FALSE(Shown(window->containerOpenChest));
     EXPECT_FALSE(Shown(window->containerFullStorage));
+}
+
+TEST_F(TimedRewardManagerTest, OpeningTheWindowAgainAnswersEachPressOnce) {
+    Start(DateTime(2025, 6, 1, 20));
+    PersistenceStateData saved;
+    saved.lastTimeSupplyOpened = DateTime(2025, 6, 1, 19);
+    saved.lastTimeTaskReset = DateTime(2025, 6, 1, 18);
+    rewards->OnStateDataLoaded(saved);
+    OpenWindow();
+    rewards->ShowTimedRewardWindow();  // once more while it is open
+    rewards->CloseTimedRewardWindow();
+    const Ref<Ui::UITimedRewardWindow> window = OpenWindow();
+
+    // The supply is not ready, so a press only asks the time, once for each handler it reaches.
+    const int before = server.requests;
+    window->OnCollectSupplyButtonClicked();
+    EXPECT_EQ(server.requests - before, 1);
+    window->OnCloseButtonClicked();
+    world.RunFrames(1);
+    EXPECT_FALSE(window->GetObject().IsActiveInHierarchy());
 }
 
 /// The window for a person to look at: waiting on both sides, then ready on both, then a chest opened with a full row

@@ -113,10 +113,7 @@ void TimedRewardManager::OnFrame() {
     lastCheckDeltaTime += delta;
     secondsUntilOverdueCheck -= delta;
     // While the servers cannot be reached, asking on every frame would hold every frame for two time-outs.
-    if (Now() - lastTimeTaskReset > taskWaitTime && secondsUntilOverdueCheck <= 0) {
-        CheckTimeServerConnection();
-        if (!isConnected) secondsUntilOverdueCheck = FAILED_CHECK_RETRY_SECONDS;
-    }
+    if (Now() - lastTimeTaskReset > taskWaitTime && secondsUntilOverdueCheck <= 0) CheckTimeServerConnection();
     if (const Ref<HudManager> hud = HudManager::instance) {
         const bool supplyReady = Now() - lastTimeSupplyOpened > supplyWaitTime;
         hud->SetTimedRewardWarnnigActive(supplyReady || (!alreadyClaimDailyTask && IsDailyTaskCompleted()));
@@ -137,6 +134,8 @@ void TimedRewardManager::CheckTimeServerConnection() {
         }
     }
     if (!isConnected) {
+        // Whichever check failed, the frame's own waits before it asks again.
+        secondsUntilOverdueCheck = FAILED_CHECK_RETRY_SECONDS;
         if (isShowingTimedRewardWindow && uiTimedRewardWindow) {
             uiTimedRewardWindow->ShowServerConnectionMessage();
             uiTimedRewardWindow->OnConfirmServerConnectionMessage.Remove(
@@ -208,10 +207,7 @@ void TimedRewardManager::ShowTimedRewardWindow() {
         isShowingTimedRewardWindow = false;
         return;
     }
-    uiTimedRewardWindow->OnCollectSupplyButtonClick.Add(this, &TimedRewardManager::OnCollectSupplyButtonClick);
-    uiTimedRewardWindow->OnCollectChestButtonClick.Add(this, &TimedRewardManager::OnCollectTaskButtonClick);
-    uiTimedRewardWindow->OnCloseButtonClick.Add(this, &TimedRewardManager::OnCloseButtonClick);
-    uiTimedRewardWindow->OnClaimButtonClick.Add(this, &TimedRewardManager::OnClaimButtonClick);
+    BindWindowButtons(true);
     CheckTimeServerConnection();
 }
 
@@ -219,11 +215,21 @@ void TimedRewardManager::CloseTimedRewardWindow() {
     isShowingTimedRewardWindow = false;
     if (const Ref<Ui::UIManager> ui = Ui::UIManager::instance)
         ui->CloseWindow(Ui::UIEnumIdentifier::UITimedRewardWindow);
-    if (!uiTimedRewardWindow) return;
-    uiTimedRewardWindow->OnCollectSupplyButtonClick.Remove(this, &TimedRewardManager::OnCollectSupplyButtonClick);
-    uiTimedRewardWindow->OnCollectChestButtonClick.Remove(this, &TimedRewardManager::OnCollectTaskButtonClick);
-    uiTimedRewardWindow->OnCloseButtonClick.Remove(this, &TimedRewardManager::OnCloseButtonClick);
-    uiTimedRewardWindow->OnClaimButtonClick.Remove(this, &TimedRewardManager::OnClaimButtonClick);
+    if (uiTimedRewardWindow) BindWindowButtons(false);
+}
+
+void TimedRewardManager::BindWindowButtons(bool bind) {
+    Ui::UITimedRewardWindow& window = *uiTimedRewardWindow;
+    // Taken out first, so that opening the window while it is open does not answer each press twice.
+    window.OnCollectSupplyButtonClick.Remove(this, &TimedRewardManager::OnCollectSupplyButtonClick);
+    window.OnCollectChestButtonClick.Remove(this, &TimedRewardManager::OnCollectTaskButtonClick);
+    window.OnCloseButtonClick.Remove(this, &TimedRewardManager::OnCloseButtonClick);
+    window.OnClaimButtonClick.Remove(this, &TimedRewardManager::OnClaimButtonClick);
+    if (!bind) return;
+    window.OnCollectSupplyButtonClick.Add(this, &TimedRewardManager::OnCollectSupplyButtonClick);
+    window.OnCollectChestButtonClick.Add(this, &TimedRewardManager::OnCollectTaskButtonClick);
+    window.OnCloseButtonClick.Add(this, &TimedRewardManager::OnCloseButtonClick);
+    window.OnClaimButtonClick.Add(this, &TimedRewardManager::OnClaimButtonClick);
 }
 
 std::vector<Ref<Item>> TimedRewardManager::GrantItems(const std::vector<std::string>& ids) {

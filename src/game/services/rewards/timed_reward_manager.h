@@ -53,6 +53,9 @@ public:
     const TaskData& CurrentTask() const { return currentTask; }
     int CurrentTaskDifficulty() const { return currentTaskDifficulty; }
     int CompletedTaskSteps() const { return completedTaskSteps; }
+    void SetCurrentTask(TaskData task) { currentTask = std::move(task); }
+    void SetCurrentTaskDifficulty(int difficulty) { currentTaskDifficulty = difficulty; }
+    void SetCompletedTaskSteps(int steps) { completedTaskSteps = steps; }
 
     void OnWillSaveStateData(PersistenceStateData& data) const;
     void OnStateDataLoaded(const PersistenceStateData& data);
@@ -77,6 +80,8 @@ private:
     void OnClaimButtonClick();
     void OnConfirmServerConnectionMessage();
 
+    /// Adds the four button handlers, once however often the window is opened, or takes them out.
+    void BindWindowButtons(bool bind);
     /// The clock: the last network time and the unscaled time since.
     DateTime Now() const;
     /// Packs the items of the ids into the backpack, else the chest, saves, and gives a second set for the cards.
@@ -97,5 +102,5 @@ private:
     int currentTaskDifficulty = 0;
     int completedTaskSteps = 0;
     bool alreadyClaimDailyTask = false;
-    float secondsUntilOverdueCheck = 0;  // unscaled; after a failed check of an overdue task
+    float secondsUntilOverdueCheck = 0;  // unscaled; set by a failed check, for the frame's check of an overdue task
 };

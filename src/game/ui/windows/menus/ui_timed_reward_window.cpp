@@ -165,11 +165,21 @@ void UITimedRewardWindow::Describe(Type<UITimedRewardWindow>& type) {
     type.Operation("OnCloseButtonClicked", &UITimedRewardWindow::OnCloseButtonClicked);
     type.Operation("OnClaimButtonClicked", &UITimedRewardWindow::OnClaimButtonClicked);
     type.Operation("OnConfirmButtonClick", &UITimedRewardWindow::OnConfirmButtonClick);
+    type.Operation("UpdateItems", &UITimedRewardWindow::UpdateItems);
 }
 
 void UITimedRewardWindow::OnCreate() {
     for (const Ref<UITimedRewardItem>& card : rewardItems) {
         if (card) card->OnMysteryCardClicked.Add(this, &UITimedRewardWindow::OnMysteryCardClicked);
+    }
+}
+
+void UITimedRewardWindow::UpdateItems() {
+    if (!itemsGrid) return;
+    rewardItems = itemsGrid->GetObject().GetComponentsInChildren<UITimedRewardItem>(Search::IncludeInactive);
+    for (const Ref<UITimedRewardItem>& card : rewardItems) {
+        card->OnMysteryCardClicked.Remove(this, &UITimedRewardWindow::OnMysteryCardClicked);
+        card->OnMysteryCardClicked.Add(this, &UITimedRewardWindow::OnMysteryCardClicked);
     }
 }
 

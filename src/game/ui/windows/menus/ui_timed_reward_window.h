@@ -77,6 +77,8 @@ public:
     void CloseServerConnectionMessage();
     void ShowStorageMessage();
     void CloseStorageMessage();
+    /// Takes every card under the grid as the pool, for a designer who has added or removed some.
+    void UpdateItems();
 
     /// "{0:00}:{1:00}:{2:00}", with every hour of the span in the first field.
     static std::string FormatCountdown(TimeSpan span);
