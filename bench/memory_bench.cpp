@@ -18,8 +18,8 @@ double ResidentMegabytes() {
 }
 
 /// One headless engine that goes round the scenes a player passes through, a hundred changes in all, each scene run
-/// for a second of frames (a run over more changes is `--benchmark_filter=SceneChanges` after `->Arg(300)`). What it holds after the first round is the level it needs; what it holds more after the
-/// last is what the changes leak.
+/// for a second of frames. What it holds after the first round is the level it needs; what it holds more after the
+/// last is what the changes leak. The second run, in the same program, goes on for 400 changes more.
 void SceneChanges(benchmark::State& state) {
     static constexpr const char* ROUND[] = {"Menu",     "Level_A_ZudCastle", "WorldMap", "Level_001",
                                             "WorldMap", "Level_002",         "WorldMap", "Level_003",
