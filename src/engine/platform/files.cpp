@@ -1,6 +1,8 @@
 #include "engine/platform/files.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -82,6 +84,30 @@ fs::path FolderOf(const std::string& path) {
     return fs::absolute(path).parent_path();
 }
 
+/// The name of the file that a process writes `path` through.
+std::string TemporaryPathOf(const std::string& path, pid_t process) {
+    return fmt::format("{}.{}.tmp", path, process);
+}
+
+/// Removes what writes of `path` by processes that were killed on the way left beside it. Those of a running
+/// process, which may be writing it now, stay.
+void RemoveAbandonedTemporaries(const std::string& path) {
+    const fs::path target = fs::absolute(path);
+    const std::string prefix = target.filename().string() + ".";
+    constexpr std::string_view SUFFIX = ".tmp";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(SUFFIX)) continue;
+        const std::string_view number(name.data() + prefix.size(), name.size() - prefix.size() - SUFFIX.size());
+        pid_t process = 0;
+        const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), process);
+        if (failure != std::errc() || end != number.data() + number.size() || process <= 0) continue;
+        if (kill(process, 0) == 0 || errno != ESRCH) continue;
+        fs::remove(entry.path(), error);
+    }
+}
+
 void RenameDurably(const std::string& from, const std::string& to) {
     Announce(WriteStep::Rename);
     fs::rename(from, to);
@@ -133,7 +159,7 @@ std::string Files::ReadText(const std::string& path) {
 
 void Files::Write(const std::string& path, std::string_view bytes) {
     // Named for the process, so that two running games never write into the same file.
-    const std::string temporaryPath = fmt::format("{}.{}.tmp", path, getpid());
+    const std::string temporaryPath = TemporaryPathOf(path, getpid());
     try {
         Announce(WriteStep::CreateTemporary);
         fs::create_directories(FolderOf(path));
@@ -147,6 +173,7 @@ void Files::Write(const std::string& path, std::string_view bytes) {
         unlink(temporaryPath.c_str());
         throw;
     }
+    RemoveAbandonedTemporaries(path);
 }
 
 void Files::Delete(const std::string& path) {

@@ -21,7 +21,8 @@ bool Exists(const std::string& path);
 std::string ReadBytes(const std::string& path);
 /// As ReadBytes, less a UTF-8 byte-order mark.
 std::string ReadText(const std::string& path);
-/// Replaces the file. Whatever fails, also the power, it afterwards holds all of the old bytes or all of the new.
+/// Replaces the file. Whatever fails, also the power, it afterwards holds all of the old bytes or all of the new. What
+/// a process killed in the middle of a write of the same file left beside it goes with the next write.
 void Write(const std::string& path, std::string_view bytes);
 /// An absent file is no failure.
 void Delete(const std::string& path);

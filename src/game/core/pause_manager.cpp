@@ -201,10 +201,12 @@ void PauseManager::GoToMainMenu(bool reloadSave) {
 
 void PauseManager::OnWillSaveStateData(PersistenceStateData& data) const {
     data.currentMasterVolumeValue = currentMasterVolume;
+    data.virtualStickActivationStatus = savedVirtualStickStatus;
 }
 
 void PauseManager::OnStateDataLoaded(const PersistenceStateData& data) {
     currentMasterVolume = data.currentMasterVolumeValue;
+    savedVirtualStickStatus = data.virtualStickActivationStatus;
     Audio::SetVolume(currentMasterVolume);
     if (Service<GameState>().currentState == GameState::STATE::WorldMap) Log::Info("Estou no WorldMap");
 }

@@ -67,4 +67,7 @@ private:
 
     bool isPauseWindowOpen = false;
     bool isFocusOffPause = false;
+    // The save's own copy of the stick setting, which is read from the preferences and not from it: a level saves
+    // over a blank record, so it is carried from the load to the next save, as the menu and the map keep it.
+    bool savedVirtualStickStatus = false;
 };

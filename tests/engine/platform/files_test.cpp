@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/platform/preferences.h"
 #include "support/world_test.h"
 
@@ -36,6 +39,23 @@ TEST_F(FilesTest, AWriteFailedAtAnyStepLeavesOneWholeFile) {
         EXPECT_EQ(Files::ReadBytes(path), failing == WriteStep::FlushFolder ? "new" : "the old text");
         EXPECT_EQ(FileCount(), 1);
     }
+}
+
+TEST_F(FilesTest, AWriteClearsAwayWhatKilledProcessesLeftOfTheirWrites) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string path = Files::InSaveFolder("file");
+    const std::string abandoned = fmt::format("{}.{}.tmp", path, gone);
+    // A running process may be writing it now, and the others are no temporaries of this file.
+    const std::string kept[] = {fmt::format("{}.{}.tmp", path, getppid()), path + ".unreadable-1", path + ".x1.tmp",
+                                fmt::format("{}2.{}.tmp", path, gone)};
+    for (const std::string& other : {abandoned, kept[0], kept[1], kept[2], kept[3]}) Files::Write(other, "half");
+
+    Files::Write(path, "whole");
+    EXPECT_FALSE(Files::Exists(abandoned));
+    for (const std::string& other : kept) EXPECT_TRUE(Files::Exists(other)) << other;
+    EXPECT_EQ(Files::ReadBytes(path), "whole");
 }
 
 TEST_F(FilesTest, MakesMissingFoldersAndReportsWhatItCannotDo) {
