@@ -32,7 +32,7 @@ struct StoreCardStatFactors {
     static constexpr ItemStatStyle STYLE{.protectionFactor = PROTECTION_MULTIPLIER};
 };
 
-/// The texts of a store product as the purchase flow gives them. A window's detail shows all but the flavour.
+/// The texts of a store product as the purchase flow gives them. The offer window leaves out the flavour.
 struct StoreProductTexts {
     std::string productName;
     std::string textureName;
@@ -41,8 +41,7 @@ struct StoreProductTexts {
     std::string price;
 };
 
-/// What every store card fills alike, whether a product or an item shows on it. A card's badges are its
-/// own.
+/// What every store card fills alike, whether a product or an item shows on it. A card's badges are its own.
 struct StoreCard {
     Ref<Label> nameLabel;
     Ref<Picture> texture;
@@ -59,7 +58,7 @@ Routine FillStoreCardPack(StoreCard card, std::string packName, std::string text
 /// the picture is cleared and the figures hidden. What nothing uses any more is let go a frame later.
 Routine FillStoreCardItem(StoreCard card, Ref<Item> item, std::string price);
 
-/// Shows the picture, letting go of the one it replaces.
+/// Shows the picture. Another that it replaces is let go.
 void ShowPicture(Picture& picture, Resource<Texture> texture);
 
 /// A tile of the store's product list: the product's name, picture, teaser and price, its badges and its percentage
