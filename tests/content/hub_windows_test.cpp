@@ -1,6 +1,5 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_faults.h"
 #include "engine/ui/touch_box.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
@@ -20,7 +19,6 @@
 #include "game/persistence/persistence_manager.h"
 #include "game/scripting/events_manager.h"
 #include "game/ui/framework/notify_manager.h"
-#include "game/ui/framework/ui_base_window.h"
 #include "game/ui/framework/ui_hud_extended_dialogue_component.h"
 #include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
@@ -30,7 +28,7 @@
 #include "game/ui/windows/shop/ui_shop_slot_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "game/ui/windows/storage/ui_player_storage_window.h"
-#include "support/hud_shots.h"
+#include "support/window_looks.h"
 #include "support/world_test.h"
 
 namespace {
@@ -44,33 +42,17 @@ constexpr std::pair<std::string_view, std::string_view> STALLS[] = {
     {"Knave", "Knave"}, {"Farmer", "Farmer"},     {"Trader", "Trader"},   {"Sage", "Sage"},
 };
 
-struct Shape {
-    std::string_view name;
-    int width;
-    int height;
-};
-
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.width << "x" << shape.height;
-}
-
 /// The castle, its welcome given, and every window that the hero opens there: the shops of all its vendors with every
 /// tab, his sheet with every page and its descriptions, the storage chest, the notices that they raise, and the talk
 /// of its villagers in bubbles and in the framed panel. Each is shown empty and full (every cell used, the longest
 /// names, the biggest numbers), and whatever shows must be laid out without fault: no text cut or run off its box,
 /// and nothing that stands beside another lying on it. With KAVRELON_HUD_SHOTS naming a folder, each is a picture
 /// there too.
-class HubWindows : public WorldTest, public testing::WithParamInterface<Shape> {
+class HubWindows : public WindowLooks {
 protected:
-    void SetUp() override {
-        if (HudShots::Wanted()) {
-            shots.emplace(world, fmt::format("Hub-{}", GetParam().name), GetParam().width, GetParam().height);
-        } else {
-            world.Get<ScreenState>().width = GetParam().width;
-            world.Get<ScreenState>().height = GetParam().height;
-        }
-        Enter();
-    }
+    HubWindows() : WindowLooks("Hub") {}
+
+    void SetUp() override { Enter(); }
 
     void Enter() {
         world.LoadScene("Level_A_ZudCastle");
@@ -84,16 +66,6 @@ protected:
         backpack = hero->GetComponent<Backpack>();
         equipment = hero->GetComponent<EquipmentManager>();
         sheet = PlayerSheetManager::instance;
-    }
-
-    /// Every window that shows is laid out without fault, and is a picture when they are wanted.
-    void Look(std::string_view what) {
-        world.RunFrames(3);  // the views fill themselves at the end of a frame
-        for (const Ref<Ui::UIBaseWindow>& window : Scenes::FindAll<Ui::UIBaseWindow>()) {
-            if (!window->GetObject().IsActiveInHierarchy()) continue;
-            EXPECT_THAT(FindLayoutFaults(window->GetObject()), testing::IsEmpty()) << what;
-        }
-        if (shots) shots->Shoot(what);
     }
 
     static Ref<Item> Make(std::string_view id, int quantity = 0) {
@@ -303,7 +275,6 @@ protected:
         }
     }
 
-    std::optional<HudShots> shots;
     Ref<PlayerComponent> hero;
     Ref<Backpack> backpack;
     Ref<EquipmentManager> equipment;
@@ -478,7 +449,6 @@ TEST_P(HubWindows, AreLaidOutWithoutFaultEmptyAndFull) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HubWindows, testing::Values(Shape{"4x3", 1024, 768}, Shape{"21x9", 2560, 1080}),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, HubWindows, EACH_SCREEN_SHAPE, ShapeName);
 
 }  // namespace

@@ -1,52 +1,21 @@
 #include "engine/platform/services/online_services.h"
-#include "engine/ui/layout_faults.h"
 #include "game/core/menu_scene_manager.h"
 #include "game/services/online/facebook_integration_manager.h"
-#include "game/ui/framework/ui_base_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_options_window.h"
 #include "game/ui/windows/menus/ui_service_windows.h"
-#include "support/hud_shots.h"
+#include "support/window_looks.h"
 #include "support/world_test.h"
 
 namespace {
-
-struct Shape {
-    std::string_view name;
-    int width;
-    int height;
-};
-
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.width << "x" << shape.height;
-}
 
 /// The windows around the main menu and before it: the options with each of their pages and the rolling credits, the
 /// choice between two saves with its warning and its newer-release panel, the download's questions and the news of a
 /// new release. Each is filled with the longest texts it can be given, and whatever shows must be laid out without
 /// fault. With KAVRELON_HUD_SHOTS naming a folder, each is a picture there too.
-class ServiceWindows : public WorldTest, public testing::WithParamInterface<Shape> {
+class ServiceWindows : public WindowLooks {
 protected:
-    void SetUp() override {
-        if (HudShots::Wanted()) {
-            shots.emplace(world, fmt::format("Services-{}", GetParam().name), GetParam().width, GetParam().height);
-        } else {
-            world.Get<ScreenState>().width = GetParam().width;
-            world.Get<ScreenState>().height = GetParam().height;
-        }
-    }
-
-    /// Every window that shows is laid out without fault, and is a picture when they are wanted.
-    void Look(std::string_view what) {
-        world.RunFrames(3);
-        for (const Ref<Ui::UIBaseWindow>& window : Scenes::FindAll<Ui::UIBaseWindow>()) {
-            if (!window->GetObject().IsActiveInHierarchy()) continue;
-            EXPECT_THAT(FindLayoutFaults(window->GetObject()), testing::IsEmpty()) << what;
-        }
-        if (shots) shots->Shoot(what);
-    }
-
-    std::optional<HudShots> shots;
+    ServiceWindows() : WindowLooks("Services") {}
 };
 
 TEST_P(ServiceWindows, AreLaidOutWithoutFault) {
@@ -135,7 +104,6 @@ TEST_P(ServiceWindows, BeforeTheMenuAreLaidOutWithoutFault) {
     Look("new-version");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ServiceWindows, testing::Values(Shape{"4x3", 1024, 768}, Shape{"21x9", 2560, 1080}),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ServiceWindows, EACH_SCREEN_SHAPE, ShapeName);
 
 }  // namespace

@@ -4,41 +4,25 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/services/online_services.h"
-#include "engine/ui/layout_faults.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/scripting/events_manager.h"
 #include "game/services/store/kavrel_iap_manager.h"
-#include "game/ui/framework/ui_base_window.h"
 #include "game/ui/framework/ui_hud_window.h"
-#include "game/ui/windows/player_sheet/ui_offer_window.h"
+#include "game/ui/windows/shop/ui_offer_window.h"
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
-#include "support/hud_shots.h"
+#include "support/window_looks.h"
 #include "support/world_test.h"
 
 namespace {
 
-struct Shape {
-    std::string_view name;
-    int width;
-    int height;
-};
-
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.width << "x" << shape.height;
-}
-
-class StoreWindows : public WorldTest, public testing::WithParamInterface<Shape> {
+class StoreWindows : public WindowLooks {
 protected:
+    StoreWindows() : WindowLooks("Store") {}
+
     void SetUp() override {
-        if (HudShots::Wanted()) {
-            shots.emplace(world, fmt::format("Store-{}", GetParam().name), GetParam().width, GetParam().height);
-        } else {
-            world.Get<ScreenState>().width = GetParam().width;
-            world.Get<ScreenState>().height = GetParam().height;
-        }
         world.LoadScene("Level_A_ZudCastle");
         if (ObjectAt("Welcome").IsActive()) {
             ObjectAt("Welcome").SetActive(false);
@@ -46,16 +30,6 @@ protected:
             EventsSystem::EventsManager::instance->ActivateEvent(EventsSystem::EventIdEnum::Zud_Castle_FirstTime);
         }
         world.RunFor(1s);
-    }
-
-    /// Every window that shows is laid out without fault, and is a picture when they are wanted.
-    void Look(std::string_view what) {
-        world.RunFrames(3);
-        for (const Ref<Ui::UIBaseWindow>& window : Scenes::FindAll<Ui::UIBaseWindow>()) {
-            if (!window->GetObject().IsActiveInHierarchy()) continue;
-            EXPECT_THAT(FindLayoutFaults(window->GetObject()), testing::IsEmpty()) << what;
-        }
-        if (shots) shots->Shoot(what);
     }
 
     /// Chiyo's store, from the HUD's button for her.
@@ -87,8 +61,6 @@ protected:
         }
         EXPECT_GE(looked, 3);  // the best deal on the first row, and two tags on the second
     }
-
-    std::optional<HudShots> shots;
 };
 
 TEST_P(StoreWindows, AreLaidOutWithoutFault) {
@@ -123,7 +95,6 @@ TEST_P(StoreWindows, AreLaidOutWithoutFault) {
     Look("offer-charms");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StoreWindows, testing::Values(Shape{"4x3", 1024, 768}, Shape{"21x9", 2560, 1080}),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, StoreWindows, EACH_SCREEN_SHAPE, ShapeName);
 
 }  // namespace

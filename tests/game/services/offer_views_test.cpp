@@ -11,8 +11,8 @@
 #include "game/items/player_sheet_manager.h"
 #include "game/services/ads/admob_manager.h"
 #include "game/ui/windows/item_icon.h"
-#include "game/ui/windows/player_sheet/ui_offer_window.h"
 #include "game/ui/windows/shop/no_ads_item_view_updater.h"
+#include "game/ui/windows/shop/ui_offer_window.h"
 #include "support/world_test.h"
 
 namespace {

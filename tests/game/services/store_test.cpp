@@ -26,7 +26,7 @@
 #include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
-#include "game/ui/windows/player_sheet/ui_offer_window.h"
+#include "game/ui/windows/shop/ui_offer_window.h"
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "support/fighters_field.h"

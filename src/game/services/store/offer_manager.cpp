@@ -2,7 +2,7 @@
 
 #include "game/services/store/kavrel_iap_manager.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/windows/player_sheet/ui_offer_window.h"
+#include "game/ui/windows/shop/ui_offer_window.h"
 
 void OfferManager::OfferInformation::Describe(Type<OfferInformation>& type) {
     type.Field("OfferItemName", &OfferInformation::OfferItemName);

@@ -9,10 +9,45 @@
 #include "game/items/items_manager.h"
 #include "game/ui/framework/ui_switches.h"
 #include "game/ui/windows/item_icon.h"
-#include "game/ui/windows/player_sheet/ui_offer_window.h"
+#include "game/ui/windows/shop/ui_offer_window.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 
 namespace Ui {
+
+// What every store card fills.
+
+Routine FillStoreCardPack(StoreCard card, std::string packName, std::string textureName, std::string description,
+                          std::string price) {
+    co_await EndOfFrame();
+    card.nameLabel->text = packName;
+    card.texture->texture = ItemsManager::GetInAppTexture(textureName);
+    if (card.priceLabel) card.priceLabel->text = price;
+    card.descriptionLabel->text = description;
+    card.statPanel.HideAll();
+    co_await EndOfFrame();
+    Service<Content>().ReleaseUnused();
+}
+
+Routine FillStoreCardItem(StoreCard card, Ref<Item> item, std::string price) {
+    co_await EndOfFrame();
+    if (item) {
+        card.nameLabel->text = item->itemData->name;
+        card.texture->texture = ItemsManager::GetItemResourcesTexture(item);
+        if (card.priceLabel) card.priceLabel->text = price;
+        card.statPanel.Fill(item.Get(), StoreCardStatFactors::STYLE);
+    } else {
+        card.texture->texture = {};
+        card.statPanel.HideAll();
+    }
+    co_await EndOfFrame();
+    Service<Content>().ReleaseUnused();
+}
+
+void ShowPicture(Picture& picture, Resource<Texture> texture) {
+    if (picture.texture == texture) return;
+    picture.texture = std::move(texture);
+    Service<Content>().ReleaseUnused();
+}
 
 // A product tile.
 
@@ -35,68 +70,41 @@ void UIShopInAppItem::Describe(Type<UIShopInAppItem>& type) {
 void UIShopInAppItem::UpdatePackSlot(std::string packName, std::string textureName, std::string description,
                                      std::string price, bool useTakeALook, bool bestDeal, bool topSeller, bool useMore,
                                      bool useOff, int percent) {
-    StartRoutine(FillPack({std::move(packName), std::move(textureName), std::move(description), std::move(price),
-                           useTakeALook, bestDeal, topSeller, useMore, useOff, percent}));
+    StartRoutine(FillStoreCardPack(Card(), std::move(packName), std::move(textureName), std::move(description),
+                                   std::move(price)));
+    StartRoutine(FillBadges({useTakeALook, bestDeal, topSeller, useMore, useOff, percent}));
 }
 
 void UIShopInAppItem::UpdateSlot(Ref<Item> item, std::string price) {
-    StartRoutine(FillItem(item, std::move(price)));
+    StartRoutine(FillStoreCardItem(Card(), item, std::move(price)));
 }
 
 void UIShopInAppItem::OnTap() {
     window->OnInAppItemTaped(slot);
 }
 
-Routine UIShopInAppItem::FillPack(Pack pack) {
+Routine UIShopInAppItem::FillBadges(Badges badges) {
     co_await EndOfFrame();
-    nameLabel->text = pack.name;
-    texture->texture = ItemsManager::GetInAppTexture(pack.textureName);
-    if (priceLabel) priceLabel->text = pack.price;
-    takeALookContainer->SetActive(pack.useTakeALook);
-    bestDealContainer->SetActive(pack.bestDeal);
-    topSellerConatiner->SetActive(pack.topSeller);
-    percentConatiner->SetActive(pack.useMore || pack.useOff);
-    if (pack.useMore) percentLabel->text = fmt::format("{}{}", pack.percent, MORE_SUFFIX);
-    if (pack.useOff) percentLabel->text = fmt::format("{}{}", pack.percent, OFF_SUFFIX);
-    inAppDescription->text = pack.description;
-    statPanel.HideAll();
-    co_await EndOfFrame();
-    Service<Content>().ReleaseUnused();
+    takeALookContainer->SetActive(badges.useTakeALook);
+    bestDealContainer->SetActive(badges.bestDeal);
+    topSellerConatiner->SetActive(badges.topSeller);
+    percentConatiner->SetActive(badges.useMore || badges.useOff);
+    if (badges.useMore) percentLabel->text = fmt::format("{}{}", badges.percent, MORE_SUFFIX);
+    if (badges.useOff) percentLabel->text = fmt::format("{}{}", badges.percent, OFF_SUFFIX);
 }
 
-Routine UIShopInAppItem::FillItem(Ref<Item> item, std::string price) {
-    co_await EndOfFrame();
-    if (item) {
-        nameLabel->text = item->itemData->name;
-        texture->texture = ItemsManager::GetItemResourcesTexture(item);
-        if (priceLabel) priceLabel->text = price;
-        statPanel.Fill(item.Get(), STYLE);
-    } else {
-        texture->texture = {};
-        statPanel.HideAll();
-    }
-    co_await EndOfFrame();
-    Service<Content>().ReleaseUnused();
+// A bundle's tile.
+
+void StoreBundleTile::Describe(Type<StoreBundleTile>& type) {
+    type.Field("sprite", &StoreBundleTile::sprite).Required();
+    type.Field("currentItemSprite", &StoreBundleTile::currentItemSprite).Required();
 }
 
-// The bundle's picture.
-
-void UIShopInAppCatalogBundle::Describe(Type<UIShopInAppCatalogBundle>& type) {
-    type.Field("window", &UIShopInAppCatalogBundle::window).Required();
-    type.Field("sprite", &UIShopInAppCatalogBundle::sprite).Required();
-    type.Field("currentItemSprite", &UIShopInAppCatalogBundle::currentItemSprite).Required();
-    type.Operation("OnTap", &UIShopInAppCatalogBundle::OnTap);
-}
-
-void UIShopInAppCatalogBundle::UpdateBundleSlot(std::string textureName, bool isCurrentItem) {
+void StoreBundleTile::UpdateBundleSlot(std::string textureName, bool isCurrentItem) {
     StartRoutine(FillBundle(std::move(textureName), isCurrentItem));
 }
 
-void UIShopInAppCatalogBundle::OnTap() {
-    window->OnInAppCatalogBundleClick();
-}
-
-Routine UIShopInAppCatalogBundle::FillBundle(std::string textureName, bool isCurrentItem) {
+Routine StoreBundleTile::FillBundle(std::string textureName, bool isCurrentItem) {
     co_await EndOfFrame();
     currentItemSprite->SetActive(isCurrentItem);
     sprite->texture = ItemsManager::GetInAppTexture(textureName);
@@ -104,20 +112,39 @@ Routine UIShopInAppCatalogBundle::FillBundle(std::string textureName, bool isCur
     Service<Content>().ReleaseUnused();
 }
 
-// A bundle's entry.
-
-void UIShopInAppCatalogItem::Describe(Type<UIShopInAppCatalogItem>& type) {
-    type.Field("slot", &UIShopInAppCatalogItem::slot);
-    type.Field("window", &UIShopInAppCatalogItem::window);
-    type.Field("offerWindow", &UIShopInAppCatalogItem::offerWindow);
-    type.Field("sprite", &UIShopInAppCatalogItem::sprite).Required();
-    type.Field("quantityLabel", &UIShopInAppCatalogItem::quantityLabel).Required();
-    type.Field("currentItemSprite", &UIShopInAppCatalogItem::currentItemSprite).Required();
-    type.Operation("OnTap", &UIShopInAppCatalogItem::OnTap);
+void UIShopInAppCatalogBundle::Describe(Type<UIShopInAppCatalogBundle>& type) {
+    type.Base<StoreBundleTile>();
+    type.Field("window", &UIShopInAppCatalogBundle::window).Required();
+    type.Operation("OnTap", &UIShopInAppCatalogBundle::OnTap);
 }
 
-void UIShopInAppCatalogItem::UpdateItemSlot(Ref<Item> item, bool isCurrentItem) {
+void UIShopInAppCatalogBundle::OnTap() {
+    window->OnInAppCatalogBundleClick();
+}
+
+// A bundle's entry.
+
+void StoreBundleEntry::Describe(Type<StoreBundleEntry>& type) {
+    type.Field("slot", &StoreBundleEntry::slot);
+    type.Field("sprite", &StoreBundleEntry::sprite).Required();
+    type.Field("quantityLabel", &StoreBundleEntry::quantityLabel).Required();
+    type.Field("currentItemSprite", &StoreBundleEntry::currentItemSprite).Required();
+}
+
+void StoreBundleEntry::UpdateItemSlot(Ref<Item> item, bool isCurrentItem) {
     StartRoutine(FillItem(item, isCurrentItem));
+}
+
+Routine StoreBundleEntry::FillItem(Ref<Item> item, bool isCurrentItem) {
+    co_await EndOfFrame();
+    ShowBundleEntry(*sprite, *quantityLabel, *currentItemSprite, item.Get(), isCurrentItem);
+}
+
+void UIShopInAppCatalogItem::Describe(Type<UIShopInAppCatalogItem>& type) {
+    type.Base<StoreBundleEntry>();
+    type.Field("window", &UIShopInAppCatalogItem::window);
+    type.Field("offerWindow", &UIShopInAppCatalogItem::offerWindow);
+    type.Operation("OnTap", &UIShopInAppCatalogItem::OnTap);
 }
 
 void UIShopInAppCatalogItem::OnTap() {
@@ -128,11 +155,6 @@ void UIShopInAppCatalogItem::OnTap() {
     }
 }
 
-Routine UIShopInAppCatalogItem::FillItem(Ref<Item> item, bool isCurrentItem) {
-    co_await EndOfFrame();
-    ShowBundleEntry(*sprite, *quantityLabel, *currentItemSprite, item.Get(), isCurrentItem);
-}
-
 void ShowBundleEntry(Sprite& sprite, Label& quantityLabel, SceneObject& currentItemSprite, const Item* item,
                      bool isCurrentItem) {
     currentItemSprite.SetActive(isCurrentItem);
@@ -140,6 +162,34 @@ void ShowBundleEntry(Sprite& sprite, Label& quantityLabel, SceneObject& currentI
     ItemIcon::Show(sprite, data);
     quantityLabel.GetObject().SetActive(data && data->stackable);
     if (data) quantityLabel.text = std::to_string(data->quantity);
+}
+
+std::vector<int> ShowBundleEntries(const std::vector<Ref<UIShopInAppCatalogItem>>& entries,
+                                   const std::vector<Ref<Item>>& items, int currentEntry) {
+    std::vector<int> shown;
+    std::vector<std::string_view> ids;
+    for (int index = 0; index < Count(items); ++index) {
+        const Ref<Item>& item = items[index];
+        if (!item || Contains(ids, std::string_view(item->itemData->id))) continue;
+        ids.push_back(item->itemData->id);
+        shown.push_back(index);
+    }
+    for (int entry = 0; entry < Count(entries); ++entry) {
+        const Ref<UIShopInAppCatalogItem>& view = entries[entry];
+        const bool isShown = entry < Count(shown);
+        view->GetObject().SetActive(isShown);
+        if (!isShown) continue;
+        view->SetSlot(entry);
+        view->UpdateItemSlot(items[shown[entry]], entry == currentEntry);
+    }
+    return shown;
+}
+
+void KeepBundleItems(std::vector<Ref<Item>>& kept, std::vector<Ref<Item>> items) {
+    for (const Ref<Item>& old : kept) {
+        if (old && !Contains(items, old)) Destroy(old->GetObject());
+    }
+    kept = std::move(items);
 }
 
 // The store's question.

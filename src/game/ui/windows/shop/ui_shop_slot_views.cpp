@@ -7,68 +7,47 @@
 #include "game/items/item.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/ui/framework/ui_switches.h"
-#include "game/ui/windows/item_icon.h"
+#include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
-
-// A list slot.
-
-void UIShopDragAndDropItem::Describe(Type<UIShopDragAndDropItem>& type) {
-    type.Field("slot", &UIShopDragAndDropItem::slot);
-    type.Field("window", &UIShopDragAndDropItem::window).Required();
-    type.Field("sprite", &UIShopDragAndDropItem::sprite).Required();
-    type.Field("frameSprite", &UIShopDragAndDropItem::frameSprite).Required();
-    type.Field("quantityLabel", &UIShopDragAndDropItem::quantityLabel).Required();
-    type.Field("currentItemSprite", &UIShopDragAndDropItem::currentItemSprite).Required();
-    type.Operation("OnTap", &UIShopDragAndDropItem::OnTap);
-}
-
-void UIShopDragAndDropItem::UpdateSlot(Ref<Item> item, bool isCurrentItem) {
-    StartRoutine(FillSlot(item, isCurrentItem));
-}
-
-void UIShopDragAndDropItem::OnTap() {
-    window->OnCatalogItemTaped(slot);
-}
-
-Routine UIShopDragAndDropItem::FillSlot(Ref<Item> item, bool isCurrentItem) {
-    co_await EndOfFrame();
-    currentItemSprite->SetActive(isCurrentItem);
-    if (item) {
-        const ItemData& data = *item->itemData;
-        Ui::ItemIcon::Show(*sprite, &data);
-        frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
-        Ui::SetActive(quantityLabel, data.stackable);
-        quantityLabel->text = std::to_string(data.quantity);
-    } else {
-        Ui::ItemIcon::Show(*sprite, nullptr);
-        Ui::SetActive(quantityLabel, false);
-    }
-}
-
-// A card.
 
 namespace Ui {
 
-void UIShopShowcaseItem::Describe(Type<UIShopShowcaseItem>& type) {
-    type.Field("slot", &UIShopShowcaseItem::slot);
-    type.Field("window", &UIShopShowcaseItem::window).Required();
-    type.Field("nameLabel", &UIShopShowcaseItem::nameLabel).Required();
-    type.Field("texture", &UIShopShowcaseItem::texture).Required();
-    type.Field("frameSprite", &UIShopShowcaseItem::frameSprite).Required();
-    type.Field("priceLabel", &UIShopShowcaseItem::priceLabel);
-    type.Field("statPanel", &UIShopShowcaseItem::statPanel);
-    type.Operation("OnTap", &UIShopShowcaseItem::OnTap);
+// An item's cell.
+
+void ItemListCell::Describe(Type<ItemListCell>& type) {
+    type.Field("slot", &ItemListCell::slot);
+    type.Field("sprite", &ItemListCell::sprite).Required();
+    type.Field("frameSprite", &ItemListCell::frameSprite).Required();
+    type.Field("quantityLabel", &ItemListCell::quantityLabel).Required();
+    type.Field("currentItemSprite", &ItemListCell::currentItemSprite).Required();
 }
 
-void UIShopShowcaseItem::UpdateSlot(Ref<Item> item, int price) {
+void ItemListCell::UpdateSlot(Ref<Item> item, bool isCurrentItem) {
+    StartRoutine(FillSlot(item, isCurrentItem));
+}
+
+Routine ItemListCell::FillSlot(Ref<Item> item, bool isCurrentItem) {
+    co_await EndOfFrame();
+    ShowBundleEntry(*sprite, *quantityLabel, *currentItemSprite, item.Get(), isCurrentItem);
+    if (item) frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(item->itemData->quality);
+}
+
+// A showcase card.
+
+void ShowcaseCard::Describe(Type<ShowcaseCard>& type) {
+    type.Field("slot", &ShowcaseCard::slot);
+    type.Field("nameLabel", &ShowcaseCard::nameLabel).Required();
+    type.Field("texture", &ShowcaseCard::texture).Required();
+    type.Field("frameSprite", &ShowcaseCard::frameSprite).Required();
+    type.Field("priceLabel", &ShowcaseCard::priceLabel);
+    type.Field("statPanel", &ShowcaseCard::statPanel);
+}
+
+void ShowcaseCard::UpdateSlot(Ref<Item> item, int price) {
     StartRoutine(FillCard(item, price));
 }
 
-void UIShopShowcaseItem::OnTap() {
-    window->OnShowcaseItemTaped(slot);
-}
-
-Routine UIShopShowcaseItem::FillCard(Ref<Item> item, int price) {
+Routine ShowcaseCard::FillCard(Ref<Item> item, int price) {
     co_await EndOfFrame();
     if (item) {
         const ItemData& data = *item->itemData;
@@ -79,6 +58,7 @@ Routine UIShopShowcaseItem::FillCard(Ref<Item> item, int price) {
         if (priceLabel) priceLabel->text = FormatGrouped(price);
         statPanel.Fill(item.Get(), ItemStatStyle{});
     } else {
+        if (clearsPictureWithoutItem) texture->texture = {};
         SetActive(frameSprite, false);
         statPanel.HideAll();
     }
@@ -86,7 +66,29 @@ Routine UIShopShowcaseItem::FillCard(Ref<Item> item, int price) {
     Service<Content>().ReleaseUnused();
 }
 
+void UIShopShowcaseItem::Describe(Type<UIShopShowcaseItem>& type) {
+    type.Base<ShowcaseCard>();
+    type.Field("window", &UIShopShowcaseItem::window).Required();
+    type.Operation("OnTap", &UIShopShowcaseItem::OnTap);
+}
+
+void UIShopShowcaseItem::OnTap() {
+    window->OnShowcaseItemTaped(slot);
+}
+
 }  // namespace Ui
+
+// A list slot.
+
+void UIShopDragAndDropItem::Describe(Type<UIShopDragAndDropItem>& type) {
+    type.Base<Ui::ItemListCell>();
+    type.Field("window", &UIShopDragAndDropItem::window).Required();
+    type.Operation("OnTap", &UIShopDragAndDropItem::OnTap);
+}
+
+void UIShopDragAndDropItem::OnTap() {
+    window->OnCatalogItemTaped(slot);
+}
 
 // A filter button.
 

@@ -9,22 +9,20 @@ class Picture;
 class Sprite;
 
 namespace Ui {
+
 class UIShopWindow;
-}  // namespace Ui
 
-/// One slot of the shop's item list: the icon, the quality frame, the stack count and the highlight of the selection.
-/// A tap selects the item; despite the name it is never dragged.
-class UIShopDragAndDropItem : public Component {
+/// An item's cell in a list: the icon, the quality frame, the stack count and the highlight of the selection. The
+/// shop's and the offer window's each call their own window back.
+class ItemListCell : public Component {
 public:
-    static void Describe(Type<UIShopDragAndDropItem>& type);
+    static void Describe(Type<ItemListCell>& type);
 
-    /// At the end of the frame. Without an item it shows an empty slot.
+    /// At the end of the frame. Without an item it shows an empty cell.
     void UpdateSlot(Ref<Item> item, bool isCurrentItem);
-    void OnTap();
     void SetSlot(int indexSlot) { slot = indexSlot; }
 
-    int slot = 0;  // the desk index of the item shown
-    Ref<Ui::UIShopWindow> window;
+    int slot = 0;  // the place of the item shown in what the window lists
     Ref<Sprite> sprite;
     Ref<Sprite> frameSprite;
     Ref<Label> quantityLabel;
@@ -34,29 +32,58 @@ private:
     Routine FillSlot(Ref<Item> item, bool isCurrentItem);
 };
 
-namespace Ui {
-
-/// A card of the shop's showcase: name, picture, quality frame, price and the item's figures. The upgrade tab previews
-/// a vendor level's goods on the same cards, which may have no price.
-class UIShopShowcaseItem : public Component {
+/// A showcase card: an item's name, picture, quality frame, price and figures. The shop's and the offer window's each
+/// call their own window back.
+class ShowcaseCard : public Component {
 public:
-    static void Describe(Type<UIShopShowcaseItem>& type);
+    static void Describe(Type<ShowcaseCard>& type);
 
     /// At the end of the frame; the picture it replaces is let go a frame later.
     void UpdateSlot(Ref<Item> item, int price);
-    void OnTap();
     void SetSlot(int indexSlot) { slot = indexSlot; }
 
-    int slot = 0;  // the desk index of the item shown
-    Ref<UIShopWindow> window;
+    int slot = 0;  // the place of the item shown in what the window lists
     Ref<Label> nameLabel;
     Ref<Picture> texture;
     Ref<Sprite> frameSprite;
     Ref<Label> priceLabel;  // optional
     ItemStatPanel statPanel;
 
+protected:
+    /// Whether a card without an item also clears its picture.
+    explicit ShowcaseCard(bool clearsPictureWithoutItem) : clearsPictureWithoutItem(clearsPictureWithoutItem) {}
+
 private:
     Routine FillCard(Ref<Item> item, int price);
+
+    bool clearsPictureWithoutItem;
+};
+
+}  // namespace Ui
+
+/// One slot of the shop's item list. A tap selects the item; despite the name it is never dragged.
+class UIShopDragAndDropItem : public Ui::ItemListCell {
+public:
+    static void Describe(Type<UIShopDragAndDropItem>& type);
+
+    void OnTap();
+
+    Ref<Ui::UIShopWindow> window;
+};
+
+namespace Ui {
+
+/// A card of the shop's showcase. The upgrade tab previews a vendor level's goods on the same cards, which may have no
+/// price. Without an item it keeps its picture.
+class UIShopShowcaseItem : public ShowcaseCard {
+public:
+    static void Describe(Type<UIShopShowcaseItem>& type);
+
+    UIShopShowcaseItem() : ShowcaseCard(false) {}
+
+    void OnTap();
+
+    Ref<UIShopWindow> window;
 };
 
 }  // namespace Ui

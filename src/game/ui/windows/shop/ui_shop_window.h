@@ -6,6 +6,7 @@
 #include "game/ui/framework/ui_base_window.h"
 #include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/shop/shop_state.h"
+#include "game/ui/windows/shop/ui_shop_in_app_views.h"
 
 class AudioSource;
 class Button;
@@ -23,11 +24,7 @@ class UIShopQuantityPopUp;
 
 namespace Ui {
 
-class UIShopInAppCatalogBundle;
-class UIShopInAppCatalogItem;
-class UIShopInAppItem;
 class UIShopShowcaseItem;
-class UIStoreQuestion;
 
 /// The vendor's screen: his goods (a showcase of three cards, a list filtered by category and the detail of one item),
 /// the player's goods to sell or repair, the vendor's upgrade, and the store. It decides no trade: it keeps the tab,
@@ -40,13 +37,7 @@ public:
     using ShopState = Ui::ShopState;
 
     /// The store product shown in the detail.
-    struct InAppBundleData {
-        std::string productName;
-        std::string textureName;
-        std::string flavor;
-        std::string description;
-        std::string price;
-    };
+    using InAppBundleData = StoreProductTexts;
 
     static void Describe(Type<UIShopWindow>& type);
 
@@ -255,8 +246,6 @@ private:
     Routine FillBundleItem(Ref<Item> item, std::string price);
     /// The bundle's entries, one for each catalogue id.
     void RefreshInAppBundle();
-    /// Lets the picture it replaces go.
-    void ShowPicture(Resource<Texture> picture);
 
     ShopState currentState = ShopState::Buy;
     Ref<Trader> interactor;

@@ -24,30 +24,16 @@ void UIShopWindow::PopulateInAppCatalog(std::string_view productName, std::strin
     itemDurabilityOrQuantityLabel->GetObject().SetActive(false);
     if (!isBundle) return;
     inAppBundleData = std::move(product);
-    for (const Ref<Item>& old : inAppBundleItems) {
-        if (old && !Contains(items, old)) Destroy(old->GetObject());
-    }
+    KeepBundleItems(inAppBundleItems, std::move(items));
     isInAppCatalogBundleSelected = true;
-    inAppBundleItems = std::move(items);
     RefreshInAppBundle();
 }
 
 void UIShopWindow::RefreshInAppBundle() {
-    inAppBundleItemsIndex.clear();
-    for (const auto& [position, item] : FirstOfEachId(inAppBundleItems, nullptr, inAppBundleItems.size())) {
-        inAppBundleItemsIndex.push_back(position);
-    }
     if (inAppCatalogBundle)
         inAppCatalogBundle->UpdateBundleSlot(inAppBundleData.textureName, isInAppCatalogBundleSelected);
-    for (int tile = 0; tile < Count(inAppCatalogItemSlots); ++tile) {
-        const Ref<UIShopInAppCatalogItem>& view = inAppCatalogItemSlots[tile];
-        const bool shown = tile < Count(inAppBundleItemsIndex);
-        view->GetObject().SetActive(shown);
-        if (!shown) continue;
-        view->SetSlot(tile);
-        view->UpdateItemSlot(inAppBundleItems[inAppBundleItemsIndex[tile]],
-                             !isInAppCatalogBundleSelected && tile == currentInAppCatalogItemIndex);
-    }
+    inAppBundleItemsIndex = ShowBundleEntries(inAppCatalogItemSlots, inAppBundleItems,
+                                              isInAppCatalogBundleSelected ? -1 : currentInAppCatalogItemIndex);
 }
 
 void UIShopWindow::OnInAppCatalogItemClick(int index) {
@@ -65,16 +51,10 @@ void UIShopWindow::OnInAppCatalogBundleClick() {
     RefreshInAppBundle();
 }
 
-void UIShopWindow::ShowPicture(Resource<Texture> picture) {
-    if (itemTexture->texture == picture) return;
-    itemTexture->texture = std::move(picture);
-    Service<Content>().ReleaseUnused();
-}
-
 Routine UIShopWindow::FillInAppProduct(InAppBundleData data) {
     co_await EndOfFrame();
     itemName->text = data.productName;
-    ShowPicture(ItemsManager::GetInAppTexture(data.textureName));
+    ShowPicture(*itemTexture, ItemsManager::GetInAppTexture(data.textureName));
     frameSprite->GetObject().SetActive(false);
     itemPrice->text = data.price;
     itemPriceMon->SetActive(false);
@@ -87,7 +67,7 @@ Routine UIShopWindow::FillInAppProduct(InAppBundleData data) {
 Routine UIShopWindow::FillBundleItem(Ref<Item> item, std::string price) {
     co_await EndOfFrame();
     actionButtonLabel->text = "Buy";
-    if (item) ShowPicture(ItemsManager::GetItemResourcesTexture(item));
+    if (item) ShowPicture(*itemTexture, ItemsManager::GetItemResourcesTexture(item));
     ShowItemDetail(item, price, false, false, {});
 }
 

@@ -3,6 +3,7 @@
 #include "game/ui/framework/ui_base_window.h"
 #include "game/ui/windows/item_stat_panel.h"
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
+#include "game/ui/windows/shop/ui_shop_slot_views.h"
 
 class Item;
 class Label;
@@ -13,8 +14,6 @@ namespace Ui {
 
 class UIOfferInAppCatalogBundle;
 class UIOfferItem;
-class UIShopInAppCatalogItem;
-class UIStoreQuestion;
 
 /// The store's special offers: a card for each product offered, the product chosen last with its picture, price and
 /// words, a bundle's own tile and one tile for each thing it holds, and the notice that bought things went to the
@@ -22,13 +21,7 @@ class UIStoreQuestion;
 class UIOfferWindow : public UIBaseWindow {
 public:
     /// The texts of the bundle shown, kept to show it again.
-    struct InAppBundleData {
-        std::string productName;
-        std::string textureName;
-        std::string flavor;
-        std::string description;
-        std::string price;
-    };
+    using InAppBundleData = StoreProductTexts;
 
     static void Describe(Type<UIOfferWindow>& type);
 
@@ -111,89 +104,49 @@ public:
     Ref<SceneObject> takeALookButton;  // the designers'; nothing writes it
 
 private:
-    Routine FillPack(std::string packName, std::string textureName, std::string description, std::string price);
-    Routine FillItem(Ref<Item> item, std::string price);
+    StoreCard Card() const { return {nameLabel, texture, newPriceLabel, offerDescription, statPanel}; }
 };
 
 /// The bundle's own tile in the offer window; a tap selects the bundle again.
-class UIOfferInAppCatalogBundle : public Component {
+class UIOfferInAppCatalogBundle : public StoreBundleTile {
 public:
     static void Describe(Type<UIOfferInAppCatalogBundle>& type);
 
-    void UpdateBundleSlot(std::string textureName, bool isCurrentItem);
     void OnTap();
 
     Ref<UIOfferWindow> window;
-    Ref<Picture> sprite;
-    Ref<SceneObject> currentItemSprite;
-
-private:
-    Routine FillBundle(std::string textureName, bool isCurrentItem);
 };
 
 /// A tile for one thing of a bundle in the offer window, as the shop's bundle entry but selecting in the offer window.
-class UIOfferInAppCatalogItem : public Component {
+class UIOfferInAppCatalogItem : public StoreBundleEntry {
 public:
     static void Describe(Type<UIOfferInAppCatalogItem>& type);
 
-    /// At the end of the frame. The count shows only for a stackable thing; without one, the empty slot shows.
-    void UpdateItemSlot(Ref<Item> item, bool isCurrentItem);
-    void SetSlot(int indexSlot) { slot = indexSlot; }
     void OnTap();
 
-    int slot = 0;  // the entry's place in the bundle's list
     Ref<UIOfferWindow> window;
-    Ref<Sprite> sprite;
-    Ref<Label> quantityLabel;
-    Ref<SceneObject> currentItemSprite;
-
-private:
-    Routine FillItem(Ref<Item> item, bool isCurrentItem);
 };
 
-/// A showcase card of the offer window: an item with its name, picture, quality frame, price and figures.
-class UIOfferShowcaseItem : public Component {
+/// A showcase card of the offer window. A card shows; it selects nothing. Without an item its picture is cleared too.
+class UIOfferShowcaseItem : public ShowcaseCard {
 public:
     static void Describe(Type<UIOfferShowcaseItem>& type);
 
-    /// At the end of the frame; the picture it replaces is let go a frame later.
-    void UpdateSlot(Ref<Item> item, int price);
-    void SetSlot(int indexSlot) { slot = indexSlot; }
-    /// A card shows; it selects nothing.
+    UIOfferShowcaseItem() : ShowcaseCard(true) {}
+
     void OnTap() {}
 
-    int slot = 0;
     Ref<UIOfferWindow> window;
-    Ref<Label> nameLabel;
-    Ref<Picture> texture;
-    Ref<Sprite> frameSprite;
-    Ref<Label> priceLabel;  // optional
-    ItemStatPanel statPanel;
-
-private:
-    Routine FillCard(Ref<Item> item, int price);
 };
 
 }  // namespace Ui
 
-/// An item cell of the offer window: the icon, the quality frame, the stack count and the selection mark. It is tapped,
-/// never dragged.
-class UIOfferDragAndDropItem : public Component {
+/// An item cell of the offer window. It is tapped, never dragged.
+class UIOfferDragAndDropItem : public Ui::ItemListCell {
 public:
     static void Describe(Type<UIOfferDragAndDropItem>& type);
 
-    /// At the end of the frame. Without an item it shows an empty cell.
-    void UpdateSlot(Ref<Item> item, bool isCurrentItem);
-    void SetSlot(int indexSlot) { slot = indexSlot; }
     void OnTap();
 
-    int slot = 0;
     Ref<Ui::UIOfferWindow> window;
-    Ref<Sprite> sprite;
-    Ref<Sprite> frameSprite;
-    Ref<Label> quantityLabel;
-    Ref<SceneObject> currentItemSprite;
-
-private:
-    Routine FillSlot(Ref<Item> item, bool isCurrentItem);
 };

@@ -1,14 +1,11 @@
-#include "game/ui/windows/player_sheet/ui_offer_window.h"
+#include "game/ui/windows/shop/ui_offer_window.h"
 
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
-#include "engine/ui/sprite.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
-#include "game/items/player_sheet_manager.h"
 #include "game/ui/framework/ui_switches.h"
-#include "game/ui/windows/shop/ui_shop_in_app_views.h"
 
 namespace Ui {
 
@@ -60,11 +57,8 @@ void UIOfferWindow::PopulateOfferItem(std::string_view productName, std::string_
     SetActive(inAppCatalogBundleItemsContainer, isBundle);
     if (!isBundle) return;
     inAppBundleData = std::move(product);
-    for (const Ref<Item>& old : inAppBundleItems) {
-        if (old && !Contains(items, old)) Destroy(old->GetObject());
-    }
+    KeepBundleItems(inAppBundleItems, std::move(items));
     isInAppCatalogBundleSelected = true;
-    inAppBundleItems = std::move(items);
     PopulateInAppCatalogBundle();
     PopulateInAppCatalogItems(inAppBundleItems);
 }
@@ -108,33 +102,14 @@ void UIOfferWindow::PopulateInAppCatalogBundle() {
 }
 
 void UIOfferWindow::PopulateInAppCatalogItems(const std::vector<Ref<Item>>& items) {
-    inAppBundleItemsIndex.clear();
-    std::vector<std::string_view> kept;
-    for (int index = 0; index < Count(items); ++index) {
-        const Ref<Item>& item = items[index];
-        if (!item || Contains(kept, std::string_view(item->itemData->id))) continue;
-        kept.push_back(item->itemData->id);
-        inAppBundleItemsIndex.push_back(index);
-    }
-    for (int tile = 0; tile < Count(inAppCatalogItemSlots); ++tile) {
-        const Ref<UIShopInAppCatalogItem>& view = inAppCatalogItemSlots[tile];
-        const bool shown = tile < Count(inAppBundleItemsIndex);
-        view->GetObject().SetActive(shown);
-        if (!shown) continue;
-        view->SetSlot(tile);
-        view->UpdateItemSlot(items[inAppBundleItemsIndex[tile]],
-                             !isInAppCatalogBundleSelected && tile == currentInAppCatalogItemIndex);
-    }
+    inAppBundleItemsIndex = ShowBundleEntries(inAppCatalogItemSlots, items,
+                                              isInAppCatalogBundleSelected ? -1 : currentInAppCatalogItemIndex);
 }
 
 Routine UIOfferWindow::FillProduct(InAppBundleData data) {
     co_await EndOfFrame();
     currentOfferItemNameLabel->text = data.productName;
-    Resource<Texture> picture = ItemsManager::GetInAppTexture(data.textureName);
-    if (currentOfferTexture->texture != picture) {
-        currentOfferTexture->texture = std::move(picture);
-        Service<Content>().ReleaseUnused();
-    }
+    ShowPicture(*currentOfferTexture, ItemsManager::GetInAppTexture(data.textureName));
     currentOfferNewPriceLabel->text = data.price;
     currentOfferItemDescriptionLabel->text = data.description;
 }
@@ -156,11 +131,12 @@ void UIOfferItem::Describe(Type<UIOfferItem>& type) {
 void UIOfferItem::UpdatePackSlot(std::string packName, std::string textureName, std::string description,
                                  std::string price, bool /*useTakeALook*/, bool /*bestDeal*/, bool /*topSeller*/,
                                  bool /*useMore*/, bool /*useOff*/, int /*percent*/) {
-    StartRoutine(FillPack(std::move(packName), std::move(textureName), std::move(description), std::move(price)));
+    StartRoutine(FillStoreCardPack(Card(), std::move(packName), std::move(textureName), std::move(description),
+                                   std::move(price)));
 }
 
 void UIOfferItem::UpdateSlot(Ref<Item> item, std::string price) {
-    StartRoutine(FillItem(item, std::move(price)));
+    StartRoutine(FillStoreCardItem(Card(), item, std::move(price)));
 }
 
 void UIOfferItem::OnTap() {
@@ -168,116 +144,36 @@ void UIOfferItem::OnTap() {
     window->OnOfferItemTapped(slot);
 }
 
-Routine UIOfferItem::FillPack(std::string packName, std::string textureName, std::string description,
-                              std::string price) {
-    co_await EndOfFrame();
-    nameLabel->text = packName;
-    texture->texture = ItemsManager::GetInAppTexture(textureName);
-    if (newPriceLabel) newPriceLabel->text = price;
-    offerDescription->text = description;
-    statPanel.HideAll();
-    co_await EndOfFrame();
-    Service<Content>().ReleaseUnused();
-}
-
-Routine UIOfferItem::FillItem(Ref<Item> item, std::string price) {
-    co_await EndOfFrame();
-    if (item) {
-        nameLabel->text = item->itemData->name;
-        texture->texture = ItemsManager::GetItemResourcesTexture(item);
-        if (newPriceLabel) newPriceLabel->text = price;
-        statPanel.Fill(item.Get(), STYLE);
-    } else {
-        texture->texture = {};
-        statPanel.HideAll();
-    }
-    co_await EndOfFrame();
-    Service<Content>().ReleaseUnused();
-}
-
 // The bundle's tile.
 
 void UIOfferInAppCatalogBundle::Describe(Type<UIOfferInAppCatalogBundle>& type) {
+    type.Base<StoreBundleTile>();
     type.Field("window", &UIOfferInAppCatalogBundle::window).Required();
-    type.Field("sprite", &UIOfferInAppCatalogBundle::sprite).Required();
-    type.Field("currentItemSprite", &UIOfferInAppCatalogBundle::currentItemSprite).Required();
     type.Operation("OnTap", &UIOfferInAppCatalogBundle::OnTap);
-}
-
-void UIOfferInAppCatalogBundle::UpdateBundleSlot(std::string textureName, bool isCurrentItem) {
-    StartRoutine(FillBundle(std::move(textureName), isCurrentItem));
 }
 
 void UIOfferInAppCatalogBundle::OnTap() {
     window->OnInAppCatalogBundleClick();
 }
 
-Routine UIOfferInAppCatalogBundle::FillBundle(std::string textureName, bool isCurrentItem) {
-    co_await EndOfFrame();
-    currentItemSprite->SetActive(isCurrentItem);
-    sprite->texture = ItemsManager::GetInAppTexture(textureName);
-    co_await EndOfFrame();
-    Service<Content>().ReleaseUnused();
-}
-
 // A bundle's entry.
 
 void UIOfferInAppCatalogItem::Describe(Type<UIOfferInAppCatalogItem>& type) {
-    type.Field("slot", &UIOfferInAppCatalogItem::slot);
+    type.Base<StoreBundleEntry>();
     type.Field("window", &UIOfferInAppCatalogItem::window).Required();
-    type.Field("sprite", &UIOfferInAppCatalogItem::sprite).Required();
-    type.Field("quantityLabel", &UIOfferInAppCatalogItem::quantityLabel).Required();
-    type.Field("currentItemSprite", &UIOfferInAppCatalogItem::currentItemSprite).Required();
     type.Operation("OnTap", &UIOfferInAppCatalogItem::OnTap);
-}
-
-void UIOfferInAppCatalogItem::UpdateItemSlot(Ref<Item> item, bool isCurrentItem) {
-    StartRoutine(FillItem(item, isCurrentItem));
 }
 
 void UIOfferInAppCatalogItem::OnTap() {
     window->OnInAppCatalogItemClick(slot);
 }
 
-Routine UIOfferInAppCatalogItem::FillItem(Ref<Item> item, bool isCurrentItem) {
-    co_await EndOfFrame();
-    ShowBundleEntry(*sprite, *quantityLabel, *currentItemSprite, item.Get(), isCurrentItem);
-}
-
 // A showcase card.
 
 void UIOfferShowcaseItem::Describe(Type<UIOfferShowcaseItem>& type) {
-    type.Field("slot", &UIOfferShowcaseItem::slot);
+    type.Base<ShowcaseCard>();
     type.Field("window", &UIOfferShowcaseItem::window).Required();
-    type.Field("nameLabel", &UIOfferShowcaseItem::nameLabel).Required();
-    type.Field("texture", &UIOfferShowcaseItem::texture).Required();
-    type.Field("frameSprite", &UIOfferShowcaseItem::frameSprite).Required();
-    type.Field("priceLabel", &UIOfferShowcaseItem::priceLabel);
-    type.Field("statPanel", &UIOfferShowcaseItem::statPanel);
     type.Operation("OnTap", &UIOfferShowcaseItem::OnTap);
-}
-
-void UIOfferShowcaseItem::UpdateSlot(Ref<Item> item, int price) {
-    StartRoutine(FillCard(item, price));
-}
-
-Routine UIOfferShowcaseItem::FillCard(Ref<Item> item, int price) {
-    co_await EndOfFrame();
-    if (item) {
-        const ItemData& data = *item->itemData;
-        nameLabel->text = data.name;
-        texture->texture = ItemsManager::GetItemResourcesTexture(item);
-        SetActive(frameSprite, true);
-        frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(data.quality);
-        if (priceLabel) priceLabel->text = FormatGrouped(price);
-        statPanel.Fill(item.Get(), ItemStatStyle{});
-    } else {
-        texture->texture = {};
-        SetActive(frameSprite, false);
-        statPanel.HideAll();
-    }
-    co_await EndOfFrame();
-    Service<Content>().ReleaseUnused();
 }
 
 }  // namespace Ui
@@ -285,25 +181,11 @@ Routine UIOfferShowcaseItem::FillCard(Ref<Item> item, int price) {
 // An item cell.
 
 void UIOfferDragAndDropItem::Describe(Type<UIOfferDragAndDropItem>& type) {
-    type.Field("slot", &UIOfferDragAndDropItem::slot);
+    type.Base<Ui::ItemListCell>();
     type.Field("window", &UIOfferDragAndDropItem::window).Required();
-    type.Field("sprite", &UIOfferDragAndDropItem::sprite).Required();
-    type.Field("frameSprite", &UIOfferDragAndDropItem::frameSprite).Required();
-    type.Field("quantityLabel", &UIOfferDragAndDropItem::quantityLabel).Required();
-    type.Field("currentItemSprite", &UIOfferDragAndDropItem::currentItemSprite).Required();
     type.Operation("OnTap", &UIOfferDragAndDropItem::OnTap);
-}
-
-void UIOfferDragAndDropItem::UpdateSlot(Ref<Item> item, bool isCurrentItem) {
-    StartRoutine(FillSlot(item, isCurrentItem));
 }
 
 void UIOfferDragAndDropItem::OnTap() {
     window->OnCatalogItemTaped(slot);
-}
-
-Routine UIOfferDragAndDropItem::FillSlot(Ref<Item> item, bool isCurrentItem) {
-    co_await EndOfFrame();
-    Ui::ShowBundleEntry(*sprite, *quantityLabel, *currentItemSprite, item.Get(), isCurrentItem);
-    if (item) frameSprite->spriteName = PlayerSheetManager::GetItemQualityFrameSpriteName(item->itemData->quality);
 }
