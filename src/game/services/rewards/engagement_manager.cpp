@@ -1,7 +1,5 @@
 #include "game/services/rewards/engagement_manager.h"
 
-#include <array>
-
 #include "engine/base/text.h"
 #include "engine/platform/clock.h"
 #include "game/core/enum_utils.h"
@@ -13,25 +11,13 @@
 #include "game/persistence/persistence_state_data.h"
 #include "game/services/granted_items.h"
 #include "game/services/rewards/push_notification_manager.h"
+#include "game/services/rewards/reminder_texts.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_daily_rewards_window.h"
 #include "game/ui/windows/menus/ui_service_windows.h"
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 10> DAILY_REWARD_TEXTS = {
-    "Come back and get your daily reward!",
-    "Your daily reward is available!",
-    "Do you need supplies? Get your daily reward!",
-    "Don\u2019t forget to get your daily reward!",
-    "Get back to the fighting.On the way, get your daily reward.",
-    "A Samurai needs supplies as well.Take your daily reward.",
-    "Take your daily reward before the day ends.",
-    "Hey Samurai, your daily reward is waiting!",
-    "Hey Samurai, your daily reward is available!",
-    "Collect your daily reward and get back to the action!",
-};
 
 constexpr int GATE_LEVEL_ID = 3;
 constexpr float CHECK_DELAY_SECONDS = 0.5f;  // scaled
@@ -144,7 +130,7 @@ Routine EngagementManager::RoutineDailyRewardsWindowCollect() {
     dailyRewardPreviousDateTime = WallClock::Today();
     ++dailyRewardPreviousDay;
     PushNotificationManager::SendRandomNotification(LocalNotificationId::DAILY_REWARD, TimeSpan::FromHours(24),
-                                                    NOTIFICATION_TITLE, DAILY_REWARD_TEXTS);
+                                                    NOTIFICATION_TITLE, ReminderTexts::DAILY_REWARD);
     GrantToday();
     co_await Seconds(CHECK_DELAY_SECONDS);
     if (uiDailyRewardsWindow) uiDailyRewardsWindow->CheckDay(dailyRewardPreviousDay, true);

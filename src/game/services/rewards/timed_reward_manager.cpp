@@ -1,7 +1,5 @@
 #include "game/services/rewards/timed_reward_manager.h"
 
-#include <array>
-
 #include "engine/scene/random.h"
 #include "game/core/game_state.h"
 #include "game/items/item.h"
@@ -11,31 +9,12 @@
 #include "game/services/granted_items.h"
 #include "game/services/rewards/ntp_client.h"
 #include "game/services/rewards/push_notification_manager.h"
+#include "game/services/rewards/reminder_texts.h"
 #include "game/ui/framework/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_timed_reward_window.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 7> SUPPLY_TEXTS = {
-    "Hey Vemori, I\u2019ve brought some goods for you!",
-    "Hey Samurai, you have goods to be collected!",
-    "Hey Samurai, I\u2019ve some supplies for you!",
-    "Get back now and check out your new prizes!",
-    "Look at that! Supply chests filled!",
-    "Look at that! someone left a gift for you!",
-    "Your reward chest is now available!",
-};
-
-constexpr std::array<std::string_view, 7> DAILY_TASK_TEXTS = {
-    "Get back and play the newest challenge!",
-    "A new challenge is available! Are you up to it?",
-    "Draw your sword and fight the new challenge!",
-    "Hey Samurai, a daily challenge is available!",
-    "Daily task available.Are you ready for it ?",
-    "Complete today task and earn prizes!",
-    "Complete tasks and earn rewards!",
-};
 
 /// Sends one of the timed rewards' reminders.
 void Remind(int id, TimeSpan delay, std::span<const std::string_view> texts) {
@@ -180,7 +159,8 @@ void TimedRewardManager::ResetDailyTask() {
     lastTimeTaskReset = lastTimeChecked.Date() + TimeSpan::FromHours(dailyTaskResetHour);
     alreadyClaimDailyTask = false;
     GetNewRandomTask();
-    Remind(LocalNotificationId::DAILY_TASK, lastTimeTaskReset + taskWaitTime - lastTimeChecked, DAILY_TASK_TEXTS);
+    Remind(LocalNotificationId::DAILY_TASK, lastTimeTaskReset + taskWaitTime - lastTimeChecked,
+           ReminderTexts::DAILY_TASK);
 }
 
 void TimedRewardManager::TriggerCompletedTaskSteps(StatisticTriggerType type) {
@@ -253,7 +233,7 @@ void TimedRewardManager::OnCollectSupplyButtonClick() {
     if (!(lastTimeChecked - lastTimeSupplyOpened > supplyWaitTime)) return;
     lastTimeSupplyOpened = lastTimeChecked;
     const std::vector<Ref<Item>> shown = GrantItems(ItemsManager::instance->RandomGenerateItemsList(supplyPresetID));
-    Remind(LocalNotificationId::SUPPLY_CHEST, supplyWaitTime, SUPPLY_TEXTS);
+    Remind(LocalNotificationId::SUPPLY_CHEST, supplyWaitTime, ReminderTexts::SUPPLY);
     if (!uiTimedRewardWindow) return;
     uiTimedRewardWindow->ShowOpenSupplyChestPopUp();
     uiTimedRewardWindow->UpdateOpenedRewardItems(shown);
@@ -316,8 +296,8 @@ void TimedRewardManager::OnStateDataLoaded(const PersistenceStateData& data) {
             index, data.currentTaskDifficulty);
     }
     if (!known) {
-        Remind(LocalNotificationId::SUPPLY_CHEST, supplyWaitTime, SUPPLY_TEXTS);
-        Remind(LocalNotificationId::DAILY_TASK, taskWaitTime, DAILY_TASK_TEXTS);
+        Remind(LocalNotificationId::SUPPLY_CHEST, supplyWaitTime, ReminderTexts::SUPPLY);
+        Remind(LocalNotificationId::DAILY_TASK, taskWaitTime, ReminderTexts::DAILY_TASK);
         GetNewRandomTask();
         return;
     }

@@ -10,6 +10,7 @@
 #include "game/core/utils/widget_utils.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/services/rewards/push_notification_manager.h"
+#include "game/services/rewards/reminder_texts.h"
 #include "game/ui/framework/hud_icons.h"
 #include "game/ui/framework/hud_pop_ups.h"
 #include "game/ui/framework/small_hud_widgets.h"
@@ -486,53 +487,19 @@ void SendNotificationTest(std::span<const std::string_view> texts) {
 }  // namespace
 
 void UIHudWindow::SendNotificationTest1() {
-    static constexpr std::array<std::string_view, 5> TEXTS{
-        "Villagers need your help! Come back before it’s too late!",
-        "Lord Ozaren is in danger. Get back and fight!",
-        "There’re strangers surrounding the castle. Get back and check!",
-        "There’s someone surrounding the castle. Get back and investigate!",
-        "Hurry up! Pirates are scaring the villagers.",
-    };
-    SendNotificationTest(TEXTS);
+    SendNotificationTest(ReminderTexts::COME_BACK);
 }
 
 void UIHudWindow::SendNotificationTest2() {
-    static constexpr std::array<std::string_view, 7> TEXTS{
-        "Hey Vemori, I’ve brought some goods for you!", "Hey Samurai, you have goods to be collected!",
-        "Hey Samurai, I’ve some supplies for you!",     "Get back now and check out your new prizes!",
-        "Look at that! Supply chests filled!",          "Look at that! someone left a gift for you!",
-        "Your reward chest is now available!",
-    };
-    SendNotificationTest(TEXTS);
+    SendNotificationTest(ReminderTexts::SUPPLY);
 }
 
 void UIHudWindow::SendNotificationTest3() {
-    static constexpr std::array<std::string_view, 10> TEXTS{
-        "Come back and get your daily reward!",
-        "Your daily reward is available!",
-        "Do you need supplies? Get your daily reward!",
-        "Don’t forget to get your daily reward!",
-        "Get back to the fighting.On the way, get your daily reward.",
-        "A Samurai needs supplies as well.Take your daily reward.",
-        "Take your daily reward before the day ends.",
-        "Hey Samurai, your daily reward is waiting!",
-        "Hey Samurai, your daily reward is available!",
-        "Collect your daily reward and get back to the action!",
-    };
-    SendNotificationTest(TEXTS);
+    SendNotificationTest(ReminderTexts::DAILY_REWARD);
 }
 
 void UIHudWindow::SendNotificationTest4() {
-    static constexpr std::array<std::string_view, 7> TEXTS{
-        "Get back and play the newest challenge!",
-        "A new challenge is available! Are you up to it?",
-        "Draw your sword and fight the new challenge!",
-        "Hey Samurai, a daily challenge is available!",
-        "Daily task available.Are you ready for it ?",
-        "Complete today task and earn prizes!",
-        "Complete tasks and earn rewards!",
-    };
-    SendNotificationTest(TEXTS);
+    SendNotificationTest(ReminderTexts::DAILY_TASK);
 }
 
 }  // namespace Ui
