@@ -166,5 +166,8 @@ void DefeatedManager::ContinueAfterADSucess() {
 }
 
 void DefeatedManager::ContinueAfterADFail() {
-    if (uiDefeatedWindow) uiDefeatedWindow->DisableAdLoading();
+    if (!uiDefeatedWindow) return;
+    uiDefeatedWindow->DisableAdLoading();
+    // The window gives the charm's button back; with no charm to spend it would do nothing, so it stays off.
+    if (!CanContinue()) uiDefeatedWindow->DisableButtonContinue();
 }

@@ -6,6 +6,8 @@
 #include "game/characters/player_component.h"
 #include "game/core/defeated_manager.h"
 #include "game/core/game_manager.h"
+#include "game/items/equipment_manager.h"
+#include "game/items/item.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/services/ads/ad_panels.h"
 #include "game/services/ads/admob_manager.h"
@@ -183,6 +185,21 @@ TEST_F(AdContinueTest, AFailedLoadStaysSeenSoThePollEndsWithTheCharmContinueBack
     EXPECT_TRUE(Manager().rewardLoadFail);
     Manager().RequestRewarded();
     EXPECT_FALSE(Manager().rewardLoadFail);
+}
+
+TEST_F(AdContinueTest, AFailedAdLeavesTheCharmContinueOffWhenHeHasNoCharm) {
+    if (const Ref<Item> charm = PlayerComponent::instance->equipment->TryGetItemById(DefeatedManager::ITEM_CHARM_ID)) {
+        charm->itemData->quantity = 0;
+    }
+    ads.failing = true;
+    Fall();
+    Ui::UIDefeatedWindow& window = *Window();
+    EXPECT_FALSE(window.buttonContinue->IsEnabled());
+    window.ButtonAdContinueOnClick();
+    ASSERT_TRUE(world.RunUntil([&] { return !window.buttonAdLoading->GetObject().IsActive(); }, 2s));
+    EXPECT_FALSE(window.buttonContinue->IsEnabled());
+    EXPECT_FALSE(window.buttonAdContinue->IsEnabled());
+    EXPECT_TRUE(Shown());
 }
 
 TEST_F(AdContinueTest, AnAdThatLoadedButFailsToShowGivesTheCharmContinueBack) {
