@@ -26,8 +26,7 @@ protected:
     /// On to the camp, whose five come out as he nears it, and they are fought off as a player does.
     void FightTheCamp() {
         FollowTheRoadUntil("the camp's five are there", [] { return Enemies().size() >= 5; });
-        FightOff(Enemies());
-        if (Sheet().IsDead()) throw std::runtime_error("he fell in the camp");
+        FightOffOrFall(Enemies(), "in the camp");
         Screenshot("the camp won");
     }
 
@@ -58,8 +57,7 @@ protected:
         EXPECT_GE(Sheet().health, std::min(Sheet().totalHealth, healthBeforeTheGrove + 100));
         FollowTheRoadUntil("the clearing's five step out", [] { return Enemies().size() >= 5; });
         Screenshot("the clearing");
-        FightOff(Enemies());
-        if (Sheet().IsDead()) throw std::runtime_error("he fell in the clearing");
+        FightOffOrFall(Enemies(), "in the clearing");
         FollowTheRoadUntil("he reaches the shrine gate", [] { return Shows("Victory"); });
         WaitForTheStars();
         EXPECT_TRUE(Shows("Defeat the twelve bandits of the road"));

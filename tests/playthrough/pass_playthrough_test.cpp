@@ -10,6 +10,9 @@ TEST_F(PassPlaythrough, FromDawnAtTheFootOverTheGorgeThroughAFallToTheSaddleAtDu
     Wait(1.5s);
     Screenshot("the foot at dawn");
     CrossThePass();
+    // The sun went down ahead of him as he came up to the saddle, or set long since for one who took his time; the
+    // clock stands still while the victory window is up.
+    EXPECT_TRUE(Clock().hour >= 17 || Clock().day > 1) << Clock().hour;
     ContinueFromTheVictory();
     WaitForScene("WorldMap", 20s);
     Wait(1s);

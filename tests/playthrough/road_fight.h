@@ -470,6 +470,14 @@ protected:
         return true;
     }
 
+    /// Fights the group off, rising by a charm each time that he is cut down while he has one; throws if he falls for
+    /// good.
+    void FightOffOrFall(const std::vector<Ref<EnemyComponent>>& group, std::string_view where, Duration limit = 300s) {
+        FightOff(group, limit);
+        while (RiseByACharm()) FightOff(group, limit);
+        if (Sheet().IsDead()) throw std::runtime_error(fmt::format("he fell {}", where));
+    }
+
     /// Whether he knows of the hero, or is about to.
     static bool Alert(const Ref<EnemyComponent>& enemy) {
         return Fallen(enemy) || enemy->IsAwareOfAnEnemy() || enemy->onReactionTime;

@@ -75,8 +75,7 @@ protected:
         // The outer yard's three guards; with the last of them down the gate to the middle yard swings open.
         const std::vector<Ref<EnemyComponent>> guards = Group({"GuardA", "GuardB", "GuardC"});
         WalkBy({{0, 0, -38}});
-        FightOff(guards);
-        if (Sheet().IsDead()) throw std::runtime_error("he fell in the outer yard");
+        FightOffOrFall(guards, "in the outer yard");
         Screenshot("the yard won");
         WaitUntil("the guards' gate opens", [] { return IsOpen("GuardsGate"); }, 3s);
 
@@ -113,9 +112,7 @@ protected:
         WaitForText("stray comes for his lantern", 8s);
         Screenshot("the ring");
         const std::vector<Ref<EnemyComponent>> chief = Group({"Gorozan", "RingGuardA", "RingGuardB"});
-        FightOff(chief, 400s);
-        while (RiseByACharm()) FightOff(chief, 400s);
-        if (Sheet().IsDead()) throw std::runtime_error("he fell in the ring");
+        FightOffOrFall(chief, "in the ring", 400s);
         Screenshot("gorozan falls");
 
         // The tent's gate opens, and in the tent the level is won.

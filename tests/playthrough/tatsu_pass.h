@@ -179,7 +179,7 @@ protected:
     }
 
     /// Past the shrine beyond the gorge, and under the ledge: the heavy, a swordsman, and the archer up on the ledge;
-    /// the saddle's two guards, and over the saddle as the sun goes down ahead, to the victory window.
+    /// the saddle's two guards, and over the saddle to the victory window.
     void OverTheLedgeToTheSaddle() {
         FollowTheWayUntil(Above(), "he passes the ledge's shrine", [] { return CurrentShrine() == "ShrineLedge"; });
         FollowTheWayUntil(Above(), "the ledge's bandits step out", [] { return Made("LedgeSpawner"); });
@@ -190,8 +190,6 @@ protected:
         FightItOut(Above(), "at the saddle");
         FollowTheWayUntil(Above(), "he comes up to the saddle", [] { return HeroAt().z > 100; });
         Screenshot("the saddle");
-        // The sun has gone down ahead of him, or set long since for one who took his time.
-        EXPECT_TRUE(Clock().hour >= 17 || Clock().day > 1) << Clock().hour;
         FollowTheWayUntil(Above(), "he goes over the saddle", [] { return Shows("Victory"); });
         WaitForTheStars();
         EXPECT_TRUE(Shows("Reach the pass"));
