@@ -57,6 +57,7 @@ protected:
             "[AbstractCharacterController] No WeaponComponent found on weapon given!",
             "[SpecialAttackBase] SpecialAttackHolder is not assigned at character ",
             "[CombatAnimationController] attackResult should not be NONE",
+            "[CharacterComponent] SetParryTo function called with Hero as attacker",
             "[CameraController] This function (OnPlayerInteraction) should not be called if Player is in Combat.",
             "[TimedRewardManager] The time server ",
         };
