@@ -7,7 +7,7 @@
 
 /// The Bamboo Road, the level between the opening and the castle, played as a new player plays it: by what its side
 /// panels and hands ask. Each stage begins where the one before it ends.
-class BambooRoad : public RoadFight {
+class BambooRoad : public virtual RoadFight {
 protected:
     static bool InCinematic() { return GameManager::GetGameplayState() == GameplayState::CINEMATIC; }
     static Ref<EnemyComponent> Straggler(std::string_view name) {
@@ -163,11 +163,9 @@ protected:
     void OnToTheCastle() {
         WaitForText("The castle is over the next hill", 20s);
         Screenshot("the road's end");
-        WaitForText("Victory", 20s);
-        Wait(2.5s);  // the stars, one after another
-        Screenshot("victory");
+        WaitForTheStars();
         EXPECT_TRUE(Shows("Cut down the four stragglers"));
-        TapText("Continue");
+        ContinueFromTheVictory();
         WaitForScene("Level_A_ZudCastle", 30s);
         Wait(1.5s);
         Screenshot("castle");

@@ -29,15 +29,7 @@ TEST_F(MenuPlaythrough, FromLaunchThroughTheOpeningToTheBambooRoadAndOnToTheCast
     Screenshot("menu");
 
     TapText("New Game");
-    WaitForScene("LoadingScreen");
-    Wait(1s);
-    Screenshot("loading");
-    for (const char* words : {"Dawn Lantern", "Gorozan", "has not woken", "Renzo"}) {
-        WaitForText(words, 30s);
-        Wait(1s);
-        Screenshot("opening");
-    }
-    WaitForScene("Level_A_Intro", 30s);
+    WatchTheOpening();
     Wait(1s);
     Screenshot("the bamboo road");
     EXPECT_EQ(Trace(), "1 X 2 4 1000 1001 5 1005 6 7 8 9 10 11 12 13 14 1000 1001 2005 ");

@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/kavrel_collision.h"
 #include "game/core/tags.h"
+#include "game/persistence/persistence_manager.h"
 
 namespace {
 
@@ -79,6 +80,15 @@ Target Reach(const std::vector<Ref<TouchBox>>& boxes) {
         }
     }
     return target;
+}
+
+/// Where the map shows a point's seal, on the screen or off it.
+Vec2 SealOf(std::string_view point) {
+    const std::string path = fmt::format("Map/{}", point);
+    for (const Ref<TouchBox>& box : Scenes::FindAll<TouchBox>()) {
+        if (Matches(box->GetObject(), path)) return box->ScreenRect().Center();
+    }
+    GiveUp(fmt::format("the map has no {}", point));
 }
 
 Vec2 WaitToReach(TestWorld& world, std::string_view what, const std::function<std::vector<Ref<TouchBox>>()>& find,
@@ -259,6 +269,73 @@ void Playthrough::RestartTheLevel() {
     WaitForScene("LoadingScreen");
     WaitUntil("the level is there again", [&] { return Scenes::CurrentName() == level; }, 30s);
     world->RunFrames();
+}
+
+void Playthrough::WatchTheOpening() {
+    WaitForScene("LoadingScreen");
+    Wait(1s);
+    Screenshot("loading");
+    for (const char* words : {"Dawn Lantern", "Gorozan", "has not woken", "Renzo"}) {
+        WaitForText(words, 30s);
+        Wait(1s);
+        Screenshot("opening");
+    }
+    WaitForScene("Level_A_Intro", 30s);
+}
+
+void Playthrough::BringIntoView(std::string_view point) {
+    const Vec2 middle = Screen::Size() * 0.5f;
+    const Vec2 from = middle + Vec2(0, -200);
+    input->Drag(from, from + middle - SealOf(point), 0.6s);
+    Wait(1s);
+}
+
+void Playthrough::TravelTo(std::string_view point, std::string_view title) {
+    if (!Rect{Screen::Size() * 0.2f, Screen::Size() * 0.8f}.Contains(SealOf(point))) BringIntoView(point);
+    Tap(fmt::format("Map/{}", point));
+    WaitForText(title);
+    Wait(0.3s);
+    Screenshot("card");
+    TapText("Travel");
+}
+
+void Playthrough::OpenWithAKey(std::string_view point) {
+    if (!Rect{Screen::Size() * 0.2f, Screen::Size() * 0.8f}.Contains(SealOf(point))) BringIntoView(point);
+    Tap(fmt::format("Map/{}", point));
+    WaitForText("Spend a key to open this road?");
+    Screenshot("unlock");
+    TapText("Open it");
+    Wait(0.3s);
+}
+
+void Playthrough::LeaveTheMapForTheMenu() {
+    input->Press(Key::Escape);
+    WaitForText("Leave the map for the title screen?");
+    Screenshot("leave");
+    TapText("Leave");
+    WaitForScene("Menu");
+}
+
+void Playthrough::WaitForTheStars() {
+    WaitForText("Victory", 20s);
+    Wait(2.5s);
+    Screenshot("victory");
+}
+
+void Playthrough::ContinueFromTheVictory() {
+    const std::string level = Scenes::CurrentName();
+    TapText("Continue");
+    WaitUntil("the next scene or the wish for a rating shows",
+              [&] { return Scenes::CurrentName() != level || Shows("Rate it"); });
+    if (Shows("Rate it")) {
+        Screenshot("rate");
+        TapText("Later");
+    }
+    WaitUntil("the victory window leaves", [&] { return Scenes::CurrentName() != level; }, 20s);
+}
+
+PersistenceStateData Playthrough::Saved() {
+    return PersistenceManager::instance->SilentlyLoadStateData();
 }
 
 bool Playthrough::InAScene() {

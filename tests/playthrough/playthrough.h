@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/date_time.h"
+#include "game/persistence/persistence_state_data.h"
 #include "support/temporary_folder.h"
 #include "support/world_test.h"
 
@@ -54,6 +55,27 @@ protected:
     void WalkOutOfTheCastle();
     /// Inside the castle, taps him round until the camera behind him looks at the gate.
     void TurnRoundToTheGate();
+    /// From a tap on New Game, the opening told slide by slide, as it comes, to the Bamboo Road.
+    void WatchTheOpening();
+
+    /// On the map, drags it from a place clear of the seals until the point's seal is in the middle of the screen.
+    void BringIntoView(std::string_view point);
+    /// On the map, the point's seal and, on the card that tells its title, Travel.
+    void TravelTo(std::string_view point, std::string_view title);
+    /// On the map, the seal of a point that a key opens, and the key spent on it.
+    void OpenWithAKey(std::string_view point);
+    /// On the map, the back key, and the title screen.
+    void LeaveTheMapForTheMenu();
+
+    /// The victory window, until its stars have lit one after another.
+    void WaitForTheStars();
+    /// The victory window's Continue, and Later to the wish for a rating that follows a first good result. Answers
+    /// once the window has gone.
+    void ContinueFromTheVictory();
+
+    /// What the save on disk holds now.
+    static PersistenceStateData Saved();
+
     /// From the pause window's Restart to the first frame of the level again, leaving what was gained since the last
     /// save if it asks.
     void RestartTheLevel();

@@ -459,6 +459,25 @@ protected:
     }
     double lastCut = -UNLIMITED;
 
+    /// Cut down where the defeat window offers a revival charm, he spends one, as a player does rather than start the
+    /// level again; answers whether he stands again.
+    bool RiseByACharm() {
+        if (!Sheet().IsDead() || !world->RunUntil([] { return Shows("Revival charms"); }, 5s)) return false;
+        Screenshot("fallen");
+        Tap("Choices/Continue");
+        WaitUntil("he stands again", [] { return !Sheet().IsDead(); }, 3s);
+        Wait(2s);
+        return true;
+    }
+
+    /// Fights the group off, rising by a charm each time that he is cut down while he has one; throws if he falls for
+    /// good.
+    void FightOffOrFall(const std::vector<Ref<EnemyComponent>>& group, std::string_view where, Duration limit = 300s) {
+        FightOff(group, limit);
+        while (RiseByACharm()) FightOff(group, limit);
+        if (Sheet().IsDead()) throw std::runtime_error(fmt::format("he fell {}", where));
+    }
+
     /// Whether he knows of the hero, or is about to.
     static bool Alert(const Ref<EnemyComponent>& enemy) {
         return Fallen(enemy) || enemy->IsAwareOfAnEnemy() || enemy->onReactionTime;

@@ -1,7 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/touch_box.h"
 #include "game/core/world_map_manager.h"
-#include "game/persistence/persistence_manager.h"
 #include "game/ui/framework/ui_transformable_container.h"
 #include "game/ui/windows/world_map/ui_world_map_window.h"
 #include "playthrough/playthrough.h"
@@ -20,7 +19,6 @@ protected:
 
     static Ui::UIWorldMapWindow& Map() { return *WorldMapManager::instance->uiWorldMapWindow; }
     static Ui::UIWorldMapPoint& Point(State state) { return *Map().uiMapPoints.At(state); }
-    static PersistenceStateData Saved() { return PersistenceManager::instance->SilentlyLoadStateData(); }
 };
 
 TEST_F(WorldMapPlaythrough, TheRoadIsNotYetOpenToANewGameAndTheCastleOpensItAndSavesAsItStarts) {
@@ -74,11 +72,7 @@ TEST_F(WorldMapPlaythrough, TheMapPansAndZoomsAndTheBackKeyLeadsToTheMenu) {
     EXPECT_LT(view.GetTransform().LocalScale().x, pinched - 0.1f);
     Screenshot("wheeled");
 
-    input->Press(Key::Escape);
-    WaitForText("Leave the map for the title screen?");
-    Screenshot("leave");
-    TapText("Leave");
-    WaitForScene("Menu");
+    LeaveTheMapForTheMenu();
 }
 
 }  // namespace

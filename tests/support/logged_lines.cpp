@@ -7,6 +7,7 @@
 LoggedLines::LoggedLines()
     : capture([this](Log::Level level, std::string_view line) {
           lines.emplace_back(line);
+          if (level == Log::Level::Warning) warnings.emplace_back(line);
           if (level == Log::Level::Error) errors.emplace_back(line);
       }) {}
 

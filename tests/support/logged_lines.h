@@ -19,6 +19,7 @@ public:
     int TakeErrors(std::string_view text);
 
     std::vector<std::string> lines;
+    std::vector<std::string> warnings;
     std::vector<std::string> errors;
 
 private:

@@ -112,6 +112,23 @@ TEST_F(SceneryTest, AHostageRisesWhenTheHeroReachesHimAndStaysFreed) {
     EXPECT_EQ(hostage.CurrentStatePath(), "Base Layer.AtEase");
 }
 
+TEST_F(SceneryTest, ACaptiveWithACharactersBodyHasEveryParameterThatItsControllerSets) {
+    // As Shiso Fort's captives stand: a character with a controller of his own, on the hostage's graph.
+    Load(R"(
+        <Object name="Hostage" template="characters/figure_villager" position="0 0 6" rotation="0 180 0">
+          <Animator graph="hostage"/><NavAgent radius="0.35"/>
+          <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+          <CharacterComponent name="Kiku" headPivot="./Body/Hips/Chest/Head" chestFrontPivot="./Body/Hips/Chest"/>
+          <NeutralCharacterController normalMoveSpeed="2" combatMoveSpeed="2"/><CharacterAudioController/>
+          <SphereCollider isTrigger="true" radius="1.5" center="0 1 0"/><HostageNpcAnimation animationTarget="."/>
+        </Object>)");
+    world.RunFor(1s);
+    ObjectAt("Hero").GetTransform().SetPosition({0, 0, 5});
+    world.RunFor(3s);
+    EXPECT_EQ(ObjectAt("Hostage").GetComponent<Animator>()->CurrentStatePath(), "Base Layer.AtEase");
+    EXPECT_EQ(log.CountOf("has no parameter"), 0);
+}
+
 TEST_F(SceneryTest, AnObjectTakesItselfAwayOnceItsTimeIsUp) {
     Load({});
     const Ref<AutoDestructComponent> atOnce = Make<AutoDestructComponent>("AtOnce");

@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/touch_box.h"
 #include "game/core/utils/widget_utils.h"
 #include "game/ui/framework/hud_cameras.h"
 #include "game/ui/framework/screen_followers.h"
@@ -58,6 +59,8 @@ void UIParryIcon::DestroyParryIcon() {
 
 void UIParryIcon::ConfirmAndDestroyInADelayedTime() {
     SetupConfirmedState();
+    // The parry is done: in its last moment the sign belongs to nobody, and a tap on it would find no owner.
+    if (const Ref<TouchBox> box = GetComponent<TouchBox>()) box->SetEnabled(false);
     StartRoutine(DelayedDestroy());
 }
 

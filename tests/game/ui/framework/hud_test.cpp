@@ -217,6 +217,22 @@ TEST_F(HudTest, AnEnemyHasOneParryIconThatTakesOneTap) {
     EXPECT_EQ(ParryIcons(), 0);
 }
 
+TEST_F(HudTest, AParryIconConfirmedWithoutATapTakesNoTapInItsLastMoment) {
+    SceneObject& enemy = ObjectAt("Crate");
+    hud->CreateParryIcon(enemy, enemy.GetTransform(), true);
+    Ref<SceneObject> icon;
+    for (const Ref<SceneObject>& child : window->containerCombat->GetObject().Children()) {
+        if (child->GetComponent<UIParryIcon>()) icon = child;
+    }
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->GetComponent<TouchBox>()->IsEnabled());
+    // As a parry by the guard key confirms it: the sign stays a moment, no longer its enemy's.
+    hud->ConfirmParryIcon(enemy);
+    world.RunFrames();
+    EXPECT_EQ(ParryIcons(), 1);
+    EXPECT_FALSE(icon->GetComponent<TouchBox>()->IsEnabled());
+}
+
 /// The HUD with a bandit near the hero, whom the scene's scheduler of attacks knows.
 class HudFightTest : public HudTest {
 protected:
