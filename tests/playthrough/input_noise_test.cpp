@@ -4,13 +4,16 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/label.h"
+#include "engine/render/camera.h"
 #include "game/characters/controllers/player_controller.h"
+#include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
 #include "game/core/pause_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/touch_move_listener.h"
+#include "game/scripting/game_action.h"
+#include "game/scripting/input_listeners.h"
 #include "playthrough/playthrough.h"
 
 namespace {
@@ -77,8 +80,10 @@ protected:
         if (scene == "WorldMap") return ReachableNow("Map/Level_A_ZudCastle") ? "" : "the map's castle is covered";
         if (!IsHeroHere()) return fmt::format("{} has no hero", scene);
         if (PlayerComponent::instance->IsDead()) return "the hero is dead";
-        // A lesson holds him in a scripted scene, but lets him answer it.
-        if (!TouchMoveListener::instance || !TouchMoveListener::instance->CanPlayerReponseToInput()) {
+        // A lesson holds him in a scripted scene until he gives it the move that it teaches.
+        const bool isNormal = GameManager::GetGameplayState() == GameplayState::NORMAL;
+        const bool isLesson = GameManager::GetGameplayState() == GameplayState::CINEMATIC && ALessonWaits();
+        if (!isLesson && (!TouchMoveListener::instance || !TouchMoveListener::instance->CanPlayerReponseToInput())) {
             return fmt::format("he is not the player's in gameplay state {}",
                                static_cast<int>(GameManager::GetGameplayState()));
         }
@@ -86,8 +91,17 @@ protected:
         const int holds = TimeScaleManager::instance ? TimeScaleManager::instance->PauseSubcribesCount() : 0;
         if (holds > 0) return fmt::format("{} pauses are held", holds);
         if (Time::Scale() == 0) return "the time stands still";
-        if (!PlayerController::instance->JoystickMode() && !GroundNearTheHero()) return "no ground near him shows";
+        if (isNormal && !PlayerController::instance->JoystickMode() && !GroundNearTheHero()) {
+            return "no ground near him shows";
+        }
         return "";
+    }
+
+    static bool ALessonWaits() {
+        return std::ranges::any_of(Scenes::FindAll<InputListenerGameAction>(), [](const auto& step) {
+            const Ref<GameAction> action = step->template GetComponent<GameAction>();
+            return action && action->IsActivated();
+        });
     }
 
     static std::optional<Vec2> GroundNearTheHero() {
@@ -111,8 +125,29 @@ protected:
         return std::nullopt;
     }
 
-    /// Presses Escape, taps the buttons that close windows and taps scripted scenes on, until the game can be played
-    /// again.
+    /// What a scripted scene or a lesson may wait for, one in each round: a tap on the screen or on its button,
+    /// the key that draws the sword or strikes, a swipe, a tap on a foe, and the key that sheathes the sword.
+    void AnswerTheScene(int round, std::optional<Vec2> way) {
+        const Vec2 middle = Screen::Size() * Vec2(0.5f, 0.6f);
+        switch (round % 5) {
+            case 0: return input->Tap(way.value_or(middle));
+            case 1: return input->Press(Key::E);
+            case 2: return input->Swipe(middle, Vec2(300, 0));
+            case 3:
+                for (const Ref<EnemyComponent>& foe : Scenes::FindAll<EnemyComponent>()) {
+                    const Vec3 place =
+                        Camera::Main()->WorldToScreenPoint(foe->GetTransform().Position() + Vec3(0, 1, 0));
+                    if (!foe->IsDead() && place.z > 0 && Rect{{}, Screen::Size()}.Contains(Vec2(place))) {
+                        return input->Tap(Vec2(place));
+                    }
+                }
+                return input->Tap(middle);
+            default: return input->Press(Key::C);
+        }
+    }
+
+    /// Presses Escape, taps the buttons that close windows, and taps and swipes scripted scenes on, until the game
+    /// can be played again.
     void FindTheWayBack() {
         const double until = Time::Real() + WAY_BACK_LIMIT.count();
         for (int round = 0; !WhyStuck().empty() && Time::Real() < until; ++round) {
@@ -122,7 +157,7 @@ protected:
                              : Scenes::CurrentName() != "Menu" && Scenes::CurrentName() != "WorldMap";
             const std::optional<Vec2> way = AWayOut();
             if (isScripted) {
-                input->Tap(way.value_or(Screen::Size() * Vec2(0.5f, 0.6f)));
+                AnswerTheScene(round, way);
             } else if (way && !(PauseManager::instance && PauseManager::instance->IsPauseWindowOpen()) &&
                        round % 3 != 2) {
                 input->Tap(*way);
@@ -134,8 +169,8 @@ protected:
         EXPECT_EQ(WhyStuck(), "") << "in " << Scenes::CurrentName();
     }
 
-    /// The hero walks at a tap on the ground near him, or at a key in joystick mode; the menu's back key asks about
-    /// leaving and its answer closes the question.
+    /// The hero walks at a tap on the ground near him, or at a key in joystick mode, and in a lesson the pause window
+    /// opens and closes; the menu's back key asks about leaving and its answer closes the question.
     void ExpectItToAnswer() {
         if (!WhyStuck().empty()) return;
         if (Scenes::CurrentName() == "Menu") {
@@ -156,6 +191,12 @@ protected:
                 (void)world->RunUntil(hasMoved, 3s);
             }
             EXPECT_TRUE(hasMoved()) << "he stays at " << from.x << " " << from.y << " " << from.z;
+        } else if (IsHeroHere()) {
+            // In a lesson the pause window still opens and closes.
+            input->Press(Key::Escape);
+            WaitForText("Paused", 2s);
+            input->Press(Key::Escape);
+            WaitUntil("the lesson goes on", [] { return Time::Scale() > 0 && !Shows("Paused"); }, 2s);
         }
     }
 };
