@@ -1,5 +1,7 @@
 #include "support/input_noise.h"
 
+#include <array>
+
 #include <SDL_events.h>
 
 #include "engine/platform/application.h"

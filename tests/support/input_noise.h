@@ -19,7 +19,7 @@ public:
 
     InputNoise(TestWorld& world, TestInput& input, std::uint64_t seed) : world(world), input(input), random(seed) {}
 
-    /// One gesture, key or window event after another, with the frames between them, for about that long of real
+    /// One gesture, key or window event after another, with the frames between them, for at least that long of game
     /// time, or until the program is asked to quit. Says how long it ran. Nothing is held down when it returns.
     Duration Run(Duration duration);
     /// The window back at the shape that it had when the noise began, and with the focus.
