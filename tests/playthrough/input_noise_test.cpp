@@ -88,6 +88,8 @@ protected:
                                static_cast<int>(GameManager::GetGameplayState()));
         }
         if (PauseManager::instance && PauseManager::instance->IsPauseWindowOpen()) return "the pause window is open";
+        // A shop's window, say, which need not cover the ground.
+        if (PlayerComponent::instance->IsInteractingWithSmartObject()) return "he is busy with someone";
         const int holds = TimeScaleManager::instance ? TimeScaleManager::instance->PauseSubcribesCount() : 0;
         if (holds > 0) return fmt::format("{} pauses are held", holds);
         if (Time::Scale() == 0) return "the time stands still";
