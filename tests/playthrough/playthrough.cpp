@@ -91,6 +91,23 @@ Vec2 SealOf(std::string_view point) {
     GiveUp(fmt::format("the map has no {}", point));
 }
 
+/// The touch boxes of the objects at the path.
+std::vector<Ref<TouchBox>> BoxesAt(std::string_view path) {
+    std::vector<Ref<TouchBox>> boxes = Scenes::FindAll<TouchBox>();
+    std::erase_if(boxes, [path](const Ref<TouchBox>& box) { return !Matches(box->GetObject(), path); });
+    return boxes;
+}
+
+/// The touch boxes of the controls that are labelled with exactly this text, where it can be read.
+std::vector<Ref<TouchBox>> BoxesLabelled(std::string_view text) {
+    std::vector<Ref<TouchBox>> boxes;
+    for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+        if (label->text != text || !IsReadable(*label)) continue;
+        if (const Ref<TouchBox> box = label->GetComponentInParents<TouchBox>()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
 Vec2 WaitToReach(TestWorld& world, std::string_view what, const std::function<std::vector<Ref<TouchBox>>()>& find,
                  TestWorld::Duration limit) {
     Target target;
@@ -159,12 +176,7 @@ bool Playthrough::Shows(std::string_view text) {
 }
 
 Vec2 Playthrough::PlaceOf(std::string_view path) {
-    const auto find = [path] {
-        std::vector<Ref<TouchBox>> boxes = Scenes::FindAll<TouchBox>();
-        std::erase_if(boxes, [path](const Ref<TouchBox>& box) { return !Matches(box->GetObject(), path); });
-        return boxes;
-    };
-    return WaitToReach(*world, path, find, PATIENCE);
+    return WaitToReach(*world, path, [path] { return BoxesAt(path); }, PATIENCE);
 }
 
 Vec2 Playthrough::PlaceOf(Vec3 worldPoint) {
@@ -176,15 +188,15 @@ Vec2 Playthrough::PlaceOf(Vec3 worldPoint) {
 }
 
 void Playthrough::TapText(std::string_view text) {
-    const auto find = [text] {
-        std::vector<Ref<TouchBox>> boxes;
-        for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
-            if (label->text != text || !IsReadable(*label)) continue;
-            if (const Ref<TouchBox> box = label->GetComponentInParents<TouchBox>()) boxes.push_back(box);
-        }
-        return boxes;
-    };
-    input->Tap(WaitToReach(*world, text, find, PATIENCE));
+    input->Tap(WaitToReach(*world, text, [text] { return BoxesLabelled(text); }, PATIENCE));
+}
+
+std::optional<Vec2> Playthrough::ReachableNow(std::string_view path) {
+    return Reach(BoxesAt(path)).place;
+}
+
+std::optional<Vec2> Playthrough::ReachableTextNow(std::string_view text) {
+    return Reach(BoxesLabelled(text)).place;
 }
 
 void Playthrough::Drag(std::string_view fromPath, std::string_view toPath, Duration pause) {
@@ -244,19 +256,23 @@ void Playthrough::TurnRoundToTheGate() {
         for (const float ahead : {1.5f, 3.0f, 4.5f}) {
             for (const float aside : {3.0f, 2.0f, 4.0f}) ways.push_back(right * aside - back * ahead);
         }
-        std::optional<Vec2> ground;
-        for (const Vec3 way : ways) {
-            const Vec3 place = Camera::Main()->WorldToScreenPoint(hero + way);
-            if (ground || place.z <= 0 || !IsOnScreen(place) || TouchBox::TopmostAt(place)) continue;
-            const std::optional<CastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Vec2(place)),
-                                                                UNLIMITED, KavrelCollision::TappableLayers);
-            if (hit && HasTag(hit->GetObject(), Tags::Ground)) ground = Vec2(place);
-        }
+        const std::optional<Vec2> ground = GroundNear(hero, ways);
         if (!ground) GiveUp("no ground near him shows");
         input->Tap(*ground);
         (void)world->RunUntil(gateShows, 2.5s);
     }
     WaitUntil("the camera looks at the gate", gateShows);
+}
+
+std::optional<Vec2> Playthrough::GroundNear(Vec3 point, const std::vector<Vec3>& ways) {
+    for (const Vec3 way : ways) {
+        const Vec3 place = Camera::Main()->WorldToScreenPoint(point + way);
+        if (place.z <= 0 || !IsOnScreen(place) || TouchBox::TopmostAt(place)) continue;
+        const std::optional<CastHit> hit =
+            Physics::Raycast(Camera::Main()->ScreenPointToRay(Vec2(place)), UNLIMITED, KavrelCollision::TappableLayers);
+        if (hit && HasTag(hit->GetObject(), Tags::Ground)) return Vec2(place);
+    }
+    return std::nullopt;
 }
 
 void Playthrough::RestartTheLevel() {

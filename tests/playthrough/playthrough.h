@@ -40,6 +40,12 @@ protected:
     void Tap(Vec3 worldPoint) { input->Tap(PlaceOf(worldPoint)); }
     /// Taps the control that is labelled with exactly this text.
     void TapText(std::string_view text);
+    /// Where a touch would land on the widget, or on the control labelled with exactly this text, in this frame,
+    /// whether or not it stands still; nothing when it would not.
+    static std::optional<Vec2> ReachableNow(std::string_view path);
+    static std::optional<Vec2> ReachableTextNow(std::string_view text);
+    /// The first of the points a way from this one that shows the ground, where a tap would not land on a widget.
+    static std::optional<Vec2> GroundNear(Vec3 point, const std::vector<Vec3>& ways);
     /// Holds one widget for `pause`, carries it to another and lets go.
     void Drag(std::string_view fromPath, std::string_view toPath, Duration pause = {});
     /// Holds a cell of the sheet or the storage window until it is picked up, carries it to the place, which may show

@@ -32,6 +32,8 @@ void UIHudExtendedDialogueComponent::ConfigureExtendedDialogue(std::vector<Dialo
         if (bustTextures.Contains(line.owner)) continue;
         bustTextures.TryAdd(line.owner, Resource<Texture>::Find("HUD/Dialogue/" + line.owner->dialogueSpriteName));
     }
+    // Behind a window that closed the HUD, such as a shop's, the first line waits for it without the entrance.
+    if (!GetObject().IsActiveInHierarchy()) return UpdateExtendedDialogueConfigureLine();
     StartRoutine(DialoguePanelParts::Reveal(
         Parts(), {this, &UIHudExtendedDialogueComponent::UpdateExtendedDialogueConfigureLine}));
 }

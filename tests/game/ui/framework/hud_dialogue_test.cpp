@@ -102,6 +102,18 @@ TEST_F(HudDialogueTest, ATapAnywhereGoesOnWhenTheDialogueAllowsIt) {
     EXPECT_FALSE(hud->IsPlayingExtendedDialogue());
 }
 
+TEST_F(HudDialogueTest, ADialogueBegunBehindAClosedHudHasItsFirstLineWaitingWhenTheHudComesBack) {
+    // A shop's window closes the HUD; a talk may begin all the same.
+    hud->CloseHudWindow();
+    hud->PlayExtendedDialog({Line(oshin, "The well is sweet again."), Line(oshin, "Drink, samurai.")}, false);
+    world.RunFrames(2);
+    hud->ShowHudWindow();
+    world.RunFrames(2);
+    EXPECT_EQ(panel->extendedDialogueTextLabel->text, "The well is sweet again.");
+    EXPECT_EQ(panel->extenedDialogueNameLabel->text, "Oshin");
+    EXPECT_TRUE(panel->extendedDialogueTextLabel->IsEnabled());
+}
+
 TEST_F(HudDialogueTest, AMissingAnchorIsToldAndTheWordsChangeAllTheSame) {
     panel->extendedDialogueTextPositionLeft = {};
     hud->PlayExtendedDialog({Line(oshin, "Here."), Line(oshin, "There.", LEFT)}, true);
