@@ -49,8 +49,9 @@ protected:
         Screenshot("arrived");
     }
 
-    /// Every warning of the run is of a kind that the levels' own playthroughs log as well: the figures' and moves'
-    /// loose ends of the fights, and the time servers, which a headless run does not reach.
+    /// Every warning of the run is of a kind that the levels' own playthroughs log as well, or that a fight may log as
+    /// its blows fall: the loose ends of the fighters' figures and moves, and the time servers, which a headless run
+    /// does not reach.
     void TearDown() override {
         static constexpr std::string_view KNOWN[] = {
             "[AbstractCharacterController] targetPointForProjectile is not set on ",
