@@ -77,7 +77,10 @@ protected:
         if (scene == "Menu") {
             return ReachableNow("MainMenu/Story") && ReachableNow("MainMenu/Exit") ? "" : "the menu is covered";
         }
-        if (scene == "WorldMap") return ReachableNow("Map/Level_A_ZudCastle") ? "" : "the map's castle is covered";
+        // The seals may have been dragged out of view, as a player drags them back.
+        if (scene == "WorldMap") {
+            return ReachableNow("WorldMap/Back") && ReachableNow("WorldMap/Store") ? "" : "the map is covered";
+        }
         if (!IsHeroHere()) return fmt::format("{} has no hero", scene);
         if (PlayerComponent::instance->IsDead()) return "the hero is dead";
         // A lesson holds him in a scripted scene until he gives it the move that it teaches.
