@@ -14,17 +14,6 @@ namespace {
 
 class StorePlaythrough : public CastleWalk {
 protected:
-    /// In the castle, past the steward's welcome of his first arrival.
-    void Enter() {
-        Launch("--scene Level_A_ZudCastle");
-        WaitForScene("Level_A_ZudCastle");
-        WaitUntil("the welcome begins", [] { return InAScene(); }, 3s);
-        TapThroughTheScene();
-        Relaunch("--scene Level_A_ZudCastle");
-        WaitForScene("Level_A_ZudCastle");
-        Wait(1.5s);
-    }
-
     /// Chiyo's store from the HUD's row, the product's tile, Buy, and yes to the store's question.
     void Buy(std::string_view tile, std::string_view title) {
         Tap("Vendors/Store");
@@ -56,7 +45,7 @@ protected:
 };
 
 TEST_F(StorePlaythrough, TheStarterPackBoughtWithAFullBackpackWaitsWholeInTheChest) {
-    Enter();
+    EnterTheCastle();
     // He comes with his backpack full.
     Backpack& carried = *PlayerComponent::instance->GetComponent<Backpack>();
     while (carried.TryGetEmptySlotIndex()) carried.Pack(ItemsManager::instance->InstantiateItem("T_Ink_Painting"));
@@ -85,7 +74,7 @@ TEST_F(StorePlaythrough, TheStarterPackBoughtWithAFullBackpackWaitsWholeInTheChe
 }
 
 TEST_F(StorePlaythrough, NoAdsBoughtKeepsTheBannerAwayAfterARestart) {
-    Enter();
+    EnterTheCastle();
     EXPECT_EQ(Preferences::GetInt(AdmobManager::NO_ADS_PREFERENCE), 0);
     WaitUntil("the banner is up", [] { return BannerShows(); }, 3s);
     Buy("Tile0", "No Ads");
