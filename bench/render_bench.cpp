@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 #include "allocations.h"
@@ -10,9 +12,10 @@
 
 namespace {
 
-/// A scene at 1280x720, without and with smoothed edges. Reading the picture back makes the driver finish it. A camera
-/// that leaps to and fro between frames has the sun's shadow map drawn anew in each.
-void DrawScene(benchmark::State& state, const char* scene, float leap = 0) {
+/// A scene at 1280x720, with smoothed edges or without them, or (unset) as the game draws it. Reading the picture back
+/// makes the driver finish it. A camera that leaps to and fro between frames has the sun's shadow map drawn anew in
+/// each.
+void DrawScene(benchmark::State& state, const char* scene, std::optional<bool> antialias, float leap = 0) {
     Engine engine(KAVRELON_SOURCE_DIR "/content");
     InstallGame(engine);
     Scenes::Load(scene);
@@ -20,7 +23,7 @@ void DrawScene(benchmark::State& state, const char* scene, float leap = 0) {
     engine.RunNextFrame();
     engine.PrepareToDraw();
     RenderSystem& render = engine.Get<RenderSystem>();
-    render.antialias = state.range(0) != 0;
+    render.antialias = antialias;
     render.Draw();
     render.ReadScreen();
 
@@ -39,28 +42,29 @@ void DrawScene(benchmark::State& state, const char* scene, float leap = 0) {
 }
 
 void DrawGarden(benchmark::State& state) {
-    DrawScene(state, "Garden");
+    DrawScene(state, "Garden", state.range(0) != 0);
 }
 BENCHMARK(DrawGarden)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// The castle's courtyard from its first spawn.
 void DrawCourtyard(benchmark::State& state) {
-    DrawScene(state, "Courtyard");
+    DrawScene(state, "Courtyard", state.range(0) != 0);
 }
 BENCHMARK(DrawCourtyard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-/// Each level of the story from where the hero's camera stands at its first spawn, as the player first sees it.
+/// Each level of the story from where the hero's camera stands at its first spawn, as the player first sees it, with
+/// edges smoothed or not as the game chooses for the device.
 void DrawLevel(benchmark::State& state) {
     static constexpr const char* LEVELS[] = {"Level_A_Intro", "Level_A_ZudCastle", "Level_001",
                                              "Level_002",     "Level_003",         "Level_X1_Nightmare"};
     state.SetLabel(LEVELS[state.range(0)]);
-    DrawScene(state, LEVELS[state.range(0)]);
+    DrawScene(state, LEVELS[state.range(0)], std::nullopt);
 }
 BENCHMARK(DrawLevel)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// The same view, with the sun's shadows drawn anew in every frame.
 void RedrawCourtyardShadows(benchmark::State& state) {
-    DrawScene(state, "Courtyard", 20);
+    DrawScene(state, "Courtyard", false, 20);
 }
 BENCHMARK(RedrawCourtyardShadows)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
