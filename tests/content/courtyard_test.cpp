@@ -263,7 +263,7 @@ protected:
         };
         for (const auto& [words, name, glide] :
              {std::tuple{"Welcome home", "welcome", 4s}, std::tuple{"stalls again", "welcome_market", 4s},
-              std::tuple{"Genzo keeps", "welcome_forge", 4s}, std::tuple{"beyond the gate", "welcome_gate", 4s},
+              std::tuple{"Genzo keeps", "welcome_forge", 4s}, std::tuple{"out through the gate", "welcome_gate", 4s},
               std::tuple{"I will bring the lantern home", "welcome_answer", 1s}}) {
             ASSERT_TRUE(world.RunUntil([&] { return says(words); }, 20s)) << words;
             world.RunFor(glide);

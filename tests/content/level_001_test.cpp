@@ -135,6 +135,35 @@ TEST_F(Level001Test, TheSpawnersMakeTheirGroupsOnTheNamedSpotsAndThePatrolsWalkT
     EXPECT_EQ(ComponentAt<PatrolRoute>("PatrolB").iterationType, PatrolRoute::IterationTypeEnum::Loop);
 }
 
+/// The villager at the entry walks ahead of the hero up the first bend of the road, waits while the hero lingers, and
+/// stops at the bend, turned towards the bandits' lookout, however far the hero then goes on.
+TEST_F(Level001Test, TheVillagerAtTheEntryLeadsTheHeroUpTheFirstBendAndWaitsForHimThere) {
+    const Transform& guide = ObjectAt("Guide").GetTransform();
+    Transform& hero = ObjectAt("Hero").GetTransform();
+    const Vec3 bend = At("GuideRoute/Point2");
+    const Vec3 entry = guide.Position();
+
+    // Lingering at the entry, the hero keeps him within a few steps.
+    world.RunFor(8s);
+    EXPECT_GT(Distance(guide.Position(), entry), 2.0f) << "he sets out";
+    EXPECT_LT(Distance(guide.Position(), hero.Position()), 7.5f) << "he waits";
+    EXPECT_GT(Distance(guide.Position(), bend), 3.0f);
+
+    // Following him up the road, the hero finds him at the bend, looking up the road to the lookout.
+    for (const Vec3 step : {Vec3{1.2f, 0, -143}, Vec3{2, 0, -139}, Vec3{3, 0, -135}}) {
+        hero.SetPosition(step);
+        world.RunFor(3s);
+    }
+    EXPECT_LT(Distance(Flat(guide.Position()), Flat(bend)), 1.2f);
+
+    // He stays there as the hero goes on.
+    hero.SetPosition({9, 0, -112});
+    world.RunFor(5s);
+    EXPECT_LT(Distance(Flat(guide.Position()), Flat(bend)), 1.2f);
+    const Vec3 toLookout = Normalized(Flat(At("AioiRoad/Lookout") - guide.Position()));
+    EXPECT_GT(Dot(Normalized(Flat(guide.Forward())), toLookout), 0.8f);
+}
+
 /// Hana's rescue is played by the road's playthrough; here, what the save's memory of it does to a later journey.
 TEST_F(Level001Test, HanaWaitsBoundInTheCampUntilFreedAndHasGoneHomeOnTheNextJourney) {
     const auto shown = [](std::string_view path) {

@@ -104,7 +104,7 @@ TEST_F(CastlePlaythrough, OumeShowsHimRoundTheFirstTimeHeComesHomeAndNeverAgain)
     const Vec3 standing = HeroAt();
     for (const auto& [words, where] :
          {std::pair{"Welcome home", "Meeting"}, std::pair{"the vendors set up their stalls", "Market"},
-          std::pair{"Genzo keeps his forge", "Forge"}, std::pair{"beyond the gate lies the valley", "Gate"}}) {
+          std::pair{"Genzo keeps his forge", "Forge"}, std::pair{"out through the gate", "Gate"}}) {
         WaitUntil(fmt::format("she says \"{}\"", words), [&] { return says(words); });
         WaitUntil(fmt::format("the camera glides to the {}", where),
                   [&] { return Distance(cameraAt(), shot(where)) < 0.5f; });

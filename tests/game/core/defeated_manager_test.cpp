@@ -1,5 +1,6 @@
 #include "game/core/defeated_manager.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/characters/controllers/player_controller.h"
@@ -14,8 +15,10 @@
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/ads/admob_manager.h"
+#include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
+#include "game/ui/windows/ui_victory_window.h"
 #include "support/world_test.h"
 
 namespace {
@@ -118,6 +121,28 @@ TEST_F(DefeatedManagerTest, ACharmBringsHimBackAtTheShrineAndIsSpentInTheSaveAtO
     Window()->ButtonWorldMapOnClick();
     world.RunFrames();
     EXPECT_EQ(Scenes::CurrentName(), "WorldMap");
+}
+
+TEST_F(DefeatedManagerTest, TheStandInKneelsAtEveryFallAndStandsForTheVictoryAfterOneWhoseTimeRanOut) {
+    PrayAtTheShrine();
+    for (int fall = 0; fall < 2; ++fall) {
+        Fall();
+        Ui::UIDefeatedWindow& window = *Window();
+        world.RunFrames(2);
+        ASSERT_TRUE(window.fakeCharacterAnimator);
+        EXPECT_EQ(window.fakeCharacterAnimator->CurrentStatePath(), "Base Layer.Defeat") << "fall " << fall;
+        // Nobody chooses, and the countdown lets him fall; a charm brings him back all the same.
+        world.RunFor(std::chrono::seconds(window.counterTarget + 1));
+        EXPECT_EQ(window.fakeCharacterAnimator->CurrentStatePath(), "Base Layer.Defeated");
+        window.ButtonContinueOnClick();
+        world.RunFor(6s);
+    }
+    const Ref<Ui::UIVictoryWindow> victory =
+        Ui::UIManager::instance->ShowWindow<Ui::UIVictoryWindow>(Ui::UIEnumIdentifier::UIVictoryWindow);
+    ASSERT_TRUE(victory);
+    world.RunFrames(2);
+    ASSERT_TRUE(victory->fakeCharacterAnimator);
+    EXPECT_EQ(victory->fakeCharacterAnimator->CurrentStatePath(), "Base Layer.Victory");
 }
 
 TEST_F(DefeatedManagerTest, RestartAsksFirstWhenAContinueWasPossibleAndGainsWouldBeLost) {

@@ -178,7 +178,7 @@ TEST_F(HudStepsTest, ASideTutorialStepTurnsTheOpenPanelsPageAndNothingOnceThePla
     EXPECT_EQ(SidePanel(), "Tap the ground to walk there. Keep your finger down to lead Renzo along. @ 1/2");
     EXPECT_FALSE(TutorialWindow().sideTutorialNextButton->IsActive()) << "the player may not page it";
     EXPECT_EQ(*Run("Next"), 1);
-    EXPECT_EQ(SidePanel(), "You can also walk with the on-screen stick, or with W A S D. @ 2/2");
+    EXPECT_EQ(SidePanel(), "Or turn on the stick in the pause window, and steer with it or with W A S D. @ 2/2");
 
     // The player closes it, and the sequence asks for the next page all the same.
     TutorialManager::instance->OnSideTutorialNextButtonClick();

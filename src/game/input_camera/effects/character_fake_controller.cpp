@@ -55,11 +55,21 @@ void CharacterFakeController::LendTo(Ref<Animator>& screenAnimator, Ref<SceneObj
 }
 
 void CharacterFakeController::victoryScreenPose() {
-    if (animator) animator->CrossFade(VICTORY_STATE, 0);
+    if (!animator) return;
+    ForgetTheLastEnd();
+    animator->CrossFade(VICTORY_STATE, 0);
 }
 
 void CharacterFakeController::defeatedScreenPose() {
-    if (animator) animator->CrossFade(DEFEAT_STATE, 0);
+    if (!animator) return;
+    // Else a second fall in the level would find him already told to fall, and he would not kneel first.
+    ForgetTheLastEnd();
+    animator->CrossFade(DEFEAT_STATE, 0);
+}
+
+void CharacterFakeController::ForgetTheLastEnd() {
+    animator->SetBool(RESTART_FROM_BEGINNING, false);
+    animator->SetBool(RESTART_FROM_CHECKPOINT, false);
 }
 
 void CharacterFakeController::rise() {

@@ -34,6 +34,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    /// Clears the rise or fall that the last defeat window asked for.
+    void ForgetTheLastEnd();
 
     bool isInstance = false;
 };

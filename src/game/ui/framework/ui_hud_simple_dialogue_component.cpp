@@ -3,10 +3,18 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/touch_box.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "game/characters/character_component.h"
 #include "game/core/game_manager.h"
 #include "game/ui/framework/hud_cameras.h"
+
+namespace {
+
+constexpr float SCREEN_MARGIN = 12;  // layout pixels that a bubble keeps from the screen's edges
+constexpr float HUD_TOP_BAND = 120;  // layout pixels along the top edge that the HUD's buttons take
+
+}  // namespace
 
 void UIHudSimpleDialogueComponent::Describe(Type<UIHudSimpleDialogueComponent>& type) {
     type.Field("simpleDialogueBackground", &UIHudSimpleDialogueComponent::simpleDialogueBackground).Required();
@@ -51,7 +59,23 @@ void UIHudSimpleDialogueComponent::OnLateFrame() {
     const Ref<Camera> uiCamera = HudCameras::Ui(GetObject());
     if (!gameCamera || !uiCamera) return;
     const Vec3 viewport = gameCamera->WorldToViewportPoint(followTarget->Position());
-    GetTransform().SetPosition(uiCamera->ViewportToWorldPoint({viewport.x, viewport.y, 0}));
+    const Vec2 placed = viewport.z > 0 ? KeptOnScreen({viewport.x, viewport.y}) : Vec2(viewport.x, viewport.y);
+    GetTransform().SetPosition(uiCamera->ViewportToWorldPoint({placed.x, placed.y, 0}));
+}
+
+Vec2 UIHudSimpleDialogueComponent::KeptOnScreen(Vec2 viewport) const {
+    // The bubble's extent in layout pixels from the point it stands on.
+    const Rect own = simpleDialogueBackground->LocalRect();
+    const Vec2 offset(simpleDialogueBackground->GetTransform().LocalPosition());
+    const Vec2 low = own.min + offset;
+    const Vec2 high = own.max + offset;
+    const Vec2 layout = UiRoot::LayoutSize();
+    const Vec2 least(SCREEN_MARGIN - low.x, SCREEN_MARGIN - low.y);
+    const Vec2 most(layout.x - SCREEN_MARGIN - high.x, layout.y - HUD_TOP_BAND - high.y);
+    const Vec2 point = viewport * layout;
+    return Vec2(Clamp(point.x, least.x, std::max(least.x, most.x)),
+                Clamp(point.y, least.y, std::max(least.y, most.y))) /
+           layout;
 }
 
 void UIHudSimpleDialogueComponent::SkipToNextDialogue() {

@@ -39,4 +39,7 @@ private:
     void OnLateFrame() override;
 
     void ShowDialogueLine(int index);
+    /// Where on the screen the bubble over a head at that viewport point stands: at the head, unless that would take
+    /// it off the screen or under the HUD's buttons along the top, when it keeps just inside instead.
+    Vec2 KeptOnScreen(Vec2 viewport) const;
 };

@@ -19,6 +19,7 @@ namespace Ui {
 namespace {
 
 constexpr char VICTORY_PARAMETER[] = "Victory";
+constexpr std::string_view AT_EASE_STATE = "Base Layer.Idle";
 
 }  // namespace
 
@@ -110,7 +111,13 @@ void UIVictoryWindow::Show() {
     buttonReplay->SetEnabled(false);
     TakeFakeCharacter();
     SetFakeCharacterVisible(true);
-    if (fakeCharacterAnimator) fakeCharacterAnimator->SetBool(VICTORY_PARAMETER, true);
+    if (fakeCharacterAnimator) {
+        fakeCharacterAnimator->SetBool(VICTORY_PARAMETER, true);
+        // From at ease he flourishes; a stand-in that a defeat window of this level left kneeling or lying down
+        // takes the pose at once instead.
+        const Ref<CharacterFakeController> fake = CharacterFakeController::instance;
+        if (fake && fakeCharacterAnimator->CurrentStatePath() != AT_EASE_STATE) fake->victoryScreenPose();
+    }
     if (characterTexture && !characterTexture->texture) {
         // A picture that cannot be found leaves the frame empty.
         characterTexture->texture = Resource<Texture>::Find("HUD/" + textureCharacterFilename);

@@ -164,6 +164,32 @@ TEST_F(HudDialogueTest, ABubbleStaysForItsLinesTimeOverItsSpeakersHeadThenEmptie
     EXPECT_TRUE(bubble);
 }
 
+TEST_F(HudDialogueTest, ABubbleOverASpeakerHighUpTheViewKeepsUnderTheHudsTopButtonsAndOnTheScreen) {
+    // Far up the road and off to the right, as one who calls from a rise.
+    oshin->GetTransform().SetPosition({7, 5, 9});
+    const Ref<UIHudSimpleDialogueComponent> bubble = hud->PlaySimpleDialog(
+        {Line(oshin, "There, on the rise: their lookout. Two of them walk the road below it.")}, true);
+    world.RunFrames(2);
+    const Vec2 screen = Screen::Size();
+    const float scale = UiRoot::PixelScale();
+    const Vec3 high = HudCameras::Game()->WorldToViewportPoint(oshin->headPivot->Position());
+    ASSERT_GT(high.y * screen.y, screen.y - 120 * scale) << "the head itself is among the HUD's top buttons";
+
+    const Rect shown = bubble->simpleDialogueBackground->ScreenRect();
+    EXPECT_LE(shown.max.y, screen.y - 120 * scale + 0.5f);
+    EXPECT_LE(shown.max.x, screen.x - 12 * scale + 0.5f);
+    EXPECT_GE(shown.min.x, 12 * scale - 0.5f);
+
+    // Over a speaker in the open a short line stands at his head again.
+    oshin->GetTransform().SetPosition({2, 0, 3});
+    const Ref<UIHudSimpleDialogueComponent> near = hud->PlaySimpleDialog({Line(oshin, "Mind the well.")}, true);
+    world.RunFrames(2);
+    const Vec3 head = HudCameras::Game()->WorldToViewportPoint(oshin->headPivot->Position());
+    const Vec3 placed = HudCameras::Ui(near->GetObject())->WorldToViewportPoint(near->GetTransform().Position());
+    EXPECT_NEAR(placed.x, head.x, 1e-3f);
+    EXPECT_NEAR(placed.y, head.y, 1e-3f);
+}
+
 TEST_F(HudDialogueTest, OneLineOfTwoSecondsEndsOnTheFrameAfterItsTimeIsUp) {
     const Ref<UIHudSimpleDialogueComponent> bubble = hud->PlaySimpleDialog({Line(oshin, "Hm.", RIGHT, 2)}, false);
     EXPECT_TRUE(bubble->IsAtLastDialogueLine());
