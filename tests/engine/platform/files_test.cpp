@@ -127,3 +127,17 @@ TEST_F(FilesTest, PreferencesOutliveADamagedFileAndAFailedWrite) {
     ForgetPreferences();
     EXPECT_EQ(Preferences::GetInt("count"), 1);
 }
+
+TEST_F(FilesTest, PreferencesThatCannotBeReadAtAllAreToldAndTheRunGoesOnWithoutThem) {
+    Preferences::SetInt("count", 2);
+    const std::string path = Files::InSaveFolder("Preferences.xml");
+    Files::Delete(path);
+    std::filesystem::create_directory(path);  // in the file's place, so that reading it fails
+    ForgetPreferences();
+    EXPECT_FALSE(Preferences::HasKey("count"));
+    EXPECT_EQ(log.TakeErrors("[Preferences]"), 1);
+    Preferences::SetInt("count", 3);
+    EXPECT_GE(log.TakeErrors("[Preferences]"), 1);
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << "nothing was put in its place";
+}
