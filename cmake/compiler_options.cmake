@@ -11,6 +11,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(sanitizers "-fsanitize=address,undefined -fno-sanitize-recover=all")
 set(CMAKE_CXX_FLAGS_SANITIZE "${sanitizers} -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "${sanitizers}")
+# Counts the runs of every line; unoptimised, so that each line still stands where it was written.
+set(CMAKE_CXX_FLAGS_COVERAGE "--coverage -O0")
+set(CMAKE_EXE_LINKER_FLAGS_COVERAGE "--coverage")
 
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
 # glm spells out the copy constructors of its small vectors, which makes copying one look costly.

@@ -5,9 +5,11 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/platform/services/online_services.h"
+#include "game/core/game_manager.h"
 #include "game/items/items_manager.h"
 #include "game/services/ads/ad_panels.h"
 #include "game/services/ads/admob_manager.h"
+#include "game/services/store/kavrel_iap_manager.h"
 #include "playthrough/castle_walk.h"
 
 namespace {
@@ -71,6 +73,27 @@ TEST_F(StorePlaythrough, TheStarterPackBoughtWithAFullBackpackWaitsWholeInTheChe
     }
     EXPECT_EQ(CountIn(carried, "C_Charm_Ressurect") + CountIn(Chest(), "C_Charm_Ressurect"), charms + 7);
     CloseTheChest();
+}
+
+TEST_F(StorePlaythrough, TheBackKeyLeavesTheStoreAndTheOfferWithoutPausingTheGame) {
+    EnterTheCastle();
+    const auto store = [] { return Iap::KavrelIapManager::instance; };
+    const auto back = [&] {
+        input->Press(Key::Escape);
+        Wait(0.5s);
+        EXPECT_NE(GameManager::GetGameplayState(), GameplayState::PAUSE) << "the stroke went to the window";
+    };
+
+    Tap("Vendors/Store");
+    WaitForText("No Ads");
+    back();
+    EXPECT_FALSE(store()->isStoreWindowOpen);
+    WaitUntil("the shop closes", [] { return !Shows("No Ads"); }, 2s);
+
+    Tap("TopRight/Offer");
+    WaitUntil("the offer opens", [&] { return store()->isOfferWindowOpen; }, 2s);
+    back();
+    EXPECT_FALSE(store()->isOfferWindowOpen);
 }
 
 TEST_F(StorePlaythrough, NoAdsBoughtKeepsTheBannerAwayAfterARestart) {

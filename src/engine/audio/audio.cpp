@@ -12,10 +12,6 @@ void SetVolume(float volume) {
     Service<AudioSystem>().volume = Clamp01(volume);
 }
 
-bool IsPaused() {
-    return Service<AudioSystem>().isPaused;
-}
-
 void SetPaused(bool paused) {
     Service<AudioSystem>().isPaused = paused;
 }

@@ -10,7 +10,6 @@ float Volume();
 void SetVolume(float volume);
 
 /// While paused, every sound holds its place and still counts as playing.
-bool IsPaused();
 void SetPaused(bool paused);
 
 /// Plays a clip to its end with no source, also across a change of scene: a button's click. An empty one is harmless.

@@ -51,7 +51,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn between two angles, from -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 bool Approximately(float a, float b);
 
 /// Halves go to the even neighbour.

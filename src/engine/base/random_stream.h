@@ -16,7 +16,6 @@ public:
     /// The top is excluded; an empty range gives `low`.
     int Range(int low, int high);
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
 private:

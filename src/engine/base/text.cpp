@@ -14,10 +14,6 @@ char LowerLetter(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
-char UpperLetter(char letter) {
-    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-}
-
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
@@ -69,18 +65,6 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
         text.remove_prefix(at + what.size());
     }
     return result.append(text);
-}
-
-std::string ToLower(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), LowerLetter);
-    return result;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), UpperLetter);
-    return result;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -17,8 +17,6 @@ std::vector<std::string_view> SplitList(std::string_view text, char separator = 
 std::vector<std::string_view> Words(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 /// Letters outside ASCII keep their case.
-std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;

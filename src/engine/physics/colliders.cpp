@@ -22,11 +22,6 @@ void PrimitiveCollider::Describe(Type<PrimitiveCollider>& type) {
     type.Field("center", &PrimitiveCollider::center);
 }
 
-void PrimitiveCollider::SetCenter(Vec3 newCenter) {
-    center = newCenter;
-    Reshape();
-}
-
 void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Base<PrimitiveCollider>();
     type.CreatedFirst();
@@ -48,11 +43,6 @@ void SphereCollider::Describe(Type<SphereCollider>& type) {
     type.Field("radius", &SphereCollider::radius);
 }
 
-void SphereCollider::SetRadius(float newRadius) {
-    radius = newRadius;
-    Reshape();
-}
-
 std::unique_ptr<CollisionShape> SphereCollider::MakeShape(Vec3 scale) const {
     const Vec3 radii = glm::abs(scale * radius);
     return std::make_unique<CollisionShape>(Convex::Sphere(Center() * scale, std::max({radii.x, radii.y, radii.z})));
@@ -64,12 +54,6 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
     type.Field("radius", &CapsuleCollider::radius);
     type.Field("height", &CapsuleCollider::height);
     type.Field("direction", &CapsuleCollider::direction);
-}
-
-void CapsuleCollider::SetSize(float newRadius, float newHeight) {
-    radius = newRadius;
-    height = newHeight;
-    Reshape();
 }
 
 std::unique_ptr<CollisionShape> CapsuleCollider::MakeShape(Vec3 scale) const {

@@ -8,7 +8,6 @@ public:
     static void Describe(Type<PrimitiveCollider>& type);
 
     Vec3 Center() const { return center; }
-    void SetCenter(Vec3 newCenter);
 
 private:
     Vec3 center;
@@ -33,7 +32,6 @@ public:
     static void Describe(Type<SphereCollider>& type);
 
     float Radius() const { return radius; }
-    void SetRadius(float newRadius);
 
 private:
     std::unique_ptr<CollisionShape> MakeShape(Vec3 scale) const override;
@@ -49,7 +47,6 @@ public:
 
     float Radius() const { return radius; }
     float Height() const { return height; }
-    void SetSize(float newRadius, float newHeight);
 
 private:
     std::unique_ptr<CollisionShape> MakeShape(Vec3 scale) const override;

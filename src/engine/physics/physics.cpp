@@ -75,10 +75,6 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
     return OverlapCapsule(center, center, radius, layers);
 }
 
-void OverlapSphere(Vec3 center, float radius, LayerMask layers, std::vector<Ref<Collider>>& found) {
-    Overlap(Convex::Sphere(center, radius), layers, found);
-}
-
 bool AnyOverlapSphere(Vec3 center, float radius, LayerMask layers, const std::function<bool(Collider&)>& accepts) {
     const Convex probe = Convex::Sphere(center, radius);
     for (const ColliderProxy* proxy : Service<PhysicsSystem>().colliders.FindInside(probe.WorldBounds())) {

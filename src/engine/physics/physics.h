@@ -27,8 +27,6 @@ std::optional<CastHit> CapsuleCast(Vec3 end1, Vec3 end2, float radius, Vec3 dire
                                    LayerMask layers);
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers);
-/// Fills a list that the caller keeps, for a question that is asked in every frame.
-void OverlapSphere(Vec3 center, float radius, LayerMask layers, std::vector<Ref<Collider>>& found);
 std::vector<Ref<Collider>> OverlapCapsule(Vec3 end1, Vec3 end2, float radius, LayerMask layers);
 /// Whether any collider within the sphere is accepted, in no particular order: it stops at the first, sorts nothing
 /// and keeps no list. `accepts` is asked before the exact test and must not ask the physics itself.

@@ -14,10 +14,6 @@ Vec2 Screen::Size() {
     return {Width(), Height()};
 }
 
-float Screen::Aspect() {
-    return Size().x / Size().y;
-}
-
 float Screen::PixelDensity() {
     return Service<ScreenState>().pixelDensity;
 }

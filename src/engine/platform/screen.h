@@ -19,7 +19,6 @@ namespace Screen {
 int Width();
 int Height();
 Vec2 Size();
-float Aspect();
 /// Pixels to one point of the window: above 1 on a dense display.
 float PixelDensity();
 /// Of the display, in frames per second.

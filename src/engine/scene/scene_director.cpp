@@ -5,7 +5,6 @@
 #include "engine/data/object_builder.h"
 #include "engine/data/xml_file.h"
 #include "engine/scene/hierarchy.h"
-#include "engine/scene/time.h"
 
 namespace {
 
@@ -52,8 +51,6 @@ void SceneDirector::Activate(PendingLoad& load) {
     auto& hierarchy = Service<Hierarchy>();
     hierarchy.DestroyRoots(Hierarchy::Survivors::Keep);
     currentName = load.name;
-    auto& timeline = Service<Timeline>();
-    timeline.sceneLoadedAt = timeline.now;
     hierarchy.AdoptScene(*load.scene, [] { World::Current().RunSystems(&System::OnSceneBuilt); });
     OnLoaded(load.name);
 }

@@ -35,11 +35,6 @@ float Real() {
     return static_cast<float>(Service<Timeline>().real);
 }
 
-float SinceSceneLoad() {
-    const Timeline& timeline = Service<Timeline>();
-    return static_cast<float>(timeline.now - timeline.sceneLoadedAt);
-}
-
 int FrameCount() {
     return Service<Timeline>().frame;
 }

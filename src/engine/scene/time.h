@@ -18,7 +18,6 @@ struct Timeline {
     float unscaledDelta = 0;
     double now = 0;
     double real = 0;
-    double sceneLoadedAt = 0;
     double unsimulated = 0;
     int frame = 0;
     bool isInPhysicsStep = false;
@@ -36,7 +35,6 @@ float UnscaledDelta();
 float Now();
 /// Real seconds since launch, as of the start of this frame.
 float Real();
-float SinceSceneLoad();
 int FrameCount();
 
 float Scale();

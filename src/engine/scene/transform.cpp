@@ -38,11 +38,6 @@ void Transform::SetPose(Vec3 position, Quat rotation) {
     SetRotation(rotation);
 }
 
-void Transform::RotateAround(Vec3 pivot, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPose(pivot + turn * (Position() - pivot), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
     if (!Approximately(point, Position())) SetRotation(LookRotation(point - Position(), up));
 }

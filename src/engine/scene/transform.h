@@ -52,7 +52,6 @@ public:
     void Translate(Vec3 offset) { SetPosition(Position() + offset); }
     /// Turns about the object's own axes.
     void Rotate(Quat turn) { SetLocalRotation(glm::normalize(localRotation * turn)); }
-    void RotateAround(Vec3 pivot, Vec3 axis, float degrees);
     /// Does nothing when the object stands on the point.
     void LookAt(Vec3 point, Vec3 up = WORLD_UP);
 

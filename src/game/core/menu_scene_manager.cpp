@@ -181,6 +181,8 @@ void MenuSceneManager::RemoveSignInPromptHandlers() {
 }
 
 void MenuSceneManager::OnOutsideFbSignInYesButtonClick() {
+    // The prompt is answered, so the back key goes to the menu again.
+    UIManager::instance->UnregisterOnBackButtonCallback({this, &MenuSceneManager::OnBackButtonClickAtFacebookSignIn});
     RemoveSignInPromptHandlers();
     if (!MayAskForFirstLogin()) {
         SettleFirstRun();

@@ -67,6 +67,41 @@ TEST_F(FilesTest, MakesMissingFoldersAndReportsWhatItCannotDo) {
     EXPECT_THROW(Files::Write(path + "/below a file", "text"), std::system_error);
 }
 
+TEST_F(FilesTest, TheUsersDataFolderFollowsXdgAndOtherwiseTheHomeFolder) {
+    const auto keep = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> dataHome = keep("XDG_DATA_HOME");
+    const std::optional<std::string> home = keep("HOME");
+    const struct {
+        const char* dataHome;  // null: unset
+        const char* expected;
+    } cases[] = {
+        {"/srv/data", "/srv/data/kavrelon"},
+        {"relative/data", "/home/ren/.local/share/kavrelon"},  // XDG ignores a relative one
+        {nullptr, "/home/ren/.local/share/kavrelon"},
+    };
+    setenv("HOME", "/home/ren", 1);
+    for (const auto& each : cases) {
+        if (each.dataHome) {
+            setenv("XDG_DATA_HOME", each.dataHome, 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(Files::UserDataFolder("kavrelon"), each.expected) << (each.dataHome ? each.dataHome : "unset");
+    }
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    restore("XDG_DATA_HOME", dataHome);
+    restore("HOME", home);
+}
+
 TEST_F(FilesTest, PreferencesAreStoredWithoutBeingAsked) {
     Preferences::SetInt("count", -3);
     Preferences::SetString("name", " <two>\nlines ");
@@ -91,4 +126,18 @@ TEST_F(FilesTest, PreferencesOutliveADamagedFileAndAFailedWrite) {
     Preferences::Save();
     ForgetPreferences();
     EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
+
+TEST_F(FilesTest, PreferencesThatCannotBeReadAtAllAreToldAndTheRunGoesOnWithoutThem) {
+    Preferences::SetInt("count", 2);
+    const std::string path = Files::InSaveFolder("Preferences.xml");
+    Files::Delete(path);
+    std::filesystem::create_directory(path);  // in the file's place, so that reading it fails
+    ForgetPreferences();
+    EXPECT_FALSE(Preferences::HasKey("count"));
+    EXPECT_EQ(log.TakeErrors("[Preferences]"), 1);
+    Preferences::SetInt("count", 3);
+    EXPECT_GE(log.TakeErrors("[Preferences]"), 1);
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << "nothing was put in its place";
 }

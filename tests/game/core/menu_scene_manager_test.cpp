@@ -145,4 +145,35 @@ TEST_F(MenuSceneTest, TheSocialButtonLogsInAndOutAndTheOptionsTellWhichItIs) {
     EXPECT_EQ(connectionText(), "Disconnect from Facebook");
 }
 
+TEST_F(MenuSceneTest, TheFirstRunSignInPromptTakesTheFirstBackPressAndAYesLogsIn) {
+    OpenMenu();
+    auto& network = dynamic_cast<LocalSocialNetwork&>(OnlineServices::Social());
+    ASSERT_TRUE(world.RunUntil([&] { return network.IsInitialized(); }, 1s));
+    const auto firstRun = [] { return Preferences::GetInt(MenuSceneManager::PF_KEY_FIRST_RUN, 1); };
+    const auto exitDialogOpen = [&] { return window->exitDialogWindow->IsActive(); };
+
+    // Refused by the back key: that press settles the prompt, and only the next opens the exit dialog.
+    Preferences::SetInt(MenuSceneManager::PF_KEY_FIRST_RUN, 1);
+    OpenMenu();
+    input.Press(Key::Escape);
+    world.RunFrames();
+    EXPECT_EQ(firstRun(), 0);
+    EXPECT_FALSE(exitDialogOpen());
+    input.Press(Key::Escape);
+    world.RunFrames();
+    EXPECT_TRUE(exitDialogOpen());
+
+    // Accepted: the sign-in runs, and the first run is settled once it answers.
+    Preferences::SetInt(MenuSceneManager::PF_KEY_FIRST_RUN, 1);
+    OpenMenu();
+    window->OnFacebookSignInYesButton();
+    EXPECT_EQ(firstRun(), 1);
+    ASSERT_TRUE(world.RunUntil([] { return FacebookIntegrationManager::instance->IsLoggedIn(); }, 1s));
+    world.RunFrames();
+    EXPECT_EQ(firstRun(), 0);
+    input.Press(Key::Escape);
+    world.RunFrames();
+    EXPECT_TRUE(exitDialogOpen());
+}
+
 }  // namespace

@@ -3,10 +3,13 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/services/online_services.h"
+#include "engine/platform/services/web_pages.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_faults.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/touch_box.h"
 #include "engine/ui/tweens.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
@@ -301,6 +304,32 @@ TEST_F(PauseManagerTest, TheOlderInGameMenuHoldsThePauseWhileShownAndLeavesAtNor
     EXPECT_EQ(Time::Scale(), 1);
     world.RunFrames();
     EXPECT_EQ(Scenes::CurrentName(), "LoadingScreen");
+}
+
+TEST_F(PauseManagerTest, ThePagesButtonsOpenTheGamesPagesFromTheSettings) {
+    pause->ShowPauseWindow();
+    world.RunFrames(2);
+    const SceneObject& social = *Window()->GetObject().FindDescendant("Social");
+    for (const char* button : {"Fan", "News", "Videos"})
+        input.Tap(social.FindChild(button)->GetComponent<TouchBox>()->ScreenRect().Center());
+    EXPECT_THAT(dynamic_cast<NotedPages&>(OnlineServices::Pages()).opened,
+                testing::ElementsAre("https://example.org/kavrelon", "https://example.org/kavrelon/social",
+                                     "https://example.org/kavrelon/videos"));
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(PauseManagerTest, TheOlderInGameMenusWayToTheMenuLetsGoOfThePause) {
+    const Ref<SceneObject> menu = SceneObject::Create("OldMenu");
+    menu->AddComponent<AlphaTween>();
+    MenuInGameController& controller = *menu->AddComponent<MenuInGameController>();
+    world.RunFrames();
+    controller.show();
+    ASSERT_TRUE(Paused());
+    controller.mainMenuButton();
+    EXPECT_EQ(Holds(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    world.RunFrames();
+    EXPECT_EQ(Scenes::CurrentName(), "Menu");
 }
 
 /// With KAVRELON_HUD_SHOTS naming a folder, they leave pictures there of the pause and defeat windows over the

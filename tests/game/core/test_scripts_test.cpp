@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
 #include "game/core/debug/drawing_aids.h"
@@ -140,6 +141,23 @@ TEST_F(ItemsGuiTestTest, IShowsItAndUseTakesAnEquippedItemByItsSlot) {
     input.Press(Key::I);
     EXPECT_FALSE(screen->showGUI);
     EXPECT_FALSE(ItemsGuiTest::IsOpen);
+}
+
+TEST_F(TestScriptsTest, TheHerosTouchAreaMovesRightOnWiderScreens) {
+    const struct {
+        int width;
+        float x;
+    } cases[] = {{1024, 0.15f}, {1080, 0.15f * 1.18f}, {1280, 0.15f * 1.33f}};
+    for (const auto& each : cases) {
+        world.Get<ScreenState>().width = each.width;
+        world.Get<ScreenState>().height = 720;
+        world.LoadObjects(R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>
+                             <Object name="Area"><PlayerAreaComponent/></Object>)");
+        world.RunFrames();
+        auto& area = ComponentAt<PlayerAreaComponent>("Area");
+        area.initialize();
+        EXPECT_FLOAT_EQ(area.x, each.x) << each.width;
+    }
 }
 
 TEST_F(TestScriptsTest, EachPressOfTStartsOneMoreTimer) {

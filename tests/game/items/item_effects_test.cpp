@@ -126,6 +126,31 @@ TEST_F(ItemEffectsTest, ABoostLastsItsTimeOfGameAndTwoOfThemStack) {
     EXPECT_FLOAT_EQ(hero->attackPowerModifier, 1);
 }
 
+TEST_F(ItemEffectsTest, EachBoostOfAWholeAmountOrOfTheAttacksSpeedLastsItsTime) {
+    Load();
+    const struct {
+        const char* id;
+        const char* amount;
+        std::function<float()> value;
+        std::function<float(float)> boosted;
+    } cases[] = {
+        {"DefensiveBoost", "7", [&] { return float(hero->baseDefence); }, [](float v) { return v + 7; }},
+        {"MartialBoost", "5", [&] { return float(hero->baseAttack); }, [](float v) { return v + 5; }},
+        {"KiBoost", "20", [&] { return float(hero->totalKi); }, [](float v) { return v + 20; }},
+        {"HealthBoost", "30", [&] { return float(hero->totalHealth); }, [](float v) { return v + 30; }},
+        {"SpeedBoost", "1.25", [&] { return Controller().attackSpeed; }, [](float v) { return v * 1.25f; }},
+    };
+    for (const auto& each : cases) {
+        const float before = each.value();
+        WithEffect(each.id, each.amount, "4")->Use();
+        EXPECT_FLOAT_EQ(each.value(), each.boosted(before)) << each.id;
+        world.RunFor(3.9s);
+        EXPECT_FLOAT_EQ(each.value(), each.boosted(before)) << each.id;
+        world.RunFor(0.2s);
+        EXPECT_FLOAT_EQ(each.value(), before) << each.id;
+    }
+}
+
 TEST_F(ItemEffectsTest, ABoostIsRevertedOnTimeThoughItsItemIsDestroyedMeanwhile) {
     Load();
     const Ref<Item> tonic = WithEffect("ReflexBoost", "2", "5");

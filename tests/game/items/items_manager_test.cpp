@@ -154,6 +154,25 @@ TEST_F(ItemsManagerTest, TheContentCheckFindsFaultsOfTheCatalogue) {
     }
 }
 
+TEST_F(ItemsManagerTest, AnUnknownEffectOrAMissingItemToDependOnIsToldAtItsRow) {
+    const std::string icon = "<SpriteIconName>katana</SpriteIconName><Type>Weapon</Type>";
+    world.AddFile(
+        "resources/xml/Items.xml",
+        fmt::format("<Items>\n{}\n{}\n{}\n</Items>",
+                    Row("A", icon + "<HasEffect>True</HasEffect><EffectId>Levitation</EffectId>"),
+                    Row("B", icon + "<HasDependence>True</HasDependence><DependenceItemId>Z</DependenceItemId>"),
+                    Row("C", icon + "<HasDependence>True</HasDependence><DependenceItemId>A</DependenceItemId>")));
+    try {
+        CheckItemCatalogue();
+        ADD_FAILURE() << "no faults";
+    } catch (const ContentError& error) {
+        const std::string faults = error.what();
+        EXPECT_THAT(faults, testing::HasSubstr("Items.xml:2: A: there is no effect Levitation"));
+        EXPECT_THAT(faults, testing::HasSubstr("Items.xml:3: B: there is no item Z to depend on"));
+        EXPECT_THAT(faults, testing::Not(testing::HasSubstr("Items.xml:4")));
+    }
+}
+
 TEST_F(ItemsManagerTest, AColumnGivenTwiceIsToldAtItsOwnLine) {
     world.AddFile("resources/xml/Items.xml",
                   fmt::format("<Items>\n{}\n<Item>\n<Id>C</Id>\n<Id>D</Id>\n</Item>\n</Items>", Row("A")));

@@ -179,6 +179,18 @@ TEST_F(TutorialManagerTest, HelpPagesHoldTheirPauseAndPageByTheScreensShape) {
     }
 }
 
+TEST_F(TutorialManagerTest, TheHelpsButtonsPageForwardAndBack) {
+    Load();
+    tutorials->ShowHelpTutorial();
+    Window().HelpTutorialButtonNextOnClick();
+    Window().HelpTutorialButtonNextOnClick();
+    EXPECT_EQ(HelpPage(), "< Cut 3/4 [Attack help 5] [Attack help 6] >");
+    Window().HelpTutorialButtonPreviousOnClick();
+    EXPECT_EQ(HelpPage(), "< Cut 2/4 [Attack help 3] [Attack help 4] >");
+    Window().HelpTutorialButtonPreviousOnClick();
+    EXPECT_EQ(HelpPage(), "Cut 1/4 [Attack help 1] [Attack help 2] >");
+}
+
 TEST_F(TutorialManagerTest, TheWindowStaysWhileAnyPartIsLeft) {
     Load();
     tutorials->ShowSideTutorial(ID::CombatDodge);

@@ -403,6 +403,30 @@ TEST_F(HudTest, TheTimedRewardButtonShowsOnlyOutsideTheScoredLevelsAndTheDojo) {
     }
 }
 
+TEST_F(HudTest, EachButtonOfTheCastlesRowCallsItsOwnVendor) {
+    std::vector<std::string> called;
+    const auto note = [&](std::string name) { return Callback<void()>([&called, name] { called.push_back(name); }); };
+    hud->OnSmithButtonClick = note("Smith");
+    hud->OnMerchantButtonClick = note("Merchant");
+    hud->OnCookButtonClick = note("Cook");
+    hud->OnPriestButtonClick = note("Priest");
+    hud->OnKnaveButtonClick = note("Knave");
+    hud->OnIAPVendorButtonClick = note("Store");
+    hud->OnWorldMapButtonClick = note("Map");
+    hud->SetVendorsButtonsActive(true);
+    for (void (HudManager::*show)(bool) :
+         {&HudManager::SetSmithButtonActive, &HudManager::SetMerchantButtonActive, &HudManager::SetCookButtonActive,
+          &HudManager::SetPriestButtonActive, &HudManager::SetKnaveButtonActive, &HudManager::SetIAPVendorButtonActive,
+          &HudManager::SetWorldMapButtonActive})
+        (hud->*show)(true);
+    world.RunFrames(2);
+    const SceneObject& row = *window->GetObject().FindDescendant("Vendors");
+    const std::vector<std::string> buttons = {"Smith", "Merchant", "Cook", "Priest", "Knave", "Store", "Map"};
+    for (const std::string& button : buttons)
+        input.Tap(row.FindChild(button)->GetComponent<TouchBox>()->ScreenRect().Center());
+    EXPECT_EQ(called, buttons);
+}
+
 TEST_F(HudTest, AnActiveEffectEmptiesItsOverlayAndLeavesTheRowAtItsEnd) {
     hud->CreateUiKipowerEffectActivated("icon_guard", 10);
     Ref<Ui::UIActiveEffect> effect;

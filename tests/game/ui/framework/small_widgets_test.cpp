@@ -1,12 +1,19 @@
 #include "game/ui/framework/small_widgets.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "game/characters/enemy_component.h"
+#include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
+#include "game/input_camera/input/input_manager.h"
 #include "game/ui/framework/floating_points.h"
 #include "game/ui/framework/health_circle_component.h"
+#include "game/ui/framework/screen_followers.h"
+#include "support/notify_registry.h"
 #include "support/world_test.h"
 
 namespace {
@@ -139,6 +146,96 @@ TEST_F(SmallWidgetsTest, FloatingPointsRiseFadeAndGoAndAMissingTargetIsReported)
     EXPECT_EQ(copies(), 10);
     world.RunFor(0.3s);
     EXPECT_EQ(copies(), 0);
+}
+
+TEST_F(SmallWidgetsTest, APurseFollowsTheMoneyASignShowsItsNoticeAndACurtainHidesTheSticks) {
+    world.LoadObjects(fmt::format(R"({}
+        <Object name="Hero" tag="Player"><PlayerComponent/></Object>
+        <Object name="Input"><InputManager virtualInput="./Stick"/><Object name="Stick"/></Object>
+        <Object name="Shop" template="ui/theme/root">
+          <Object name="Purse"><Label/><MonLabelComponent/></Object>
+          <Object name="Sign"><OnClickMensageComponent text="Closed for the festival"/></Object>
+          <Object name="Curtain" active="false"><UIDisableStickOnActivate/></Object>
+        </Object>)",
+                                  NOTIFY_REGISTRY));
+    world.RunFrames();
+    ComponentAt<PlayerComponent>("Hero").SetMon(1250);
+    world.RunFor(0.1s);
+    EXPECT_EQ(ComponentAt<Label>("Shop/Purse").text, "1250");
+
+    ComponentAt<OnClickMensageComponent>("Shop/Sign").OnClick();
+    EXPECT_TRUE(ObjectAt("UI/Notify/Center").IsActive());
+    EXPECT_EQ(ComponentAt<Label>("UI/Notify/Center/Frame/Text").text, "Closed for the festival");
+
+    // Each time the curtain comes up, not only the first.
+    auto& sticks = ComponentAt<InputManager>("Input");
+    sticks.SwitchVirtualJoystick(true);
+    for (int time = 1; time <= 2; ++time) {
+        sticks.TurnVirtualJoysticksVisible(true, false);
+        ASSERT_TRUE(ObjectAt("Input/Stick").IsActive());
+        ObjectAt("Shop/Curtain").SetActive(true);
+        EXPECT_FALSE(ObjectAt("Input/Stick").IsActive()) << time;
+        ObjectAt("Shop/Curtain").SetActive(false);
+    }
+}
+
+TEST_F(SmallWidgetsTest, AnExclamationPopsUpOverItsFirstTargetUntilItIsFinished) {
+    world.LoadObjects(R"(<Object name="Eye" tag="MainCamera" position="0 1 -5"><Camera/></Object>
+        <Object name="Monk" position="0 0 3"/><Object name="Nun" position="2 0 3"/>
+        <Object name="UI" template="ui/theme/root">
+          <Object name="Mark" layer="UI"><Widget size="40"/><Sprite enabled="false"/>
+            <ScaleTween from="0 0 0" to="1 1 1" duration="0.2" enabled="false"/>
+            <UIFollowTargetCustom enabled="false"/><ExclamationComponent/></Object>
+        </Object>)");
+    world.RunFrames();
+    auto& mark = ComponentAt<ExclamationComponent>("UI/Mark");
+    const auto& follow = ComponentAt<UIFollowTargetCustom>("UI/Mark");
+    const auto scale = [] { return ObjectAt("UI/Mark").GetTransform().LocalScale().x; };
+
+    mark.init(ObjectAt("Monk").GetTransform());
+    mark.init(ObjectAt("Nun").GetTransform());
+    world.RunFor(0.3s);
+    EXPECT_EQ(follow.target.Get(), &ObjectAt("Monk").GetTransform());
+    EXPECT_TRUE(follow.IsEnabled());
+    EXPECT_TRUE(ComponentAt<Sprite>("UI/Mark").IsEnabled());
+    EXPECT_FLOAT_EQ(scale(), 1);
+
+    mark.finish();
+    world.RunFor(0.3s);
+    EXPECT_FLOAT_EQ(scale(), 0);
+    EXPECT_TRUE(ComponentAt<Sprite>("UI/Mark").IsEnabled());
+    mark.init(ObjectAt("Nun").GetTransform());
+    EXPECT_EQ(follow.target.Get(), &ObjectAt("Nun").GetTransform());
+}
+
+TEST_F(SmallWidgetsTest, AReachedLevelBannerWithOneDescriptionFadesOutAfterItsTime) {
+    world.LoadObjects(R"(<Object name="Managers"><TimeScaleManager/><GameManager/></Object>
+        <Object name="UI" template="ui/theme/root">
+          <Object name="Reached"><Widget/><AlphaTween from="0" to="1" duration="0.25" enabled="false"/>
+            <UIReachedLevelController title="./Title" description="./Description"/>
+            <Object name="Title"><Label/></Object><Object name="Description" active="false"><Label/></Object>
+          </Object></Object>)");
+    world.RunFrames();
+    ComponentAt<UIReachedLevelController>("UI/Reached").show("Level 3", "A skill point");
+    EXPECT_EQ(ComponentAt<Label>("UI/Reached/Title").text, "Level 3");
+    EXPECT_EQ(ComponentAt<Label>("UI/Reached/Description").text, "A skill point");
+    EXPECT_TRUE(ObjectAt("UI/Reached/Description").IsActive());
+    const auto alpha = [] { return ComponentAt<Widget>("UI/Reached").Alpha(); };
+    world.RunFor(3.4s);
+    EXPECT_EQ(alpha(), 1);
+    world.RunFor(0.4s);
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_TRUE(ObjectAt("UI").FindChild("Reached"));
+}
+
+TEST_F(SmallWidgetsTest, TheInterfacesCameraStopsListeningOnlyWhenTheSceneHasAMainCamera) {
+    for (const bool withMain : {false, true}) {
+        world.LoadObjects(
+            fmt::format(R"({}<Object name="UiEye"><Camera/><AudioListener/><UICameraAudioComponent/></Object>)",
+                        withMain ? R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>)" : ""));
+        world.RunFrames();
+        EXPECT_EQ(ComponentAt<AudioListener>("UiEye").IsEnabled(), !withMain) << withMain;
+    }
 }
 
 }  // namespace

@@ -153,6 +153,47 @@ TEST_F(WorldMapSceneTest, AStarEarnsAKeyThatOpensTheLockedRoadAndTheJourneySaves
     EXPECT_EQ(Service<GameState>().state, State::Level_002);
 }
 
+TEST_F(WorldMapSceneTest, TheBackKeyClosesEachWindowOfTheMapBeforeItAsksToLeaveTheMap) {
+    OpenMap(AfterTheFields);
+    const auto backToMenuAsked = [&] { return window->backToMenuDialogWindow->IsActive(); };
+    const auto back = [&] {
+        input.Press(Key::Escape);
+        world.RunFrames();
+    };
+    struct Case {
+        const char* name;
+        int keys;
+        State point;
+        std::function<bool()> isOpen;
+    };
+    const Case cases[] = {
+        {"the level's card", 1, State::Level_001, IsOpen<Ui::UIWorldMapLevelDetailWindow>},
+        {"the unlocking", 1, State::Level_002, IsOpen<Ui::UIWorldMapUnlockLevel>},
+        {"the want of a key", 0, State::Level_002, IsOpen<Ui::UIWorldMapEnoughKeyWindow>},
+    };
+    for (const Case& each : cases) {
+        manager->keys = each.keys;
+        TapPoint(each.point);
+        ASSERT_TRUE(each.isOpen()) << each.name;
+        back();
+        EXPECT_FALSE(each.isOpen()) << each.name;
+        EXPECT_FALSE(backToMenuAsked()) << each.name;
+        back();
+        EXPECT_TRUE(backToMenuAsked()) << each.name;
+        window->OnBackToMenuDialogNoButton();
+        EXPECT_FALSE(backToMenuAsked()) << each.name;
+    }
+
+    // Its cancel button closes the unlocking too, and spends no key.
+    manager->keys = 1;
+    TapPoint(State::Level_002);
+    manager->uiWorldMapUnlockLevel->OnCancelButtonClick();
+    EXPECT_FALSE(IsOpen<Ui::UIWorldMapUnlockLevel>());
+    EXPECT_EQ(manager->keys, 1);
+    back();
+    EXPECT_TRUE(backToMenuAsked());
+}
+
 // Wherever the campaign stands, the map opens on its current place; no seal, stars or name may then lie under the
 // purse, the title, the back button or the hint, from 4:3 to 21:9.
 TEST_F(WorldMapSceneTest, EverySealOpensClearOfTheHudAtEveryWidth) {
