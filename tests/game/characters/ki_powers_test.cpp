@@ -305,7 +305,13 @@ TEST_F(KiPowersTest, EveryRendererOfAPowersEffectsFadesInWithItAndOutAgain) {
             SCOPED_TRACE(renderer->GetObject().name);
             EXPECT_GT(Opacity(*renderer), 0.99f);
         }
-        world.RunFor(0.8s);
+        world.RunFor(0.25s);
+        for (const Ref<Renderer>& renderer : fadingOut) {
+            SCOPED_TRACE(renderer->GetObject().name);
+            EXPECT_GT(Opacity(*renderer), 0.05f);
+            EXPECT_LT(Opacity(*renderer), 0.95f) << "on its way out";
+        }
+        world.RunFor(0.55s);
         ASSERT_TRUE(power);
         for (const Ref<Renderer>& renderer : fadingOut) {
             SCOPED_TRACE(renderer->GetObject().name);
