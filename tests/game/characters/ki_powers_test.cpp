@@ -4,13 +4,14 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
-#include "engine/ui/tweens.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/ki_powers/buff_powers.h"
 #include "game/characters/ki_powers/ki_power_hit_trigger.h"
 #include "game/characters/ki_powers/ki_powers_manager.h"
 #include "game/characters/ki_powers/strike_powers.h"
+#include "game/input_camera/effects/tween_alpha_component.h"
 #include "ki_fight.h"
 #include "support/notify_registry.h"
 
@@ -32,11 +33,17 @@ protected:
         player->InvokeKiPower(id);
     }
 
+    /// The opacity that it is drawn with: a sprite's own colour tints its material's.
+    static float Opacity(const Renderer& renderer) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+        return renderer.GetMaterial().GetColor().a * (sprite ? sprite->color.a : 1);
+    }
+
     /// The strongest opacity that the effect's renderers are drawn with now.
     static float Opacity(const SceneObject& effect) {
         float opacity = 0;
         for (const Ref<Renderer>& renderer : effect.GetComponentsInChildren<Renderer>())
-            opacity = std::max(opacity, renderer->GetMaterial().GetColor().a);
+            opacity = std::max(opacity, Opacity(*renderer));
         return opacity;
     }
 };
@@ -163,7 +170,7 @@ TEST_F(KiPowersTest, EachBuffChangesItsValueForItsTimeShowsItsEffectAndUndoesItE
         // Its own look is on, faded in where it fades.
         float shown = 0;
         for (const Ref<Renderer>& renderer : Running()->GetObject().GetComponentsInChildren<Renderer>())
-            shown = std::max(shown, renderer->GetMaterial().GetColor().a * static_cast<float>(renderer->IsVisible()));
+            shown = std::max(shown, Opacity(*renderer) * static_cast<float>(renderer->IsVisible()));
         EXPECT_GT(shown, 0.9f);
 
         world.RunFor(std::chrono::duration<double>(buff.seconds - 0.5));
@@ -230,6 +237,88 @@ TEST_F(KiPowersTest, TheEffectsOfABuffFadeOutThreeSecondsAfterItStarts) {
     world.RunFor(8s);
     EXPECT_FALSE(power);
     EXPECT_FALSE(broken);
+}
+
+/// The effects of a power, each named by a field of it.
+using Effects = std::function<std::vector<Ref<TweenAlphaComponent>>(KiPowers::KiPowerBase&)>;
+
+template <class Power, class... Fields>
+Effects EffectsOf(Fields... fields) {
+    return [=](KiPowers::KiPowerBase& power) {
+        return std::vector<Ref<TweenAlphaComponent>>{dynamic_cast<Power&>(power).*fields...};
+    };
+}
+
+/// When a power's effects fade, and which: those that fade in, and those that fade out if they are others.
+struct EffectFade {
+    KiPowerId id;
+    double fadesOutAt;  // seconds after the start
+    Effects fadeIn;
+    Effects fadeOut = {};
+};
+
+TEST_F(KiPowersTest, EveryRendererOfAPowersEffectsFadesInWithItAndOutAgain) {
+    using namespace KiPowers;
+    const std::vector<EffectFade> powers{
+        {KiPowerId::TigerSlice, 3, EffectsOf<TigerSlice>(&TigerSlice::tweenKiEffect)},
+        // The broken ground shows at once, and fades out with the rest.
+        {KiPowerId::Executioner, 3, EffectsOf<Executioner>(&Executioner::tweenAlphaKiEffect),
+         EffectsOf<Executioner>(&Executioner::tweenAlphaKiEffect, &Executioner::brokenEffect)},
+        {KiPowerId::KoiStrenght, 3,
+         EffectsOf<KoiStrenght>(&KoiStrenght::tweenAlphaCarpa1, &KoiStrenght::tweenAlphaCarpa2,
+                                &KoiStrenght::tweenAlphaKiParticleEffect)},
+        {KiPowerId::StrikeDown, 3, EffectsOf<StrikeDown>(&StrikeDown::tweenAlphaKiEffect)},
+        {KiPowerId::FoxWits, 3, EffectsOf<FoxWits>(&FoxWits::tweenAlphaKiEffect)},
+        {KiPowerId::NoMind, 3, EffectsOf<NoMind>(&NoMind::tweenAlphaKiEffect)},
+        {KiPowerId::WarShout, 1, EffectsOf<WarShout>(&WarShout::tweenKiEffect)},
+    };
+    Load({});
+    for (const EffectFade& fade : powers) {
+        SCOPED_TRACE(EnumName(fade.id));
+        Invoke(fade.id);
+        world.RunFrames();
+        const Ref<KiPowerBase> power = Running();
+        ASSERT_TRUE(power);
+        // Every renderer of each effect, those below the one that the field names too.
+        const auto renderersOf = [&](const Effects& effects) {
+            std::vector<Ref<Renderer>> renderers;
+            for (const Ref<TweenAlphaComponent>& effect : effects(*power)) {
+                EXPECT_TRUE(effect);
+                if (!effect) continue;
+                for (const Ref<Renderer>& renderer : effect->GetObject().GetComponentsInChildren<Renderer>())
+                    renderers.push_back(renderer);
+            }
+            return renderers;
+        };
+        const std::vector<Ref<Renderer>> fadingIn = renderersOf(fade.fadeIn);
+        const std::vector<Ref<Renderer>> fadingOut = renderersOf(fade.fadeOut ? fade.fadeOut : fade.fadeIn);
+        ASSERT_FALSE(fadingIn.empty());
+
+        world.RunFor(0.1s);
+        for (const Ref<Renderer>& renderer : fadingIn) {
+            SCOPED_TRACE(renderer->GetObject().name);
+            EXPECT_GT(Opacity(*renderer), 0.05f);
+            EXPECT_LT(Opacity(*renderer), 0.5f) << "on its way in";
+        }
+        world.RunFor(std::chrono::duration<double>(fade.fadesOutAt - 0.2));
+        for (const Ref<Renderer>& renderer : fadingOut) {
+            SCOPED_TRACE(renderer->GetObject().name);
+            EXPECT_GT(Opacity(*renderer), 0.99f);
+        }
+        world.RunFor(0.25s);
+        for (const Ref<Renderer>& renderer : fadingOut) {
+            SCOPED_TRACE(renderer->GetObject().name);
+            EXPECT_GT(Opacity(*renderer), 0.05f);
+            EXPECT_LT(Opacity(*renderer), 0.95f) << "on its way out";
+        }
+        world.RunFor(0.55s);
+        ASSERT_TRUE(power);
+        for (const Ref<Renderer>& renderer : fadingOut) {
+            SCOPED_TRACE(renderer->GetObject().name);
+            EXPECT_LT(Opacity(*renderer), 0.01f);
+        }
+        world.RunFor(15s);
+    }
 }
 
 TEST_F(KiPowersTest, TigerSliceCutsTheHostilesBesideHisSwingButNotHisTargetNorThoseBehind) {

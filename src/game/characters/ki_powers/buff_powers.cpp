@@ -1,21 +1,13 @@
 #include "game/characters/ki_powers/buff_powers.h"
 
 #include "engine/physics/physics.h"
-#include "engine/ui/tweens.h"
 #include "game/characters/character_component.h"
 #include "game/characters/combat/melee_weapon.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/core/kavrel_collision.h"
+#include "game/input_camera/effects/tween_alpha_component.h"
 
 namespace KiPowers {
-
-namespace {
-
-void FadeIn(const Ref<AlphaTween>& effect) {
-    if (effect) effect->PlayForward();
-}
-
-}  // namespace
 
 // TigerSlice.
 
@@ -63,7 +55,7 @@ void TigerSlice::CharacterAttackParryChanceOver() {
 
 Routine TigerSlice::RoutineExecute() {
     const int index = level - 1;
-    FadeIn(tweenKiEffect);
+    PlayEffect(tweenKiEffect, true);
     StartRoutine(StopKiFxRoutine({tweenKiEffect}));
     ownerCharacter->extraAttackAngleRange += extraAttackAngleRange.at(index);
     ShowOnHud(static_cast<float>(duration.at(index)));
@@ -93,7 +85,7 @@ Routine Executioner::RoutineExecute() {
     const int index = level - 1;
     // The broken ground stays where the blow was called; the fade below still reaches it there.
     if (brokenEffect) brokenEffect->GetObject().SetParent({});
-    FadeIn(tweenAlphaKiEffect);
+    PlayEffect(tweenAlphaKiEffect, true);
     StartRoutine(StopKiAndBrokenFxRoutine());
     ownerCharacter->attackerCriticalRangeSubtract += criticalRangeSubtract.at(index);
     ownerCharacter->attackerCriticalFactorMultiplier *= criticalFactorMultiplier.at(index);
@@ -151,8 +143,8 @@ void KoiStrenght::OnLateFrame() {
 
 Routine KoiStrenght::RoutineExecute() {
     const int index = level - 1;
-    const std::vector<Ref<AlphaTween>> effects{tweenAlphaCarpa1, tweenAlphaCarpa2, tweenAlphaKiParticleEffect};
-    for (const Ref<AlphaTween>& effect : effects) FadeIn(effect);
+    const std::vector<Ref<TweenAlphaComponent>> effects{tweenAlphaCarpa1, tweenAlphaCarpa2, tweenAlphaKiParticleEffect};
+    for (const Ref<TweenAlphaComponent>& effect : effects) PlayEffect(effect, true);
     StartRoutine(StopKiFxRoutine(effects));
     ownerCharacter->attackPowerModifier *= attackPowerMultiplier.at(index);
     ShowOnHud(duration.at(index));
@@ -173,7 +165,7 @@ void StrikeDown::Describe(Type<StrikeDown>& type) {
 
 Routine StrikeDown::RoutineExecute() {
     const int index = level - 1;
-    FadeIn(tweenAlphaKiEffect);
+    PlayEffect(tweenAlphaKiEffect, true);
     StartRoutine(StopKiFxRoutine({tweenAlphaKiEffect}));
     ownerCharacter->isOnStrikeDownMode = true;
     ownerCharacter->strikeDownModeKiThreshold = enemiesKiThreshold.at(index);
@@ -198,7 +190,7 @@ void FoxWits::Describe(Type<FoxWits>& type) {
 
 Routine FoxWits::RoutineExecute() {
     const int index = level - 1;
-    FadeIn(tweenAlphaKiEffect);
+    PlayEffect(tweenAlphaKiEffect, true);
     StartRoutine(StopKiFxRoutine({tweenAlphaKiEffect}));
     ownerCharacter->isOnAutomaticBlockMode = true;
     ownerCharacter->defencePower *= defencePowerMultiplier.at(index);

@@ -2,7 +2,7 @@
 
 #include "game/characters/ki_powers/ki_power_base.h"
 
-class AlphaTween;
+class TweenAlphaComponent;
 
 // The seven powers that change their owner's combat values for a time and then undo the change. Each instance undoes
 // only what it did itself, so two of them stack and unwind; the flags are cleared by whichever ends first. Their hit
@@ -25,7 +25,7 @@ public:
     std::vector<int> duration;                 // seconds
     std::vector<float> damagePercent;          // a plain factor: 0.5 halves
     std::vector<float> extraAttackAngleRange;  // degrees
-    Ref<AlphaTween> tweenKiEffect;
+    Ref<TweenAlphaComponent> tweenKiEffect;
 
 private:
     void OnDestroy() override;
@@ -42,8 +42,8 @@ public:
     std::vector<float> duration;  // seconds
     std::vector<int> criticalRangeSubtract;
     std::vector<float> criticalFactorMultiplier;  // never 0
-    Ref<AlphaTween> tweenAlphaKiEffect;
-    Ref<AlphaTween> brokenEffect;  // left behind in the world when the power starts, and destroyed with it
+    Ref<TweenAlphaComponent> tweenAlphaKiEffect;
+    Ref<TweenAlphaComponent> brokenEffect;  // left behind in the world when the power starts, and destroyed with it
 
 private:
     void OnDestroy() override;
@@ -77,9 +77,9 @@ public:
     std::vector<float> duration;               // seconds
     std::vector<float> attackPowerMultiplier;  // never 0
     Ref<SceneObject> graphicObject;
-    Ref<AlphaTween> tweenAlphaCarpa1;
-    Ref<AlphaTween> tweenAlphaCarpa2;
-    Ref<AlphaTween> tweenAlphaKiParticleEffect;
+    Ref<TweenAlphaComponent> tweenAlphaCarpa1;
+    Ref<TweenAlphaComponent> tweenAlphaCarpa2;
+    Ref<TweenAlphaComponent> tweenAlphaKiParticleEffect;
 
 private:
     void OnLateFrame() override;
@@ -95,7 +95,7 @@ public:
 
     std::vector<float> duration;          // seconds
     std::vector<int> enemiesKiThreshold;  // health, despite the name
-    Ref<AlphaTween> tweenAlphaKiEffect;
+    Ref<TweenAlphaComponent> tweenAlphaKiEffect;
 
 private:
     Routine RoutineExecute() override;
@@ -110,7 +110,7 @@ public:
 
     std::vector<float> duration;                // seconds
     std::vector<float> defencePowerMultiplier;  // never 0
-    Ref<AlphaTween> tweenAlphaKiEffect;
+    Ref<TweenAlphaComponent> tweenAlphaKiEffect;
 
 protected:
     Routine RoutineExecute() override;

@@ -1,13 +1,13 @@
 #include "game/characters/ki_powers/ki_power_base.h"
 
 #include "engine/physics/collider.h"
-#include "engine/ui/tweens.h"
 #include "game/characters/character_component.h"
 #include "game/characters/combat/combat_animation_controller.h"
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/ki_powers/ki_power_hit_trigger.h"
 #include "game/characters/powers_holder.h"
+#include "game/input_camera/effects/tween_alpha_component.h"
 #include "game/ui/framework/hud_manager.h"
 
 namespace KiPowers {
@@ -73,11 +73,15 @@ void KiPowerBase::TurnOffHitTrigger() const {
     if (trigger) trigger->GetObject().SetActive(false);
 }
 
-Routine KiPowerBase::StopKiFxRoutine(std::vector<Ref<AlphaTween>> effects) {
+void KiPowerBase::PlayEffect(const Ref<TweenAlphaComponent>& effect, bool forward) {
+    if (!effect) return;
+    for (const Ref<TweenAlphaComponent>& fade : effect->GetObject().GetComponentsInChildren<TweenAlphaComponent>())
+        forward ? fade->PlayForward() : fade->PlayReverse();
+}
+
+Routine KiPowerBase::StopKiFxRoutine(std::vector<Ref<TweenAlphaComponent>> effects) {
     co_await Seconds(KI_FX_FADE_OUT_DELAY);
-    for (const Ref<AlphaTween>& effect : effects) {
-        if (effect) effect->PlayReverse();
-    }
+    for (const Ref<TweenAlphaComponent>& effect : effects) PlayEffect(effect, false);
 }
 
 void KiPowerBase::Strike(const Ref<CharacterComponent>& target, float stunDuration) {

@@ -5,8 +5,8 @@
 #include "game/characters/ki_powers/ki_power_id.h"
 
 class AbstractCharacterController;
-class AlphaTween;
 class CharacterComponent;
+class TweenAlphaComponent;
 
 namespace KiPowers {
 
@@ -63,8 +63,11 @@ protected:
     static constexpr float BUFF_GRACE_TIME = 2;       // seconds between undoing a buff and the end
 
     virtual Routine RoutineExecute() = 0;
+    /// Fades an effect in (forward) or out. A fade shows only its own renderer, so each renderer of an effect carries
+    /// one: the field names the fade on the effect's object, and the fades at and below that object all play.
+    static void PlayEffect(const Ref<TweenAlphaComponent>& effect, bool forward);
     /// Fades the effects out `KI_FX_FADE_OUT_DELAY` after it starts.
-    Routine StopKiFxRoutine(std::vector<Ref<AlphaTween>> effects);
+    Routine StopKiFxRoutine(std::vector<Ref<TweenAlphaComponent>> effects);
     /// A Ki-power hit of the owner on that character, through the combat's rules.
     void Strike(const Ref<CharacterComponent>& target, float stunDuration);
     /// Puts the running-effect icon on the HUD, when there is one.

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_emitter.h"
-#include "engine/ui/tweens.h"
 #include "game/characters/character_component.h"
+#include "game/input_camera/effects/tween_alpha_component.h"
 
 namespace KiPowers {
 
@@ -70,13 +70,13 @@ void WarShout::OnHitTriggerEnter(Ref<CharacterComponent> otherCharacter) {
 Routine WarShout::RoutineExecute() {
     ShowOnHud(STRIKE_HUD_TIME);
     if (particle) particle->Play();
-    if (tweenKiEffect) tweenKiEffect->PlayForward();
+    PlayEffect(tweenKiEffect, true);
     PlayOwnSound(*this);
     co_await Seconds(timeToTurnOnHitTrigger);
     TurnOnHitTrigger();
     co_await Seconds(timeToStopKiPower);
     if (particle) particle->Stop();
-    if (tweenKiEffect) tweenKiEffect->PlayReverse();
+    PlayEffect(tweenKiEffect, false);
     co_await Seconds(BUFF_GRACE_TIME);
     Destroy(GetObject());
 }

@@ -2,8 +2,8 @@
 
 #include "game/characters/ki_powers/ki_power_base.h"
 
-class AlphaTween;
 class ParticleEmitter;
+class TweenAlphaComponent;
 
 // The four powers that strike: they switch on the hit trigger of their level for a window and hit each hostile enemy
 // that enters it, once per entry. Their times are single values, in seconds from the previous step.
@@ -39,7 +39,7 @@ public:
     std::vector<int> enemiesKiThreshold;  // health, despite the name
     float timeToTurnOnHitTrigger = 0;
     float timeToStopKiPower = 0;
-    Ref<AlphaTween> tweenKiEffect;
+    Ref<TweenAlphaComponent> tweenKiEffect;
     Ref<ParticleEmitter> particle;
 
 private:
