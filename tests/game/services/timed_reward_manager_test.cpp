@@ -132,6 +132,22 @@ TEST_F(TimedRewardManagerTest, AnOverdueTaskAsksAgainOnlyAMinuteAfterAFailedChec
     EXPECT_EQ(rewards->LastTimeTaskReset(), DateTime(2025, 6, 2, 18));
 }
 
+TEST_F(TimedRewardManagerTest, AnOverdueTaskCountsDownToZeroAndNoFurtherWhileTheServerIsSilent) {
+    Start(DateTime(2025, 6, 1, 20));
+    server.Tell(DateTime(1900, 1, 1));
+    PersistenceStateData stale;
+    stale.lastTimeSupplyOpened = DateTime(2025, 6, 1, 19);
+    stale.lastTimeTaskReset = DateTime(2025, 5, 30, 18);
+    stale.currentTaskIndex = rewards->CurrentTaskIndex();
+    stale.currentTaskDifficulty = rewards->CurrentTaskDifficulty();
+    rewards->OnStateDataLoaded(stale);
+    const Ref<Ui::UITimedRewardWindow> window = OpenWindow();
+    world.RunFor(5s);
+    EXPECT_EQ(window->currentDailyTaskResetTime->text, "00:00:00");
+    EXPECT_EQ(window->newDailyTaskTime->text, "00:00:00");
+    EXPECT_EQ(Ui::UITimedRewardWindow::FormatCountdown(TimeSpan::FromSeconds(-5)), "00:00:00");
+}
+
 TEST_F(TimedRewardManagerTest, ASavedTaskOutsideThePoolIsReplacedByADrawnOne) {
     Start(DateTime(2025, 6, 1, 20));
     for (const auto& [index, difficulty] : {std::pair{99, 0}, std::pair{-5, 0}, std::pair{0, 7}, std::pair{0, -1}}) {
