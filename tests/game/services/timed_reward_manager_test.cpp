@@ -10,6 +10,7 @@
 #include "game/items/inventory_fixture.h"
 #include "game/items/player_storage_data_manager.h"
 #include "game/persistence/persistence_state_data.h"
+#include "game/services/rewards/reminder_texts.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_timed_reward_window.h"
 #include "support/hud_shots.h"
@@ -130,6 +131,45 @@ TEST_F(TimedRewardManagerTest, AnOverdueTaskAsksAgainOnlyAMinuteAfterAFailedChec
     server.Tell(DateTime(2025, 6, 2, 9));
     world.RunFor(61s);
     EXPECT_EQ(rewards->LastTimeTaskReset(), DateTime(2025, 6, 2, 18));
+}
+
+TEST_F(TimedRewardManagerTest, AnOverdueTaskCountsDownToZeroAndNoFurtherWhileTheServerIsSilent) {
+    Start(DateTime(2025, 6, 1, 20));
+    server.Tell(DateTime(1900, 1, 1));
+    PersistenceStateData stale;
+    stale.lastTimeSupplyOpened = DateTime(2025, 6, 1, 19);
+    stale.lastTimeTaskReset = DateTime(2025, 5, 30, 18);
+    stale.currentTaskIndex = rewards->CurrentTaskIndex();
+    stale.currentTaskDifficulty = rewards->CurrentTaskDifficulty();
+    rewards->OnStateDataLoaded(stale);
+    const Ref<Ui::UITimedRewardWindow> window = OpenWindow();
+    world.RunFor(5s);
+    EXPECT_EQ(window->currentDailyTaskResetTime->text, "00:00:00");
+    EXPECT_EQ(window->newDailyTaskTime->text, "00:00:00");
+    EXPECT_EQ(Ui::UITimedRewardWindow::FormatCountdown(TimeSpan::FromSeconds(-5)), "00:00:00");
+}
+
+TEST_F(TimedRewardManagerTest, OnlyTheDailyResetsReminderGoesOutWithoutLoggingItsWords) {
+    const auto taskLines = [&] {
+        int lines = 0;
+        for (const std::string_view text : ReminderTexts::DAILY_TASK) lines += log.CountOf(text);
+        return lines;
+    };
+    Start(DateTime(2025, 6, 1, 20));
+    log.lines.clear();
+    server.Tell(DateTime(2025, 6, 3, 20));
+    rewards->CheckTimeServerConnection();
+    ASSERT_EQ(rewards->LastTimeTaskReset(), DateTime(2025, 6, 3, 18));
+    EXPECT_EQ(taskLines(), 0);
+
+    // A save with no task drawn yet sends both reminders, each followed by its logged words.
+    PersistenceStateData fresh;
+    fresh.currentTaskIndex = -1;
+    rewards->OnStateDataLoaded(fresh);
+    EXPECT_EQ(taskLines(), 1);
+    int supplyLines = 0;
+    for (const std::string_view text : ReminderTexts::SUPPLY) supplyLines += log.CountOf(text);
+    EXPECT_EQ(supplyLines, 1);
 }
 
 TEST_F(TimedRewardManagerTest, ASavedTaskOutsideThePoolIsReplacedByADrawnOne) {

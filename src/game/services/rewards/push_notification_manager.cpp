@@ -19,9 +19,10 @@ void PushNotificationManager::OnCreate() {
 }
 
 void PushNotificationManager::SendRandomNotification(int id, TimeSpan delay, std::string_view title,
-                                                     std::span<const std::string_view> texts) {
+                                                     std::span<const std::string_view> texts, bool logDrawn) {
     const int index = WordingStream().Range(0, static_cast<int>(texts.size()));
     if (instance) instance->SendNotification(id, delay, title, texts[index]);
+    if (!logDrawn) return;
     Log::Info("{}", index);
     Log::Info("{}", texts[index]);
 }

@@ -21,10 +21,10 @@ public:
     void CancelAllNotifications() {}
     void ClearAllNotifications() {}
 
-    /// Sends one of the texts, drawn uniformly, through the scene's facade when it has one, and logs the index drawn
-    /// and then the text.
+    /// Sends one of the texts, drawn uniformly, through the scene's facade when it has one, and, unless told not to,
+    /// logs the index drawn and then the text.
     static void SendRandomNotification(int id, TimeSpan delay, std::string_view title,
-                                       std::span<const std::string_view> texts);
+                                       std::span<const std::string_view> texts, bool logDrawn = true);
 
 private:
     /// Takes `instance` when it is free; a second copy neither logs nor replaces it.

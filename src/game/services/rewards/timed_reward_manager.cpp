@@ -17,8 +17,8 @@
 namespace {
 
 /// Sends one of the timed rewards' reminders.
-void Remind(int id, TimeSpan delay, std::span<const std::string_view> texts) {
-    PushNotificationManager::SendRandomNotification(id, delay, TimedRewardManager::NOTIFICATION_TITLE, texts);
+void Remind(int id, TimeSpan delay, std::span<const std::string_view> texts, bool logDrawn = true) {
+    PushNotificationManager::SendRandomNotification(id, delay, TimedRewardManager::NOTIFICATION_TITLE, texts, logDrawn);
 }
 
 /// The statistics that advance a task of some kind, and whether they count only in the task's own level.
@@ -159,8 +159,9 @@ void TimedRewardManager::ResetDailyTask() {
     lastTimeTaskReset = lastTimeChecked.Date() + TimeSpan::FromHours(dailyTaskResetHour);
     alreadyClaimDailyTask = false;
     GetNewRandomTask();
+    // The reminder of a reset goes out without the log lines of the other reminders.
     Remind(LocalNotificationId::DAILY_TASK, lastTimeTaskReset + taskWaitTime - lastTimeChecked,
-           ReminderTexts::DAILY_TASK);
+           ReminderTexts::DAILY_TASK, false);
 }
 
 void TimedRewardManager::TriggerCompletedTaskSteps(StatisticTriggerType type) {

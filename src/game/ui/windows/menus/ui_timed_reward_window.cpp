@@ -184,6 +184,8 @@ void UITimedRewardWindow::UpdateItems() {
 }
 
 std::string UITimedRewardWindow::FormatCountdown(TimeSpan span) {
+    // A wait that is over reads as zero until the next answer of the time server starts a new one.
+    if (span.ticks < 0) span = TimeSpan{};
     // Every hour of the span, so that a wait of more than a day does not read as less.
     const int64_t hours = span.ticks / TimeSpan::TICKS_PER_HOUR;
     return fmt::format("{:02}:{:02}:{:02}", hours, span.Minutes(), span.Seconds());
