@@ -56,49 +56,19 @@ void ActivateDeactivateObjectsEventHandler::ApplyActivationAndDeactivation() {
 
 void ActiveRouteGuideEventHandler::Describe(Type<ActiveRouteGuideEventHandler>& type) {
     type.Base<IEventHandler>();
-    type.Field("characterComponent", &ActiveRouteGuideEventHandler::characterComponent).Required();
-    type.Field("characterWillBeGuided", &ActiveRouteGuideEventHandler::characterWillBeGuided);
-    type.Field("routeToGuide", &ActiveRouteGuideEventHandler::routeToGuide);
-    type.Field("maxDistanceToGuide", &ActiveRouteGuideEventHandler::maxDistanceToGuide);
+    DescribeFields(type);
     type.Operation("ActivateRouteGuide", &ActiveRouteGuideEventHandler::ActivateRouteGuide);
-}
-
-void ActiveRouteGuideEventHandler::ActivateRouteGuide() {
-    characterComponent->characterWillBeGuided = characterWillBeGuided;
-    characterComponent->routeToGuide = routeToGuide;
-    characterComponent->maxDistanceToGuide = maxDistanceToGuide;
-    characterComponent->isGuiding = true;
 }
 
 void ChangeCharacterTechniqueEventHandler::Describe(Type<ChangeCharacterTechniqueEventHandler>& type) {
     type.Base<IEventHandler>();
-    type.Field("character", &ChangeCharacterTechniqueEventHandler::character);
-    type.Field("changeAttackPower", &ChangeCharacterTechniqueEventHandler::changeAttackPower);
-    type.Field("attackPower", &ChangeCharacterTechniqueEventHandler::attackPower);
-    type.Field("changeToughness", &ChangeCharacterTechniqueEventHandler::changeToughness);
-    type.Field("toughness", &ChangeCharacterTechniqueEventHandler::toughness);
-    type.Field("changeAttackSpeed", &ChangeCharacterTechniqueEventHandler::changeAttackSpeed);
-    type.Field("attackSpeed", &ChangeCharacterTechniqueEventHandler::attackSpeed);
-    type.Field("changeBaseDefense", &ChangeCharacterTechniqueEventHandler::changeBaseDefense);
-    type.Field("baseDefense", &ChangeCharacterTechniqueEventHandler::baseDefense);
-    type.Field("changeBaseAttack", &ChangeCharacterTechniqueEventHandler::changeBaseAttack);
-    type.Field("baseAttack", &ChangeCharacterTechniqueEventHandler::baseAttack);
+    DescribeFields(type);
     type.Operation("ApplyChange", &ChangeCharacterTechniqueEventHandler::ApplyChange);
 }
 
 void ChangeCharacterTechniqueEventHandler::OnCreate() {
     if (character) characterController = character->GetComponent<AbstractCharacterController>();
     IEventHandler::OnCreate();
-}
-
-void ChangeCharacterTechniqueEventHandler::ApplyChange() {
-    if (character) {
-        if (changeAttackPower) character->attackPower = attackPower;
-        if (changeToughness) character->toughness = toughness;
-        if (changeBaseDefense) character->baseDefence = baseDefense;
-        if (changeBaseAttack) character->baseAttack = baseAttack;
-    }
-    if (characterController && changeAttackSpeed) characterController->attackSpeed = attackSpeed;
 }
 
 void ChangeChattyNpcEventHandler::Describe(Type<ChangeChattyNpcEventHandler>& type) {

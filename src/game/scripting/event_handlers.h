@@ -3,6 +3,7 @@
 #include "engine/core.h"
 #include "game/core/game_state_statistics.h"
 #include "game/level_objects/smart_objects/chatty_npc.h"
+#include "game/scripting/character_changes.h"
 #include "game/scripting/event_interfaces.h"
 #include "game/ui/framework/simple_notification_start_position.h"
 
@@ -13,7 +14,6 @@ class Collider;
 class GameActionsComposer;
 class Healthable;
 class ObjectDisplacer;
-class PatrolRoute;
 class UIHudSimpleDialogueComponent;
 
 namespace SmartObjects {
@@ -55,39 +55,22 @@ private:
 };
 
 /// Makes a character guide another along a route.
-class ActiveRouteGuideEventHandler : public IEventHandler {
+class ActiveRouteGuideEventHandler : public IEventHandler, public RouteGuideOrder {
 public:
     static void Describe(Type<ActiveRouteGuideEventHandler>& type);
 
-    void ActivateRouteGuide();
-
-    Ref<CharacterComponent> characterComponent;  // the guide
-    Ref<CharacterComponent> characterWillBeGuided;
-    Ref<PatrolRoute> routeToGuide;
-    float maxDistanceToGuide = 0;
+    void ActivateRouteGuide() { GiveRouteGuide(); }
 
 private:
     void Apply() override { ActivateRouteGuide(); }
 };
 
 /// Changes how a character fights. Each value is written only under its own flag.
-class ChangeCharacterTechniqueEventHandler : public IEventHandler {
+class ChangeCharacterTechniqueEventHandler : public IEventHandler, public CharacterTechniqueChange {
 public:
     static void Describe(Type<ChangeCharacterTechniqueEventHandler>& type);
 
-    void ApplyChange();
-
-    Ref<CharacterComponent> character;
-    bool changeAttackPower = false;
-    float attackPower = 0;
-    bool changeToughness = false;
-    float toughness = 0;
-    bool changeAttackSpeed = false;
-    float attackSpeed = 0;  // on the character's controller
-    bool changeBaseDefense = false;
-    int baseDefense = 0;
-    bool changeBaseAttack = false;
-    int baseAttack = 0;
+    void ApplyChange() { ApplyTechnique(characterController); }
 
 private:
     /// Takes the controller beside the character first.
