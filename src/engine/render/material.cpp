@@ -52,11 +52,6 @@ Color Material::GetColor(std::string_view name) const {
     return {channels.x, channels.y, channels.z, channels.w};
 }
 
-Resource<Texture> Material::GetTexture(std::string_view name) const {
-    const Value* value = Find(HashName(name));
-    return value ? value->texture : nullptr;
-}
-
 void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
     const Vec4 tiling(GetTextureScale(name), offset);
     Slot(TilingId(name)).numbers = tiling;

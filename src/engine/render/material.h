@@ -58,7 +58,6 @@ public:
     Vec4 GetVector(std::string_view name) const;
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     Color GetColor(std::string_view name = MAIN_COLOR) const;
-    Resource<Texture> GetTexture(std::string_view name = MAIN_TEXTURE) const;
 
     using ShaderValues::SetColor;
     using ShaderValues::SetTexture;

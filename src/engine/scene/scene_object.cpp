@@ -40,23 +40,6 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
     return copy;
 }
 
-int SceneObject::SiblingIndex() const {
-    const Hierarchy::Objects& siblings = Service<Hierarchy>().SiblingsOf(*this);
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
-}
-
-void SceneObject::SetSiblingIndex(int index) {
-    if (isDying || (isDormant && !parent)) return;
-    Hierarchy::Objects& siblings = Service<Hierarchy>().SiblingsOf(*this);
-    const auto from = siblings.begin() + SiblingIndex();
-    const auto to = siblings.begin() + Clamp(index, 0, Count(siblings) - 1);
-    if (from < to) {
-        std::rotate(from, from + 1, to + 1);
-    } else {
-        std::rotate(to, from, from + 1);
-    }
-}
-
 Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : children) {

@@ -53,8 +53,6 @@ public:
     SceneObject& Child(int index) const { return *children.at(index); }
     /// A copy, so the children may change while it is walked.
     std::vector<Ref<SceneObject>> Children() const;
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     /// Follows names separated by "/", active or not.
     Ref<SceneObject> FindChild(std::string_view path) const;
     /// The first of that name anywhere below, depth first, active or not.
