@@ -2,9 +2,9 @@
 
 #include "engine/ui/button.h"
 #include "game/characters/player_component.h"
-#include "game/core/dictionary_utils.h"
 #include "game/core/forfeit_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/utils/dictionary_utils.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/items/item_data.h"

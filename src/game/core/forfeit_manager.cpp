@@ -1,8 +1,8 @@
 #include "game/core/forfeit_manager.h"
 
 #include "game/characters/player_component.h"
-#include "game/core/dictionary_utils.h"
 #include "game/core/time_scale_manager.h"
+#include "game/core/utils/dictionary_utils.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
 #include "game/persistence/persistence_manager.h"

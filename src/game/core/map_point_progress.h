@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/dictionary_utils.h"
 #include "game/core/game_state.h"
+#include "game/core/utils/dictionary_utils.h"
 
 /// Saves hold these names.
 enum class MapPointState {

@@ -1,6 +1,6 @@
 #include "game/scripting/events_manager.h"
 
-#include "game/core/enum_utils.h"
+#include "game/core/utils/enum_utils.h"
 #include "game/persistence/persistence_manager.h"
 
 namespace EventsSystem {

@@ -1,4 +1,4 @@
-#include "game/core/enum_utils.h"
+#include "game/core/utils/enum_utils.h"
 
 #include <stdexcept>
 

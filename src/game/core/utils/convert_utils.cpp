@@ -1,4 +1,4 @@
-#include "game/core/convert_utils.h"
+#include "game/core/utils/convert_utils.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/ordered_map.h"
-#include "game/core/convert_utils.h"
+#include "game/core/utils/convert_utils.h"
 
 /// A record of named texts in the order they were added: a saved item, a map point, a catalogue row.
 using StringDictionary = OrderedMap<std::string, std::string>;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/enum_utils.h"
+#include "game/core/utils/enum_utils.h"
 
 /// Typed values from and to text, without regard to the locale. Text that does not convert throws
 /// std::invalid_argument, and a number too large std::out_of_range; nothing is ever substituted.
