@@ -13,7 +13,6 @@
 #include "game/core/intro_story_board.h"
 #include "game/core/loading_scene_manager.h"
 #include "game/core/loading_window_manager.h"
-#include "game/core/map_point_domain.h"
 #include "game/core/menu_scene_manager.h"
 #include "game/core/pause_manager.h"
 #include "game/core/portal_to_next_scene_component.h"
@@ -25,7 +24,8 @@
 #include "game/core/utils/small_utils.h"
 #include "game/core/version_controller.h"
 #include "game/core/victory_manager.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/map_point_domain.h"
+#include "game/core/world_map/world_map_manager.h"
 
 void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<CoreBehaviour, TimeScaleManager, VersionController>();

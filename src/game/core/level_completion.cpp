@@ -1,10 +1,10 @@
 #include "game/core/level_completion.h"
 
 #include "game/core/loading_window_manager.h"
-#include "game/core/map_point_lookup.h"
 #include "game/core/statistics_manager.h"
 #include "game/core/victory_manager.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/map_point_lookup.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/ui/framework/ui_manager.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/characters/player_component.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/items/backpack.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/controllers/player_controller.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"

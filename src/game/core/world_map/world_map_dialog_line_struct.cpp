@@ -1,4 +1,4 @@
-#include "game/core/world_map_dialog_line_struct.h"
+#include "game/core/world_map/world_map_dialog_line_struct.h"
 
 #include "engine/core.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/map_point_domain.h"
+#include "game/core/world_map/map_point_domain.h"
 
 void MapPointDomain::Describe(Type<MapPointDomain>& type) {
     type.Field("gameState", &MapPointDomain::gameState);

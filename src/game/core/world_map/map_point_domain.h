@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/map_point_progress.h"
-#include "game/core/world_map_dialog_line_struct.h"
+#include "game/core/world_map/map_point_progress.h"
+#include "game/core/world_map/world_map_dialog_line_struct.h"
 
 /// A place on the world map that the player can travel to: the designer's links and texts, and the player's progress
 /// there, which is the half that is saved. It sits on a direct child of the world map manager's object.

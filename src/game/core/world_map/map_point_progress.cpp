@@ -1,4 +1,4 @@
-#include "game/core/map_point_progress.h"
+#include "game/core/world_map/map_point_progress.h"
 
 StringDictionary MapPointProgress::GeneratePersistenceData() const {
     return {

@@ -1,7 +1,7 @@
-#include "game/core/map_point_lookup.h"
+#include "game/core/world_map/map_point_lookup.h"
 
-#include "game/core/map_point_domain.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/map_point_domain.h"
+#include "game/core/world_map/world_map_manager.h"
 
 std::optional<MapPointProgress> MapPointProgressOf(GameState::STATE state) {
     const Ref<WorldMapManager> map = WorldMapManager::instance;

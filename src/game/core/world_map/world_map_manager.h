@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 #include "game/core/game_state.h"
-#include "game/core/world_map_dialog_line_struct.h"
+#include "game/core/world_map/world_map_dialog_line_struct.h"
 
 class MapPointDomain;
 class PersistenceStateData;

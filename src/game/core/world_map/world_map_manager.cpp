@@ -1,8 +1,8 @@
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 
 #include "game/core/loading_window_manager.h"
-#include "game/core/map_point_domain.h"
 #include "game/core/statistics_manager.h"
+#include "game/core/world_map/map_point_domain.h"
 #include "game/persistence/cached_persistence_controller.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics/analytics_manager.h"
