@@ -1,8 +1,8 @@
 #include "game/core/pause_manager.h"
 
 #include "engine/audio/audio.h"
-#include "game/core/forfeit_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/level_end/forfeit_manager.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/statistics_manager.h"
 #include "game/core/time_scale_manager.h"

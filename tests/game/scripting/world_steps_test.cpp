@@ -1,9 +1,9 @@
 #include "game/scripting/steps/world_steps.h"
 
 #include "engine/ui/sprite.h"
+#include "game/core/level_end/victory_manager.h"
 #include "game/core/spawn_manager.h"
 #include "game/core/statistics_manager.h"
-#include "game/core/victory_manager.h"
 #include "game/core/world_map/map_point_domain.h"
 #include "game/core/world_map/world_map_manager.h"
 #include "game/items/inventory_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/core/victory_manager.h"
+#include "game/core/level_end/victory_manager.h"
 
 #include "engine/platform/preferences.h"
 #include "game/characters/player_component.h"

@@ -1,9 +1,9 @@
-#include "game/core/defeated_manager.h"
+#include "game/core/level_end/defeated_manager.h"
 
 #include "engine/ui/button.h"
 #include "game/characters/player_component.h"
-#include "game/core/forfeit_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/level_end/forfeit_manager.h"
 #include "game/core/utils/dictionary_utils.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"

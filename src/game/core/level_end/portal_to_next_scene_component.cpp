@@ -1,13 +1,13 @@
-#include "game/core/portal_to_next_scene_component.h"
+#include "game/core/level_end/portal_to_next_scene_component.h"
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/characters/controllers/player_controller.h"
-#include "game/core/forfeit_manager.h"
-#include "game/core/level_completion.h"
+#include "game/core/level_end/forfeit_manager.h"
+#include "game/core/level_end/level_completion.h"
+#include "game/core/level_end/victory_manager.h"
 #include "game/core/spawn_manager.h"
 #include "game/core/tags.h"
-#include "game/core/victory_manager.h"
 #include "game/persistence/persistence_manager.h"
 
 void PortalToNextSceneComponent::Describe(Type<PortalToNextSceneComponent>& type) {

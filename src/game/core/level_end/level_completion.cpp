@@ -1,8 +1,8 @@
-#include "game/core/level_completion.h"
+#include "game/core/level_end/level_completion.h"
 
+#include "game/core/level_end/victory_manager.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/statistics_manager.h"
-#include "game/core/victory_manager.h"
 #include "game/core/world_map/map_point_lookup.h"
 #include "game/core/world_map/world_map_manager.h"
 #include "game/services/analytics/analytics_manager.h"

@@ -1,4 +1,4 @@
-#include "game/core/forfeit_manager.h"
+#include "game/core/level_end/forfeit_manager.h"
 
 #include "game/characters/player_component.h"
 #include "game/core/time_scale_manager.h"
