@@ -9,7 +9,7 @@
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/scripting/events_manager.h"
 #include "game/services/store/kavrel_iap_manager.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/windows/shop/ui_offer_window.h"
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"

@@ -17,7 +17,7 @@
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/persistence/persistence_state_data.h"
 #include "game/services/analytics/analytics_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/scripting/tutorial_manager.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/ui_pause_window.h"
 

@@ -11,9 +11,9 @@
 #include "game/level_objects/routes/patrol_route.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
 #include "game/scripting/game_actions_composer.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 #include "game/ui/framework/notify_manager.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
 
 namespace EventsSystem {
 

@@ -20,7 +20,7 @@
 #include "game/persistence/persistence_manager.h"
 #include "game/scripting/events_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_pause_window.h"
 #include "support/hud_shots.h"

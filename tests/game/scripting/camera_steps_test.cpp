@@ -5,9 +5,9 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/hero_field.h"
 #include "game/scripting/steps_test.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/small_hud_widgets.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/small_hud_widgets.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "support/hud_registry.h"
 #include "support/hud_shots.h"
 

@@ -8,9 +8,9 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/scripting/scene_steps.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 #include "support/fighters_field.h"
 #include "support/hud_registry.h"
 

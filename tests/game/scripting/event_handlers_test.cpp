@@ -14,8 +14,8 @@
 #include "game/level_objects/smart_objects/loot_holder.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/scripting/events_manager.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 
 namespace {
 

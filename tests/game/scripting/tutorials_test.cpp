@@ -6,7 +6,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/scripting/tutorial_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/tutorial/tutorial_gesture.h"
 #include "game/ui/framework/tutorial/ui_tutorial_window.h"
 #include "game/ui/framework/ui_manager.h"

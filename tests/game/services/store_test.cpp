@@ -23,7 +23,7 @@
 #include "game/services/store/kavrel_iap_item_ids.h"
 #include "game/services/store/kavrel_iap_manager.h"
 #include "game/services/store/offer_manager.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/shop/ui_offer_window.h"

@@ -7,7 +7,7 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 using SmartObjects::Shopkeeper;
 using SmartObjects::SmartObject;

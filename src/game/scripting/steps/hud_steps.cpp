@@ -2,7 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "game/scripting/tutorial_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 
 void ActiveHudGameAction::Describe(Type<ActiveHudGameAction>& type) {

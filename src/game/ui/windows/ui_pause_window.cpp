@@ -13,7 +13,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/core/world_map/map_point_progress.h"
 #include "game/input_camera/input/input_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/windows/menus/ui_timed_reward_window.h"
 
 namespace Ui {

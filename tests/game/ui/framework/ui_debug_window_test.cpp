@@ -19,8 +19,8 @@
 #include "game/items/items_manager.h"
 #include "game/items/skills_manager.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "support/world_test.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/framework/hud_icons.h"
+#include "game/ui/framework/hud/hud_icons.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
 #include "game/core/utils/widget_utils.h"
-#include "game/ui/framework/hud_cameras.h"
+#include "game/ui/framework/hud/hud_cameras.h"
 #include "game/ui/framework/screen_followers.h"
 
 void ScreenClampedIcon::OnCreate() {

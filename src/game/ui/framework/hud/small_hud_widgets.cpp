@@ -1,4 +1,4 @@
-#include "game/ui/framework/small_hud_widgets.h"
+#include "game/ui/framework/hud/small_hud_widgets.h"
 
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"

@@ -3,7 +3,7 @@
 #include "game/core/utils/widget_utils.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_slidable_button.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_extended_dialogue_component.h"
 
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"

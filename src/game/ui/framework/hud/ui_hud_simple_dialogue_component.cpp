@@ -1,4 +1,4 @@
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/widget.h"
 #include "game/characters/character_component.h"
 #include "game/core/game_manager.h"
-#include "game/ui/framework/hud_cameras.h"
+#include "game/ui/framework/hud/hud_cameras.h"
 
 void UIHudSimpleDialogueComponent::Describe(Type<UIHudSimpleDialogueComponent>& type) {
     type.Field("simpleDialogueBackground", &UIHudSimpleDialogueComponent::simpleDialogueBackground).Required();

@@ -7,8 +7,8 @@
 #include "game/input_camera/effects/particles_controller.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 #include "engine/scene/transform.h"
 #include "engine/ui/touch_box.h"
@@ -13,8 +13,8 @@
 #include "game/persistence/persistence_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
 #include "game/services/store/offer_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/framework/ui_debug_window.h"
-#include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 
 void DialogLineStruct::Describe(Type<DialogLineStruct>& type) {

@@ -1,6 +1,6 @@
 #include "game/input_camera/input/input_manager.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 
 // Combat feedback, icons and dialogue: each goes to the window when there is one.
 

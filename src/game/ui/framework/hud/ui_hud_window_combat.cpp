@@ -6,10 +6,10 @@
 #include "engine/ui/touch_box.h"
 #include "engine/ui/tweens.h"
 #include "game/characters/character_component.h"
-#include "game/ui/framework/hud_cameras.h"
-#include "game/ui/framework/hud_icons.h"
-#include "game/ui/framework/hud_pop_ups.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_cameras.h"
+#include "game/ui/framework/hud/hud_icons.h"
+#include "game/ui/framework/hud/hud_pop_ups.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 
 namespace Ui {
 

@@ -1,4 +1,4 @@
-#include "game/ui/framework/hud_cameras.h"
+#include "game/ui/framework/hud/hud_cameras.h"
 
 #include "engine/render/camera.h"
 #include "game/input_camera/camera/camera_controller.h"

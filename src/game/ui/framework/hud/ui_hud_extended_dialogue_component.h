@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 #include "game/ui/framework/dialogue_panel_parts.h"
-#include "game/ui/framework/hud_types.h"
+#include "game/ui/framework/hud/hud_types.h"
 
 class CharacterComponent;
 class Label;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/atlas.h"
 #include "game/characters/ki_powers/ki_power_id.h"
-#include "game/ui/framework/hud_types.h"
+#include "game/ui/framework/hud/hud_types.h"
 #include "game/ui/framework/ui_base_window.h"
 
 class AlphaTween;

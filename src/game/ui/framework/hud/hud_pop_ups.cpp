@@ -1,11 +1,11 @@
-#include "game/ui/framework/hud_pop_ups.h"
+#include "game/ui/framework/hud/hud_pop_ups.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tweens.h"
-#include "game/ui/framework/hud_cameras.h"
+#include "game/ui/framework/hud/hud_cameras.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/ui/framework/hud_types.h"
+#include "game/ui/framework/hud/hud_types.h"
 
 class Camera;
 class Label;
