@@ -17,7 +17,7 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/ui/framework/hud/ui_hud_extended_dialogue_component.h"
 #include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 #include "game/ui/framework/notify_manager.h"

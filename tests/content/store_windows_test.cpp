@@ -7,7 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/services/store/kavrel_iap_manager.h"
 #include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/windows/shop/ui_offer_window.h"

@@ -18,7 +18,7 @@
 #include "game/core/world_map/map_point_progress.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/ui_notify_window.h"

@@ -1,4 +1,4 @@
-#include "game/scripting/event_triggers.h"
+#include "game/scripting/events/event_triggers.h"
 
 #include "engine/physics/collider.h"
 #include "game/characters/character_component.h"

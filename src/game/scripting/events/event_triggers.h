@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 #include "game/scripting/cutscene_enum.h"
-#include "game/scripting/event_interfaces.h"
+#include "game/scripting/events/event_interfaces.h"
 #include "game/scripting/game_action.h"
 
 class Backpack;

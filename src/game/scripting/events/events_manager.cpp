@@ -1,4 +1,4 @@
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 
 #include "game/core/utils/enum_utils.h"
 #include "game/persistence/persistence_manager.h"

@@ -4,7 +4,7 @@
 #include "game/core/game_state_statistics.h"
 #include "game/level_objects/smart_objects/chatty_npc.h"
 #include "game/scripting/character_changes.h"
-#include "game/scripting/event_interfaces.h"
+#include "game/scripting/events/event_interfaces.h"
 #include "game/ui/framework/simple_notification_start_position.h"
 
 class AbstractCharacterController;

@@ -1,6 +1,6 @@
-#include "game/scripting/event_interfaces.h"
+#include "game/scripting/events/event_interfaces.h"
 
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 
 namespace EventsSystem {
 

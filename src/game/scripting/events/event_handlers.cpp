@@ -1,4 +1,4 @@
-#include "game/scripting/event_handlers.h"
+#include "game/scripting/events/event_handlers.h"
 
 #include "engine/physics/collider.h"
 #include "game/characters/character_component.h"
