@@ -9,7 +9,7 @@
 #include "game/core/world_map/map_point_lookup.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/scripting/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/hud/hud_manager.h"

@@ -20,9 +20,9 @@
 #include "game/scripting/steps/item_steps.h"
 #include "game/scripting/steps/object_steps.h"
 #include "game/scripting/steps/world_steps.h"
-#include "game/scripting/tutorial_manager.h"
-#include "game/scripting/tutorial_point_component.h"
-#include "game/scripting/tutorial_trigger_component.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_point_component.h"
+#include "game/scripting/tutorial/tutorial_trigger_component.h"
 
 void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<CutsceneManager, CutsceneStarter>();

@@ -5,7 +5,7 @@
 #include "game/core/pause_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/input/input_manager.h"
-#include "game/scripting/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
 #include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/tutorial/tutorial_gesture.h"
 #include "game/ui/framework/tutorial/ui_tutorial_window.h"

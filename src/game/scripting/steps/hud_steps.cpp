@@ -1,7 +1,7 @@
 #include "game/scripting/steps/hud_steps.h"
 
 #include "engine/render/texture.h"
-#include "game/scripting/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
 #include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 

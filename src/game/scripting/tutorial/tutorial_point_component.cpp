@@ -1,4 +1,4 @@
-#include "game/scripting/tutorial_point_component.h"
+#include "game/scripting/tutorial/tutorial_point_component.h"
 
 #include "engine/behaviour/behaviour_tree.h"
 

@@ -1,8 +1,8 @@
-#include "game/scripting/tutorial_trigger_component.h"
+#include "game/scripting/tutorial/tutorial_trigger_component.h"
 
 #include "engine/physics/collider.h"
 #include "game/core/tags.h"
-#include "game/scripting/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
 
 void TutorialTriggerComponent::Describe(Type<TutorialTriggerComponent>& type) {
     type.Field("tutorialId", &TutorialTriggerComponent::tutorialId);

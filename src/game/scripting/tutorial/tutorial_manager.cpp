@@ -1,4 +1,4 @@
-#include "game/scripting/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
 
 #include "game/core/game_manager.h"
 #include "game/core/time_scale_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/scripting/tutorial_types.h"
+#include "game/scripting/tutorial/tutorial_types.h"
 
 class TutorialGesture;
 
