@@ -19,9 +19,6 @@ using Ui::UIManager;
 
 namespace {
 
-/// A preference that is 0 once the fan page has been visited.
-constexpr std::string_view PF_KEY_FAN_PAGE = "FBLIKE_DONE";
-
 bool IsLoggedInToSocialNetwork() {
     const Ref<FacebookIntegrationManager> social = FacebookIntegrationManager::instance;
     return social && social->IsLoggedIn();
@@ -59,7 +56,9 @@ void MenuSceneManager::ShowMainMenuWindow() {
     uiMainMenuWindow->ChangeFacebookButton(IsLoggedInToSocialNetwork());
     ConnectButtons();
     FirstFacebookLogin();
-    if (Preferences::GetInt(PF_KEY_FAN_PAGE, 1) == 0) uiMainMenuWindow->CloseFbLikeButton();
+    if (Preferences::GetInt(FacebookIntegrationManager::PF_FB_FANPAGE_LIKE, 1) == 0) {
+        uiMainMenuWindow->CloseFbLikeButton();
+    }
 }
 
 void MenuSceneManager::ConnectButtons() {
@@ -254,6 +253,8 @@ void MenuSceneManager::StopListeningForLogin() {
 
 void MenuSceneManager::OnFbLikeButton() const {
     OnlineServices::Pages().Open(AppSettings::Get("fanPageAddress"));
-    Preferences::SetInt(PF_KEY_FAN_PAGE, 0);
+    // The page-like reward reads it.
+    Preferences::SetInt(FacebookIntegrationManager::PF_FB_FANPAGE_LIKE, 0);
+    Preferences::Save();
     uiMainMenuWindow->CloseFbLikeButton();
 }

@@ -21,6 +21,7 @@
 #include "game/scripting/events/events_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/small_hud_widgets.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_pause_window.h"
 #include "support/hud_shots.h"
@@ -210,6 +211,26 @@ TEST_F(PauseManagerTest, TheStickButtonSwitchesTheHerosControlsAndKeepsTheChoice
     Window()->ButtonVirtualStickActivationStatusOnClick();
     EXPECT_FALSE(PlayerController::instance->JoystickMode());
     EXPECT_EQ(Preferences::GetInt(InputManager::VIRTUAL_INPUT_PREF_KEY), 0);
+}
+
+TEST_F(PauseManagerTest, TheControlChooserSwitchesTheStickOnceAndThePauseWindowKeepsUpWithIt) {
+    const Ref<SceneObject> root = SceneObject::Create("Chooser");
+    UIInputUpdate& chooser = *root->AddComponent<UIInputUpdate>();
+    chooser.stickLabel = SceneObject::Create("Stick", *root)->AddComponent<Label>();
+    chooser.touchlabel = SceneObject::Create("Touch", *root)->AddComponent<Label>();
+    chooser.closeButton = SceneObject::Create("Close", *root);
+    for (int i = 0; i < 2; ++i) {
+        chooser.SwitchInput(true);
+        chooser.End();
+    }
+    EXPECT_EQ(Preferences::GetInt(InputManager::VIRTUAL_INPUT_PREF_KEY), 1);
+    EXPECT_TRUE(PlayerController::instance->JoystickMode());
+    // The pause window's own switch starts from the choice made, and turns it off again.
+    pause->ShowPauseWindow();
+    EXPECT_EQ(Window()->currentVirtualStickStatusLabel->text, Ui::UIPauseWindow::DISABLE_VIRTUAL_STICK_TEXT);
+    Window()->ButtonVirtualStickActivationStatusOnClick();
+    EXPECT_EQ(Preferences::GetInt(InputManager::VIRTUAL_INPUT_PREF_KEY), 0);
+    EXPECT_FALSE(PlayerController::instance->JoystickMode());
 }
 
 TEST_F(PauseManagerTest, LeavingWithNothingToLoseGoesAtOnceToANormalLevelOrTheMenu) {

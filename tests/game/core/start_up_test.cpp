@@ -1,11 +1,15 @@
+#include "engine/platform/settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/core/indestructible_root.h"
 #include "game/core/intro_story_board.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/splash_screen_manager.h"
+#include "game/core/version_controller.h"
+#include "game/services/online/kavrel_obb_downloader.h"
 #include "game/ui/framework/ui_loading_window.h"
 #include "game/ui/framework/ui_splash_window.h"
+#include "game/ui/windows/menus/ui_service_windows.h"
 #include "support/world_test.h"
 
 namespace {
@@ -35,6 +39,26 @@ TEST_F(StartUpTest, ASplashWithNoFadePendingEndsWithItsLogoTime) {
     EXPECT_TRUE(Reaches("Menu", 1.3s));
     EXPECT_EQ(log.CountOf("2) Splash Animation Done"), 1);
     EXPECT_TRUE(log.Has("3) Animation of Splash Screen done"));
+}
+
+TEST_F(StartUpTest, ATimeOutAfterTheLogoLeavesTheDownloadQuestionAsItIs) {
+    AppSettings::Override("connectivityHost", "localhost");
+    world.LoadScene("SplashScreen");
+    world.RunFrames();
+    VersionController::instance->useExpansionFiles = true;
+    Scenes::Find<SplashScreenManager>()->SplashAnimationDone();  // the logo ended early
+    const auto asks = [] {
+        const Ref<Ui::UIPreObbDownloaderWindow> window = Scenes::Find<KavrelObbDownloader>()->uiPreObbDownloader;
+        return window && window->GetObject().FindChild("Frame/WantToDownload")->IsActive();
+    };
+    ASSERT_TRUE(world.RunUntil(asks, 3s));
+
+    // Running the download's start again would take the question away to test the connection once more.
+    ASSERT_TRUE(world.RunUntil([&] { return log.Has("Splash Screen TIME OUT"); }, 4s));
+    world.RunFrames(2);
+    EXPECT_TRUE(asks());
+    EXPECT_EQ(log.CountOf("100) Need download of OBB file"), 1);
+    EXPECT_EQ(Scenes::CurrentName(), "SplashScreen");
 }
 
 TEST_F(StartUpTest, TheFirstRootOutlivesScenesAndLaterOnes) {

@@ -11,6 +11,7 @@
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/services/ads/ad_panels.h"
 #include "game/services/ads/admob_manager.h"
+#include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/ui_defeated_window.h"
 #include "support/world_test.h"
 
@@ -125,6 +126,42 @@ TEST_F(AdmobManagerTest, AResultThatComesWithNoDefeatFlowOnlyClearsTheFlags) {
     // And a failed show the same way.
     Manager().ShowRewarded();
     EXPECT_TRUE(RewardFlagsClear());
+}
+
+/// A window with nothing of its own, for the registry to show and close.
+struct BannerTestWindow : Ui::UIBaseWindow {};
+
+TEST_F(AdmobManagerTest, TheBannerShowsWithTheHudAndHidesBehindEveryOtherWindow) {
+    Service<TypeRegistry>().Add<BannerTestWindow>();
+    Enter();
+    world.LoadObjects(R"(<Object name="UI" template="ui/registry">
+        <UIManager><listOfWindowsOnHierarchy>
+          <Window id="UIHudWindow" theWindowObject="./Hud"/> <Window id="UIPauseWindow" theWindowObject="./Pause"/>
+        </listOfWindowsOnHierarchy></UIManager>
+        <Object name="Hud"><Panel/><BannerTestWindow/></Object> <Object name="Pause"><Panel/><BannerTestWindow/></Object>
+        </Object>)");
+    Ui::UIManager& ui = *Ui::UIManager::instance;
+    const auto bannerUp = [this] {
+        world.RunFrames(2);
+        return OnScreen() == std::vector{BANNER};
+    };
+    using Id = Ui::UIEnumIdentifier;
+    ASSERT_TRUE(bannerUp());
+    ui.ShowWindow(Id::UIPauseWindow);
+    EXPECT_FALSE(bannerUp());
+    ui.CloseWindow(Id::UIPauseWindow);
+    EXPECT_TRUE(bannerUp());
+    // A window that the scene does not list hides it all the same.
+    ui.ShowWindow(Id::UIShopWindow);
+    EXPECT_FALSE(bannerUp());
+    ui.ShowWindow(Id::UIHudWindow);
+    EXPECT_TRUE(bannerUp());
+    // Closing the HUD leaves the banner as it is, up or down.
+    ui.CloseWindow(Id::UIHudWindow);
+    EXPECT_TRUE(bannerUp());
+    ui.ShowWindow(Id::UIPauseWindow);
+    ui.CloseWindow(Id::UIHudWindow);
+    EXPECT_FALSE(bannerUp());
 }
 
 /// The hero falls in the castle, at its shrine.

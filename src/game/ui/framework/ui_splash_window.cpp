@@ -23,12 +23,7 @@ void UISplashWindow::Initialize() {
 
 void UISplashWindow::Show() {
     UIBaseWindow::Show();
-    SocialNetwork& social = OnlineServices::Social();
-    if (social.IsInitialized()) {
-        social.ActivateApp();
-    } else {
-        social.Initialize({this, [] { OnlineServices::Social().ActivateApp(); }});
-    }
+    FacebookInit();
     AnalyticsManager::TrackInitialCodeFlow(1, "1) Start Fade In of Splash Logo.");
     ExpansionFiles& download = OnlineServices::Download();
     if (!download.HasPermission(DevicePermission::WriteExternalStorage)) {
@@ -39,6 +34,15 @@ void UISplashWindow::Show() {
     splashActive = true;
     textureLogo->SetAlpha(1);
     FadeTo(1);
+}
+
+void UISplashWindow::FacebookInit() {
+    SocialNetwork& social = OnlineServices::Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+    } else {
+        social.Initialize({this, [] { OnlineServices::Social().ActivateApp(); }});
+    }
 }
 
 void UISplashWindow::FadeTo(float to) {

@@ -18,6 +18,8 @@ public:
     void Show() override;
     void Close() override {}
 
+    /// Starts the social network, or tells it that the game is running again.
+    void FacebookInit();
     void FadeTo(float to);
     /// Ends the logo phase.
     void OnTap();

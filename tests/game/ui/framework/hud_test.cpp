@@ -8,6 +8,7 @@
 #include "engine/ui/widget.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/ki_powers/ki_powers_manager.h"
+#include "game/core/game_state.h"
 #include "game/items/inventory_fixture.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/persistence/persistence_manager.h"
@@ -384,6 +385,18 @@ TEST_F(HudTest, AVendorButtonShowsOnlyWhenItsGateAndItsRequestAreBothOn) {
     EXPECT_TRUE(window->smithButton->IsActive());
     hud->SetSmithButtonActive(false);
     EXPECT_FALSE(window->smithButton->IsActive());
+}
+
+TEST_F(HudTest, TheTimedRewardButtonShowsOnlyOutsideTheScoredLevelsAndTheDojo) {
+    Instantiate(LoadTemplate("managers/statistics"));
+    using State = GameState::STATE;
+    for (const auto& [state, shown] : {std::pair{State::Level_A_ZudCastle, false}, std::pair{State::Level_001, false},
+                                       std::pair{State::Zud_Dojo, false}, std::pair{State::Menu, true}}) {
+        SCOPED_TRACE(EnumName(state));
+        Service<GameState>().state = state;
+        hud->ShowHudWindow();
+        EXPECT_EQ(window->timedRewardContainer->IsActive(), shown);
+    }
 }
 
 TEST_F(HudTest, AnActiveEffectEmptiesItsOverlayAndLeavesTheRowAtItsEnd) {

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/tweens.h"
+#include "game/core/pause_manager.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/services/ads/admob_manager.h"
 
@@ -70,11 +71,15 @@ void UIInputUpdate::SwitchInput(bool newState) {
 }
 
 void UIInputUpdate::End() {
-    if (InputManager::instance) {
-        if (tempState != InputManager::GetVirtualStickStatus())
+    if (tempState != PauseManager::GetVirtualStickStatus()) {
+        // Through the pause settings, so that their switch and its label keep up with the choice.
+        if (PauseManager::instance) {
+            PauseManager::instance->VirtualStickStatusChange();
+        } else if (InputManager::instance) {
             InputManager::instance->SwitchVirtualJoystick(tempState);
-        InputManager::instance->TurnVirtualJoysticksVisible(tempState, true);
+        }
     }
+    if (InputManager::instance) InputManager::instance->TurnVirtualJoysticksVisible(tempState, true);
     if (AdmobManager::instance) AdmobManager::instance->ShowBanner();
 }
 
