@@ -19,9 +19,9 @@
 #include "game/persistence/auto_load.h"
 #include "game/persistence/auto_save.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/services/analytics/analytics_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/talk_frame_component.h"
 #include "game/ui/framework/ui_manager.h"
 

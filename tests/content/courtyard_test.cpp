@@ -14,7 +14,7 @@
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/services/ads/admob_manager.h"
-#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_extended_dialogue_component.h"
 #include "support/hud_shots.h"
 #include "support/world_test.h"
 

@@ -17,7 +17,7 @@
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/spawners/spawner_component.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 #include "support/hud_shots.h"
 #include "support/view_budget.h"
 #include "support/world_test.h"

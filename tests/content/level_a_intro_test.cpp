@@ -3,7 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 #include "support/view_budget.h"
 #include "support/world_test.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/label.h"
-#include "game/core/map_point_domain.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/map_point_domain.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/ui/windows/world_map/ui_world_map_level_detail_window.h"
 #include "support/world_test.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/transform.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "support/view_budget.h"
 #include "support/world_test.h"
 

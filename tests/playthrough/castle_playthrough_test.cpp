@@ -22,7 +22,7 @@
 #include "game/items/item_records.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
-#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_extended_dialogue_component.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "playthrough/playthrough.h"
 

@@ -15,7 +15,7 @@
 #include "game/core/tags.h"
 #include "game/input_camera/effects/kavrel_trail.h"
 #include "game/level_objects/pickups/flying_pickups.h"
-#include "game/ui/framework/hud_icons.h"
+#include "game/ui/framework/hud/hud_icons.h"
 #include "playthrough/road_fight.h"
 
 namespace {

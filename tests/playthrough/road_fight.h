@@ -19,7 +19,7 @@
 #include "game/input_camera/effects/kavrel_trail.h"
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/level_objects/pickups/flying_pickups.h"
-#include "game/ui/framework/hud_icons.h"
+#include "game/ui/framework/hud/hud_icons.h"
 #include "playthrough/playthrough.h"
 
 /// The Aioi road's fights, played by a player's hands: walking up the road and towards a foe, cutting, parrying,

@@ -1,5 +1,5 @@
 #include "engine/scene/random.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/ui/windows/world_map/ui_world_map_window.h"
 #include "playthrough/aioi_road.h"
 #include "playthrough/bamboo_road.h"

@@ -9,7 +9,7 @@
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/level_objects/smart_objects/check_points_manager.h"
-#include "game/ui/framework/hud_icons.h"
+#include "game/ui/framework/hud/hud_icons.h"
 #include "playthrough/playthrough.h"
 
 namespace {

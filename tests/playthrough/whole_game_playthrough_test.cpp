@@ -1,8 +1,8 @@
 #include <set>
 
 #include "engine/scene/random.h"
-#include "game/core/map_point_progress.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/map_point_progress.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/ui/windows/world_map/ui_world_map_window.h"
 #include "playthrough/aioi_road.h"
 #include "playthrough/arena_fight.h"

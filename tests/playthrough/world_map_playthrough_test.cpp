@@ -1,6 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/touch_box.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/ui/framework/ui_transformable_container.h"
 #include "game/ui/windows/world_map/ui_world_map_window.h"
 #include "playthrough/playthrough.h"

@@ -28,9 +28,7 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(ticks / TICKS_PER_MINUTE % 60); }
     int Seconds() const { return static_cast<int>(ticks / TICKS_PER_SECOND % 60); }
 
-    double TotalDays() const { return static_cast<double>(ticks) / TICKS_PER_DAY; }
     double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / TICKS_PER_MINUTE; }
     double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
 
     /// `[-][d.]hh:mm:ss[.fffffff]`; days and fraction only when they are not zero.

@@ -147,10 +147,6 @@ float Angle(Vec3 a, Vec3 b) {
     return lengths < 1e-15f ? 0 : std::acos(Clamp(Dot(a, b) / lengths, -1, 1)) * RADIANS_TO_DEGREES;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
 bool Approximately(Vec3 a, Vec3 b) {
     return SqrDistance(a, b) < SHORTEST_DIRECTION * SHORTEST_DIRECTION;
 }

@@ -110,8 +110,6 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// From 0 to 180; 0 when either vector is zero.
 float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);
-/// Positive when `to` lies clockwise of `from`, looking down the axis.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 bool Approximately(Vec3 a, Vec3 b);
 
 /// Rolls about z, then pitches about x, then yaws about y.

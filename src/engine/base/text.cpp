@@ -99,16 +99,6 @@ std::string FormatFloat(float value) {
     return value == 0 ? "0" : fmt::format("{:.7G}", value);
 }
 
-std::string FormatFixed(float value, int decimals) {
-    if (!std::isfinite(value)) return FormatFloat(value);
-    // Shifting the decimal exponent in the text keeps a half such as 2.675 exact.
-    const std::string scientific = fmt::format("{:.6e}", value);
-    const std::vector<std::string_view> parts = Split(scientific, 'e');
-    const double shifted = *ParseDouble(fmt::format("{}e{}", parts[0], *ParseInt(parts[1]) + decimals));
-    const double rounded = std::round(shifted) / std::pow(10.0, decimals);
-    return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
-}
-
 std::string FormatGrouped(std::int64_t value) {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;

@@ -32,8 +32,6 @@ std::optional<bool> ParseBool(std::string_view text);
 
 /// Seven significant digits: "0.1", "1.234568E+07", "Infinity", "NaN"; -0 is "0".
 std::string FormatFloat(float value);
-/// A fixed number of decimals. The seven-digit form is what gets rounded, and its halves go away from zero.
-std::string FormatFixed(float value, int decimals);
 /// With commas between thousands: "12,345".
 std::string FormatGrouped(std::int64_t value);
 

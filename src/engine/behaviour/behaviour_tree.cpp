@@ -11,12 +11,6 @@ void BehaviourTree::Describe(Type<BehaviourTree>& type) {
     type.Field("initialValues", &BehaviourTree::initialValues).Inline();
 }
 
-void BehaviourTree::StopAll() {
-    for (const Ref<BehaviourTree>& each : Scenes::FindAll<BehaviourTree>()) {
-        if (each) each->SetEnabled(false);
-    }
-}
-
 const std::vector<Variable>& BehaviourTree::Variables() {
     PrepareVariables();
     return variables;

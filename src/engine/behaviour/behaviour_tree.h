@@ -15,9 +15,6 @@ class BehaviourTree : public Component {
 public:
     static void Describe(Type<BehaviourTree>& type);
 
-    /// Disables every tree in the scene.
-    static void StopAll();
-
     /// In the order the tree declares them.
     const std::vector<Behaviour::Variable>& Variables();
     /// Null when the tree declares none of that name.

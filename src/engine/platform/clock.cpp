@@ -54,12 +54,6 @@ DateTime WallClock::ToLocal(DateTime utc) {
     return ShiftWithinRange(utc, OffsetAt(utc));
 }
 
-DateTime WallClock::ToUtc(DateTime local) {
-    // The offset depends on the answer. A first guess can only be wrong next to a change to or from summer time.
-    const DateTime guess = ShiftWithinRange(local, -OffsetAt(local));
-    return ShiftWithinRange(local, -OffsetAt(guess));
-}
-
 void WallClock::UseSystemClock() {
     tzset();
     State().simulatedStart.reset();

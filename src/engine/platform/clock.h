@@ -14,9 +14,8 @@ DateTime Now();
 /// The local date at 00:00.
 DateTime Today();
 
-/// Both stop at the ends of DateTime's range.
+/// Stops at the ends of DateTime's range.
 DateTime ToLocal(DateTime utc);
-DateTime ToUtc(DateTime local);
 
 /// Follows the device's clock and time zone from now on.
 void UseSystemClock();

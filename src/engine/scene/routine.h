@@ -59,7 +59,7 @@ struct std::coroutine_traits<Routine, Self, Args...> {
 /// Base of what a routine can `co_await`. A subclass says when it is over, and is asked once a frame.
 class Wait {
 public:
-    enum class Phase { Frame, EndOfFrame, PhysicsStep };
+    enum class Phase { Frame, EndOfFrame };
 
     virtual ~Wait() = default;
     virtual bool IsOver() { return true; }
@@ -87,10 +87,6 @@ struct NextFrame : Wait {
 /// After `OnLateFrame`. One that is begun there resumes a frame later.
 struct EndOfFrame : Wait {
     EndOfFrame() : Wait(Phase::EndOfFrame) {}
-};
-
-struct NextPhysicsStep : Wait {
-    NextPhysicsStep() : Wait(Phase::PhysicsStep) {}
 };
 
 /// Scaled time. 0 takes a frame.

@@ -58,5 +58,5 @@ private:
     std::int64_t PassOf(Wait::Phase phase) const;
 
     std::vector<std::unique_ptr<RoutineRun>> runs;
-    std::array<std::int64_t, 3> passes{};
+    std::array<std::int64_t, 2> passes{};
 };

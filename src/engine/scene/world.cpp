@@ -71,7 +71,6 @@ void World::RunPhysicsSteps() {
         smoother.BeginStep();
         dispatcher.Run(Hook::PhysicsStep);
         RunSystems(&System::StepPhysics);
-        routines.Resume(Wait::Phase::PhysicsStep);
         smoother.EndStep();
         timeline.isInPhysicsStep = false;
     }

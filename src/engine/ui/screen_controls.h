@@ -4,9 +4,6 @@
 
 /// A control for play, worked through its object's `TouchBox` by one finger at a time. It never clicks or scrolls.
 class ScreenControl : public Component, public PointerHandler {
-public:
-    bool IsHeld() const { return static_cast<bool>(holder); }
-
 protected:
     virtual void OnGrabbed() {}
     /// Also when it is switched off under the finger.

@@ -12,7 +12,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/camera/target_markers.h"
 #include "game/input_camera/effects/particles_controller.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 namespace {
 

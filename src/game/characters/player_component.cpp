@@ -11,7 +11,7 @@
 #include "game/core/tags.h"
 #include "game/core/time_scale_manager.h"
 #include "game/services/analytics/analytics_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "game/characters/controllers/player_controller.h"
-#include "game/core/enum_utils.h"
 #include "game/core/game_state.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/core/utils/enum_utils.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
 #include "game/persistence/persistence_manager.h"

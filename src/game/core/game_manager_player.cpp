@@ -7,9 +7,9 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
-#include "game/core/defeated_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/restart_from_checkpoint_setup.h"
+#include "game/core/level_end/defeated_manager.h"
+#include "game/core/level_end/restart_from_checkpoint_setup.h"
 #include "game/core/statistics_manager.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/level_objects/pickups/ki_orbs_controller.h"
@@ -17,7 +17,7 @@
 #include "game/level_objects/smart_objects/check_points_manager.h"
 #include "game/persistence/persistence_state_data.h"
 #include "game/services/analytics/analytics_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/platform/settings.h"
 #include "game/core/loading_window_manager.h"
 #include "game/core/version_controller.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/online/facebook_integration_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/controllers/player_controller.h"
-#include "game/core/dictionary_utils.h"
+#include "game/core/utils/dictionary_utils.h"
 #include "game/persistence/persistence_manager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
-#include "game/core/map_point_lookup.h"
+#include "game/core/world_map/map_point_lookup.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
 #include "game/ui/framework/notify_manager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/platform/clock.h"
-#include "game/core/convert_utils.h"
+#include "game/core/utils/convert_utils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/dictionary_utils.h"
+#include "game/core/utils/dictionary_utils.h"
 #include "game/items/preset_data.h"
 
 class Backpack;

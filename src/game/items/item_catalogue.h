@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core.h"
-#include "game/core/dictionary_utils.h"
+#include "game/core/utils/dictionary_utils.h"
 
 /// The rows of one catalogue document: every `Item` element, with its children as columns.
 struct CatalogueRow {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/dictionary_utils.h"
+#include "game/core/utils/dictionary_utils.h"
 
 class Item;
 

@@ -6,7 +6,7 @@
 #include "game/items/item.h"
 #include "game/items/item_effects.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/items/skills_manager.h"
 #include "game/items/trader.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_window.h"

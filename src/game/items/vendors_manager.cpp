@@ -1,6 +1,6 @@
 #include "game/items/vendors_manager.h"
 
-#include "game/core/convert_utils.h"
+#include "game/core/utils/convert_utils.h"
 #include "game/persistence/persistence_manager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/persistence/auto_save.h"
 
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/level_objects/smart_objects/player_storage.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"

@@ -3,7 +3,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "game/core/version_controller.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/persistence/cloud/google_play_game_service_manager.h"
 #include "game/persistence/encryption_service.h"
 #include "game/persistence/save_repair.h"

@@ -8,9 +8,9 @@
 
 #include "engine/base/date_time.h"
 #include "game/characters/ki_powers/ki_power_id.h"
-#include "game/core/dictionary_utils.h"
 #include "game/core/game_state.h"
 #include "game/core/game_state_statistics.h"
+#include "game/core/utils/dictionary_utils.h"
 #include "game/items/skill_id.h"
 #include "game/persistence/save_element_names.h"
 #include "game/persistence/xml_utils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core.h"
-#include "game/core/map_point_progress.h"
+#include "game/core/world_map/map_point_progress.h"
 #include "game/persistence/persistence_state_data.h"
 
 namespace {

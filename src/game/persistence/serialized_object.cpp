@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "game/core/map_point_progress.h"
+#include "game/core/world_map/map_point_progress.h"
 #include "game/persistence/persistence_state_data.h"
 #include "game/persistence/slots/save_manager.h"
 

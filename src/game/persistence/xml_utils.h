@@ -8,7 +8,7 @@
 
 #include <pugixml.hpp>
 
-#include "game/core/dictionary_utils.h"
+#include "game/core/utils/dictionary_utils.h"
 
 class SerializedObject;
 

@@ -2,10 +2,10 @@
 
 #include "game/scripting/controller_cut_scene_manager.h"
 #include "game/scripting/cutscene_manager.h"
-#include "game/scripting/event_handlers.h"
-#include "game/scripting/event_interfaces.h"
-#include "game/scripting/event_triggers.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/event_handlers.h"
+#include "game/scripting/events/event_interfaces.h"
+#include "game/scripting/events/event_triggers.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/scripting/game_action.h"
 #include "game/scripting/game_actions_composer.h"
 #include "game/scripting/group_game_action.h"
@@ -20,9 +20,9 @@
 #include "game/scripting/steps/item_steps.h"
 #include "game/scripting/steps/object_steps.h"
 #include "game/scripting/steps/world_steps.h"
-#include "game/scripting/tutorial_manager.h"
-#include "game/scripting/tutorial_point_component.h"
-#include "game/scripting/tutorial_trigger_component.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_point_component.h"
+#include "game/scripting/tutorial/tutorial_trigger_component.h"
 
 void RegisterScriptingTypes(TypeRegistry& types) {
     types.Add<CutsceneManager, CutsceneStarter>();

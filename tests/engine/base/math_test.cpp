@@ -6,7 +6,6 @@ TEST(MathTest, RotationsAreLeftHanded) {
     EXPECT_TRUE(IsNear(Euler(0, 90, 0) * WORLD_FORWARD, WORLD_RIGHT));
     EXPECT_TRUE(IsNear(Euler(90, 0, 0) * WORLD_FORWARD, -WORLD_UP));
     EXPECT_TRUE(IsNear(LookRotation(WORLD_RIGHT) * WORLD_RIGHT, -WORLD_FORWARD));
-    EXPECT_FLOAT_EQ(SignedAngle(WORLD_FORWARD, WORLD_RIGHT, WORLD_UP), 90);
 }
 
 TEST(MathTest, AnglesSurviveTheRoundTrip) {

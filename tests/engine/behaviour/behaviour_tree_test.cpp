@@ -154,7 +154,7 @@ TEST_F(BehaviourTreeTest, AHigherBranchTakesOverAfterTheLowerHasEnded) {
 TEST_F(BehaviourTreeTest, SwitchingOffAbortsAndSwitchingOnStartsFromTheRoot) {
     BehaviourTree& tree = Start(R"(<Sequence><Probe id="a"/><Probe id="b" ticks="9"/></Sequence>)");
     Tick();
-    BehaviourTree::StopAll();
+    tree.SetEnabled(false);
     EXPECT_EQ(Tick(), "-b");
     tree.SetEnabled(true);
     EXPECT_EQ(Tick(), "+a a -a +b b");

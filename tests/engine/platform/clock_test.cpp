@@ -17,8 +17,8 @@ TEST_F(WallClockTest, ConvertsBetweenLocalTimeAndUtc) {
     WallClock::SetUtcNow({2024, 12, 31, 20});
     WallClock::SetUtcOffset(TimeSpan::FromHours(9));
     EXPECT_EQ(WallClock::Today(), DateTime(2025, 1, 1));
-    EXPECT_EQ(WallClock::ToUtc(WallClock::Now()), WallClock::UtcNow());
-    EXPECT_EQ(WallClock::ToUtc(DateTime::Min()), DateTime::Min());
+    EXPECT_EQ(WallClock::Now(), DateTime(2025, 1, 1, 5));
+    EXPECT_EQ(WallClock::ToLocal(DateTime::Max()), DateTime::Max());
 
     WallClock::UseSystemClock();
     const auto seconds = static_cast<double>(std::time(nullptr));

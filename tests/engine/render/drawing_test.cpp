@@ -1,45 +1,27 @@
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/model.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sky.h"
 #include "engine/render/sprite_renderer.h"
-#include "support/world_test.h"
+#include "support/pixel_test.h"
 
 namespace {
 
 constexpr Vec3 BLACK{0, 0, 0}, RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
 
 /// Real pixels, through a camera that takes in x and y from -4 to 4.
-class DrawingTest : public WorldTest {
+class DrawingTest : public PixelTest {
 protected:
     void Load(std::string_view objects, std::string_view cameraFields = R"(orthographic="true")") {
-        render.antialias = false;
-        world.Get<ScreenState>().width = world.Get<ScreenState>().height = 64;
-        world.LoadObjects(fmt::format(
+        LoadOnScreen(fmt::format(
             R"(<Object name="Eye" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="4" {}/></Object>{})",
             cameraFields, objects));
-    }
-
-    void Draw() {
-        world.RunFrames();
-        world.PrepareToDraw();
-        render.Draw();
-        picture = render.ReadScreen();
-    }
-
-    Vec3 ColorAt(Vec3 point) const {
-        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
-        return picture.ColorAt(FloorToInt(pixel.x), picture.height - 1 - FloorToInt(pixel.y)).ToVec4();
     }
 
     testing::AssertionResult Shows(float x, float y, Vec3 color) const {
         return IsNear(ColorAt({x, y, 0}), color, 0.02f);
     }
-
-    RenderSystem& render = world.Get<RenderSystem>();
-    Image picture;
 };
 
 TEST_F(DrawingTest, StaticSceneryIsOneCallUntilAPieceFadesMovesOrGoes) {

@@ -1,10 +1,10 @@
-#include "game/core/convert_utils.h"
+#include "game/core/utils/convert_utils.h"
 
 #include "engine/data/xml_file.h"
-#include "game/core/dictionary_commander.h"
-#include "game/core/dictionary_utils.h"
 #include "game/core/game_state.h"
-#include "game/core/serialized_dictionary.h"
+#include "game/core/utils/dictionary_commander.h"
+#include "game/core/utils/dictionary_utils.h"
+#include "game/core/utils/serialized_dictionary.h"
 #include "support/world_test.h"
 
 using ConvertUtils::StringTo;

@@ -13,20 +13,21 @@
 #include "engine/ui/tweens.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
-#include "game/core/defeated_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_state_statistics.h"
-#include "game/core/map_point_progress.h"
+#include "game/core/level_end/defeated_manager.h"
 #include "game/core/statistics_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/core/world_map/map_point_progress.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/small_hud_widgets.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/small_hud_widgets.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_pause_window.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 namespace {
@@ -339,23 +340,17 @@ protected:
     void SetUp() override {}
 
     void Take(std::string_view name, int width, int height) {
-        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
-        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
-        world.Get<ScreenState>().width = width;
-        world.Get<ScreenState>().height = height;
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Pause-{}", name), width, height);
         Enter();
         world.RunFor(1s);  // the screen's fade from black
-        const auto shoot = [&](std::string_view what) {
-            world.RequestScreenshot(fmt::format("{}/Pause-{}-{}.png", folder, name, what));
-            world.RunFrames();
-        };
         pause->ShowPauseWindow();
         world.RunFrames(2);
-        shoot("pause");
+        shots.Shoot("pause");
         pause->ClosePauseWindow();
         DefeatedManager::instance->ShowDefeatedWindow();
         world.RunFor(1.5s);
-        shoot("defeated");
+        shots.Shoot("defeated");
     }
 };
 

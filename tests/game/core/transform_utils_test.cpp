@@ -1,8 +1,8 @@
 #include "game/core/utils/transform_utils.h"
 
 #include "engine/physics/colliders.h"
-#include "game/core/dictionary_commander.h"
 #include "game/core/tags.h"
+#include "game/core/utils/dictionary_commander.h"
 #include "support/world_test.h"
 
 namespace {

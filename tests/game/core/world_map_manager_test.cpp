@@ -1,6 +1,6 @@
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 
-#include "game/core/map_point_domain.h"
+#include "game/core/world_map/map_point_domain.h"
 #include "game/persistence/persistence_state_data.h"
 #include "support/world_test.h"
 

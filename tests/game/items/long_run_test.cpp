@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
-#include "game/core/forfeit_manager.h"
+#include "game/core/level_end/forfeit_manager.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"

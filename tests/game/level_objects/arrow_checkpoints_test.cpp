@@ -5,7 +5,7 @@
 #include "game/characters/character_component.h"
 #include "game/core/kavrel_collision.h"
 #include "game/input_camera/hero_field.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/scripting/game_action.h"
 #include "support/fighters_field.h"
 #include "support/world_test.h"

@@ -9,11 +9,12 @@
 #include "game/core/game_manager.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "support/fighters_field.h"
+#include "support/hud_registry.h"
 #include "support/world_test.h"
 
 namespace {
@@ -31,13 +32,7 @@ protected:
     void SetUp() override {
         world.LoadObjects(fmt::format(
             R"({}{}
-            <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
-            <Object name="UI" template="ui/registry">
-              <UIManager>
-                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
-              </UIManager>
-            </Object>
-            <Object name="HUD"><HudManager/></Object>
+            <Object name="Managers"><TimeScaleManager/><GameManager/></Object>{}
             {}
             <Object template="managers/touch_input"/>
             <Object name="Oshin" template="characters/villager" who="Oshin" position="0 0 3" rotation="0 90 0">
@@ -46,7 +41,7 @@ protected:
                 <secondLines><Line text="Mind the well." time="1"/></secondLines>
               </ChattyNpc>
             </Object>)",
-            FLAT_GROUND, FIELD_EYE,
+            FLAT_GROUND, FIELD_EYE, HUD_REGISTRY,
             HeroFigure(R"(name="Renzo" headPivot="./Body/Hips/Chest/Head")", {}, "<SmartObjectsInteractor/>")));
         world.RunFor(0.5s);
         hero = PlayerComponent::instance.Get();

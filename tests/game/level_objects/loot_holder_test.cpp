@@ -7,7 +7,7 @@
 #include "game/characters/controllers/anim_hashes.h"
 #include "game/level_objects/pickups/flying_pickups.h"
 #include "game/level_objects/pickups/key_to_activate_logic.h"
-#include "game/ui/framework/hud_icons.h"
+#include "game/ui/framework/hud/hud_icons.h"
 #include "loot_fixture.h"
 
 namespace {

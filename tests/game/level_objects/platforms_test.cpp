@@ -14,6 +14,7 @@
 #include "game/level_objects/hazards/great_fall_verifyer_component.h"
 #include "game/level_objects/platforms/breakable_platforms.h"
 #include "game/level_objects/platforms/moving_platforms.h"
+#include "support/hud_registry.h"
 #include "support/world_test.h"
 
 namespace {
@@ -170,12 +171,9 @@ TEST_F(BreakablePlatformTest, APieceThatKeepsMovingIsNeverTakenAway) {
 class PlatformBlowsTest : public BreakablePlatformTest {
 protected:
     void SetUp() override {
-        Load(fmt::format(R"({}{}{}<Object template="managers/items"/>
-            <Object name="UI" template="ui/registry"><UIManager><listOfWindowsAsTemplates>
-              <Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates></UIManager>
-            </Object>
-            <Object name="HUD"><HudManager/></Object>)",
-                         R"(<Object name="Managers"><TimeScaleManager/><GameManager/></Object>)", HERO, BANDIT));
+        Load(fmt::format(R"({}{}{}<Object template="managers/items"/>{})",
+                         R"(<Object name="Managers"><TimeScaleManager/><GameManager/></Object>)", HERO, BANDIT,
+                         HUD_REGISTRY));
         hero = PlayerController::instance;
         const Ref<Item> katana = ItemsManager::instance->InstantiateItem("W_Katana");
         ASSERT_TRUE(katana);

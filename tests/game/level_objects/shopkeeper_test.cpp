@@ -22,13 +22,14 @@
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/level_objects/smart_objects/vendors_fast_travel_component.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
 #include "game/ui/windows/shop/ui_shop_slot_views.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 #include "support/fighters_field.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 namespace {
@@ -330,18 +331,15 @@ protected:
     void SetUp() override {}
 
     void Take(std::string_view name, int width, int height) {
-        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
-        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
-        world.Get<ScreenState>().width = width;
-        world.Get<ScreenState>().height = height;
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Vendors-{}", name), width, height);
         Load(R"(<Object template="places/courtyard"/>
                 <Object template="managers/game_camera" position="0 3.2 -11" rotation="15 0 0"/>
                 <Object template="managers/touch_input"/>)");
         world.RunFor(0.6s);  // the scene's fade from black
         const auto shoot = [&](std::string_view what) {
             world.RunFrames(2);
-            world.RequestScreenshot(fmt::format("{}/Vendors-{}-{}.png", folder, what, name));
-            world.RunFrames();
+            shots.Shoot(what);
         };
         shoot("row");
         HudManager& hud = *HudManager::instance;

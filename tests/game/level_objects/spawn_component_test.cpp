@@ -8,7 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/level_objects/pickups/flying_pickups.h"
 #include "game/level_objects/spawners/spawn_objects.h"
-#include "game/ui/framework/hud_pop_ups.h"
+#include "game/ui/framework/hud/hud_pop_ups.h"
 #include "support/fighters_field.h"
 #include "support/world_test.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/clock.h"
-#include "game/core/map_point_progress.h"
+#include "game/core/world_map/map_point_progress.h"
 #include "game/persistence/sample_save.h"
 #include "support/world_test.h"
 

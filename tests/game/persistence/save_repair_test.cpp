@@ -1,6 +1,6 @@
 #include "game/persistence/save_repair.h"
 
-#include "game/core/map_point_progress.h"
+#include "game/core/world_map/map_point_progress.h"
 #include "game/persistence/persistence_state_data.h"
 #include "support/world_test.h"
 

@@ -5,9 +5,10 @@
 #include "game/core/time_scale_manager.h"
 #include "game/input_camera/hero_field.h"
 #include "game/scripting/steps_test.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/small_hud_widgets.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/small_hud_widgets.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
+#include "support/hud_registry.h"
 #include "support/hud_shots.h"
 
 namespace {
@@ -212,15 +213,10 @@ TEST_F(CameraStepsTest, SlowMotionIsDoneAtOnceAndRefusedDuringAPause) {
 }
 
 TEST_F(CameraStepsTest, TheBarsComeInAndGoAgain) {
-    Load(R"(
-        <Object name="UI" template="ui/registry">
-          <UIManager>
-            <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
-          </UIManager>
-        </Object>
-        <Object name="HUD"><HudManager/></Object>
+    Load(fmt::format(R"({}
         <Object name="Show"><GameAction/><ShowCinematicBarsGameAction/></Object>
-        <Object name="Close"><GameAction/><CloseCinematicBarsGameAction/></Object>)");
+        <Object name="Close"><GameAction/><CloseCinematicBarsGameAction/></Object>)",
+                     HUD_REGISTRY));
     const Transform& top = HudManager::instance->Window()->uiCinematicsBarComponent->topCinematicBar->GetTransform();
     EXPECT_TRUE(IsNear(top.LocalPosition(), {0, 0, 0}));
     Activate("Show");
@@ -240,14 +236,9 @@ namespace {
 TEST_F(CameraStepsTest, PictureOfAHalfFadedViewUnderTheBars) {
     if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
     HudShots shots(world, "Staging", 1280, 720);
-    Load(fmt::format("{}{}", BANDIT, R"(
-        <Object template="places/plain_ground"/>
-        <Object name="UI" template="ui/registry">
-          <UIManager>
-            <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
-          </UIManager>
-        </Object>
-        <Object name="HUD"><HudManager/></Object>
+    Load(fmt::format("{}{}{}", BANDIT, R"(
+        <Object template="places/plain_ground"/>)",
+                     HUD_REGISTRY, R"(
         <Object name="Bars"><GameAction/><ShowCinematicBarsGameAction/></Object>
         <Object name="Fade"><GameAction/>
           <FadeCameraGameAction initialAlpha="0" finalAlpha="0.5" effectDuration="0.5"/></Object>)"));

@@ -8,10 +8,11 @@
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/scripting/scene_steps.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 #include "support/fighters_field.h"
+#include "support/hud_registry.h"
 
 namespace {
 
@@ -21,13 +22,7 @@ protected:
     void Load(std::string_view steps) {
         world.LoadObjects(fmt::format(
             R"({}{}{}
-            <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
-            <Object name="UI" template="ui/registry">
-              <UIManager>
-                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
-              </UIManager>
-            </Object>
-            <Object name="HUD"><HudManager/></Object>
+            <Object name="Managers"><TimeScaleManager/><GameManager/></Object>{}
             <Object template="managers/touch_input"/>
             <Object name="Oshin" template="characters/villager" who="Oshin" position="2 0 3">
               <ChattyNpc rotateToTalk="false">
@@ -37,7 +32,8 @@ protected:
             </Object>
             {})",
             FLAT_GROUND, FIELD_EYE,
-            HeroFigure(R"(name="Renzo" headPivot="./Body/Hips/Chest/Head")", {}, "<SmartObjectsInteractor/>"), steps));
+            HeroFigure(R"(name="Renzo" headPivot="./Body/Hips/Chest/Head")", {}, "<SmartObjectsInteractor/>"),
+            HUD_REGISTRY, steps));
         world.RunFrames(2);
         hud = HudManager::instance.Get();
     }

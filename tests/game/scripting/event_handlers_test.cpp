@@ -1,6 +1,6 @@
 // What the level does when a story event fires, and again each time a level starts with the event active.
 
-#include "game/scripting/event_handlers.h"
+#include "game/scripting/events/event_handlers.h"
 
 #include "engine/physics/colliders.h"
 #include "game/characters/controllers/character_base_controller.h"
@@ -13,9 +13,9 @@
 #include "game/level_objects/smart_objects/chatty_npc.h"
 #include "game/level_objects/smart_objects/loot_holder.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/scripting/events_manager.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
+#include "game/scripting/events/events_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 
 namespace {
 

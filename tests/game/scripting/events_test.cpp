@@ -14,8 +14,8 @@
 #include "game/level_objects/spawners/spawner_component.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/scripting/cutscene_manager.h"
-#include "game/scripting/event_triggers.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/event_triggers.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/scripting/game_action.h"
 #include "support/world_test.h"
 

@@ -3,9 +3,9 @@
 #include "game/core/game_manager.h"
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/hero_field.h"
-#include "game/scripting/event_handlers.h"
-#include "game/scripting/event_triggers.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/event_handlers.h"
+#include "game/scripting/events/event_triggers.h"
+#include "game/scripting/events/events_manager.h"
 #include "game/scripting/steps_test.h"
 
 namespace {

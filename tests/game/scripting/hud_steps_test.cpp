@@ -7,12 +7,12 @@
 #include "game/characters/enemy_component.h"
 #include "game/characters/player_component.h"
 #include "game/scripting/scene_steps.h"
-#include "game/scripting/tutorial_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/tutorial/tutorial_gesture.h"
 #include "game/ui/framework/tutorial/ui_tutorial_window.h"
-#include "game/ui/framework/ui_hud_window.h"
 #include "support/fighters_field.h"
 
 namespace {

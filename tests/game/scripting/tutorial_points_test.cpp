@@ -1,9 +1,9 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
-#include "game/scripting/tutorial_manager.h"
-#include "game/scripting/tutorial_point_component.h"
-#include "game/scripting/tutorial_trigger_component.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_point_component.h"
+#include "game/scripting/tutorial/tutorial_trigger_component.h"
 #include "support/world_test.h"
 
 namespace {

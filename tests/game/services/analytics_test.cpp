@@ -1,6 +1,6 @@
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/trade_service.h"
 #include "game/items/trader.h"

@@ -40,16 +40,22 @@ protected:
     /// The local save as this scene loaded it.
     static PersistenceStateData LocalSave() { return PersistenceManager::instance->SilentlyLoadStateData(); }
 
-    /// What another device signed in to the same account commits to the slot, in the save service's coding; or
-    /// bytes as they are.
-    void CommitFromOtherDevice(const std::string& bytes) {
-        LocalCloudSaves other;
+    /// The game's slot as another device signed in to the same account opens it.
+    CloudSlot OpenOnOtherDevice(LocalCloudSaves& other) {
         other.SignIn([](bool) {});
         world.RunFrames();
         CloudSlot slot;
         other.Open(GooglePlayGameServiceManager::GOOGLEPLAY_FILENAME, CloudConflictPolicy::LongestPlaytime,
                    [&](CloudStatus, const CloudSlot& opened) { slot = opened; });
         world.RunFrames();
+        return slot;
+    }
+
+    /// What another device signed in to the same account commits to the slot, in the save service's coding; or
+    /// bytes as they are.
+    void CommitFromOtherDevice(const std::string& bytes) {
+        LocalCloudSaves other;
+        const CloudSlot slot = OpenOnOtherDevice(other);
         other.Commit(slot, bytes, {}, [](CloudStatus, const CloudSlot&) {});
         world.RunFrames();
     }
@@ -60,12 +66,7 @@ protected:
     /// What the slot holds now, read by another device; nothing for an empty slot.
     std::optional<PersistenceStateData> InTheCloud() {
         LocalCloudSaves other;
-        other.SignIn([](bool) {});
-        world.RunFrames();
-        CloudSlot slot;
-        other.Open(GooglePlayGameServiceManager::GOOGLEPLAY_FILENAME, CloudConflictPolicy::LongestPlaytime,
-                   [&](CloudStatus, const CloudSlot& opened) { slot = opened; });
-        world.RunFrames();
+        const CloudSlot slot = OpenOnOtherDevice(other);
         std::string bytes;
         other.Read(slot, [&](CloudStatus, const std::string& read) { bytes = read; });
         world.RunFrames();

@@ -70,8 +70,6 @@ public:
                 Callback<void(CloudStatus, const CloudSlot&)> done) override;
     void Delete(const CloudSlot& slot, Callback<void(CloudStatus)> done) override;
 
-    /// The folder of the setting "cloudFolder", as it was at sign-in; empty while signed out.
-    const std::string& Folder() const { return folder; }
     /// A test fails one kind of step; the whole service fails by `failing`, at sign-in.
     void FailStep(Step step, bool fail = true);
 

@@ -16,7 +16,6 @@ class ServiceReplies : public System {
 public:
     /// `frames` from now: 1 is the next frame.
     void Post(std::string_view service, Callback<void()> reply, int frames = 1);
-    bool HasPending() const { return !replies.empty(); }
 
     void BeginFrame() override;
 

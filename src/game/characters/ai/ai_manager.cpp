@@ -5,7 +5,7 @@
 #include "game/characters/player_component.h"
 #include "game/characters/special_attacks/special_attack_character_data.h"
 #include "game/characters/special_attacks/special_attacks_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 void AIManager::Describe(Type<AIManager>& type) {
     type.Field("initialTactic", &AIManager::initialTactic);

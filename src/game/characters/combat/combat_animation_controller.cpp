@@ -14,7 +14,7 @@
 #include "game/input_camera/camera/camera_shake_presets.h"
 #include "game/items/equipment_manager.h"
 #include "game/services/rewards/timed_reward_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 namespace {
 

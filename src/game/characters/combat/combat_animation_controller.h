@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 #include "game/characters/combat/attack_result.h"
-#include "game/ui/framework/hud_types.h"
+#include "game/ui/framework/hud/hud_types.h"
 
 class AbstractCharacterController;
 class CharacterComponent;

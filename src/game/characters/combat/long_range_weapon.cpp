@@ -6,7 +6,7 @@
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 void LongRangeWeapon::OnPreparation() {
     if (longRangeProjectile) return;

@@ -6,7 +6,7 @@
 #include "game/characters/controllers/character_audio_controller.h"
 #include "game/characters/special_attacks/special_attack_base.h"
 #include "game/characters/special_attacks/special_attack_controller.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 void AbstractCharacterController::onAnimationEvent(const std::string& eventName) {
     if (!characterComponent) return;

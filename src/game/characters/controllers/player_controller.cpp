@@ -18,7 +18,7 @@
 #include "game/input_camera/input/touch_move_listener.h"
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/characters/ki_powers/ki_power_hit_trigger.h"
 #include "game/characters/powers_holder.h"
 #include "game/input_camera/effects/tween_alpha_component.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 namespace KiPowers {
 

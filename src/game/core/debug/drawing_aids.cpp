@@ -8,7 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shapes/primitives.h"
 #include "game/core/utils/transform_utils.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 namespace {
 

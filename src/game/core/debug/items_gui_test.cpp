@@ -2,7 +2,7 @@
 
 #include "engine/debug_gui/debug_panel.h"
 #include "engine/input/input.h"
-#include "game/core/convert_utils.h"
+#include "game/core/utils/convert_utils.h"
 #include "game/items/backpack.h"
 #include "game/items/equipment_manager.h"
 #include "game/items/item.h"

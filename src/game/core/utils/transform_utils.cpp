@@ -5,8 +5,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/characters/character.h"
-#include "game/core/dictionary_commander.h"
 #include "game/core/tags.h"
+#include "game/core/utils/dictionary_commander.h"
 
 namespace TransformUtils {
 

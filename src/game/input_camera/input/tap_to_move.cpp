@@ -14,7 +14,7 @@
 #include "game/level_objects/pickups/dumb_collectable_item_component.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 void TouchMoveListener::VerifySingleTapToWalkOrInteract(const Gesture& gesture) {
     LayerMask layers = KavrelCollision::TappableLayers;

@@ -4,7 +4,7 @@
 #include "game/items/backpack.h"
 #include "game/items/item.h"
 #include "game/items/items_collector.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/windows/ui_3d_item_icon.h"
 
 void DumbCollectableItemComponent::Describe(Type<DumbCollectableItemComponent>& type) {

@@ -8,7 +8,7 @@
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/input_camera/effects/self_destroying_effects.h"
 #include "game/items/weapon_data.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/characters/controllers/abstract_character_controller.h"
 #include "game/core/kavrel_collision.h"
 #include "game/core/tags.h"
-#include "game/scripting/events_manager.h"
+#include "game/scripting/events/events_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/scripting/event_id.h"
+#include "game/scripting/events/event_id.h"
 
 class AbstractCharacterController;
 class Renderer;

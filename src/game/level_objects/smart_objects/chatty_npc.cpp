@@ -5,8 +5,8 @@
 #include "game/core/game_manager.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/level_objects/smart_objects/smart_object.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 
 namespace SmartObjects {
 

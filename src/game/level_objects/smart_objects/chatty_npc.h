@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core.h"
-#include "game/ui/framework/hud_types.h"
+#include "game/ui/framework/hud/hud_types.h"
 
 class AbstractCharacterController;
 class CharacterComponent;

@@ -10,7 +10,7 @@
 #include "game/items/player_storage_data_manager.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/storage/ui_player_storage_window.h"

@@ -14,7 +14,7 @@
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/persistence/persistence_manager.h"
 #include "game/services/store/kavrel_iap_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/shop/ui_shop_window.h"

@@ -5,8 +5,8 @@
 #include "game/input_camera/camera/camera_controller.h"
 #include "game/input_camera/input/tap_receiver.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
-#include "game/ui/framework/hud_icons.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_icons.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 namespace SmartObjects {
 

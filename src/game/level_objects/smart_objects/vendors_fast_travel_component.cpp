@@ -2,12 +2,12 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/controllers/player_controller.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/level_objects/smart_objects/shopkeeper.h"
 #include "game/level_objects/smart_objects/smart_object.h"
 #include "game/level_objects/smart_objects/smart_objects_interactor.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 using SmartObjects::Shopkeeper;
 using SmartObjects::SmartObject;

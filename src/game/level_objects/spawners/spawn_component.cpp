@@ -4,7 +4,7 @@
 #include "game/characters/character_component.h"
 #include "game/characters/controllers/character_base_controller.h"
 #include "game/core/utils/transform_utils.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 void SpawnComponent::Describe(Type<SpawnComponent>& type) {
     type.Base<DrawableComponent>();

@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/core/time_scale_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 
 // The glide.
 

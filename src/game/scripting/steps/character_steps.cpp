@@ -187,29 +187,9 @@ void SetCombatTacticGameAction::OnActivated() {
 // Values.
 
 void ChangeCharacterTechniqueGameAction::Describe(Type<ChangeCharacterTechniqueGameAction>& type) {
-    type.Field("character", &ChangeCharacterTechniqueGameAction::character);
-    type.Field("changeAttackPower", &ChangeCharacterTechniqueGameAction::changeAttackPower);
-    type.Field("attackPower", &ChangeCharacterTechniqueGameAction::attackPower);
-    type.Field("changeToughness", &ChangeCharacterTechniqueGameAction::changeToughness);
-    type.Field("toughness", &ChangeCharacterTechniqueGameAction::toughness);
-    type.Field("changeAttackSpeed", &ChangeCharacterTechniqueGameAction::changeAttackSpeed);
-    type.Field("attackSpeed", &ChangeCharacterTechniqueGameAction::attackSpeed);
-    type.Field("changeBaseDefense", &ChangeCharacterTechniqueGameAction::changeBaseDefense);
-    type.Field("baseDefense", &ChangeCharacterTechniqueGameAction::baseDefense);
-    type.Field("changeBaseAttack", &ChangeCharacterTechniqueGameAction::changeBaseAttack);
-    type.Field("baseAttack", &ChangeCharacterTechniqueGameAction::baseAttack);
+    DescribeFields(type);
     type.Field("characterController", &ChangeCharacterTechniqueGameAction::characterController);
     type.Operation("ApplyChange", &ChangeCharacterTechniqueGameAction::ApplyChange);
-}
-
-void ChangeCharacterTechniqueGameAction::ApplyChange() {
-    if (character) {
-        if (changeAttackPower) character->attackPower = attackPower;
-        if (changeToughness) character->toughness = toughness;
-        if (changeBaseDefense) character->baseDefence = baseDefense;
-        if (changeBaseAttack) character->baseAttack = baseAttack;
-    }
-    if (characterController && changeAttackSpeed) characterController->attackSpeed = attackSpeed;
 }
 
 void ChangeCharacterTechniqueGameAction::OnActivated() {
@@ -275,16 +255,10 @@ void AddAndRemoveAreaMaskGameAction::OnActivated() {
 }
 
 void ActivateRouteGuideGameAction::Describe(Type<ActivateRouteGuideGameAction>& type) {
-    type.Field("characterComponent", &ActivateRouteGuideGameAction::characterComponent).Required();
-    type.Field("characterWillBeGuided", &ActivateRouteGuideGameAction::characterWillBeGuided);
-    type.Field("routeToGuide", &ActivateRouteGuideGameAction::routeToGuide);
-    type.Field("maxDistanceToGuide", &ActivateRouteGuideGameAction::maxDistanceToGuide);
+    DescribeFields(type);
 }
 
 void ActivateRouteGuideGameAction::OnActivated() {
-    characterComponent->characterWillBeGuided = characterWillBeGuided;
-    characterComponent->routeToGuide = routeToGuide;
-    characterComponent->maxDistanceToGuide = maxDistanceToGuide;
-    characterComponent->isGuiding = true;
+    GiveRouteGuide();
     Done();
 }

@@ -2,13 +2,13 @@
 
 #include "game/characters/ai/ai_manager.h"
 #include "game/characters/combat/attack_direction.h"
+#include "game/scripting/character_changes.h"
 #include "game/scripting/game_action.h"
 
 class AbstractCharacterController;
 class Animator;
 class Healthable;
 class NavAgent;
-class PatrolRoute;
 class PlayerController;
 
 /// Puts a character at a place on the navigation mesh at once, without walking or turning him.
@@ -135,23 +135,12 @@ private:
 };
 
 /// Changes the fighting values of a character that its flags name; the others keep theirs.
-class ChangeCharacterTechniqueGameAction : public GameActionWorker {
+class ChangeCharacterTechniqueGameAction : public GameActionWorker, public CharacterTechniqueChange {
 public:
     static void Describe(Type<ChangeCharacterTechniqueGameAction>& type);
 
-    void ApplyChange();
+    void ApplyChange() { ApplyTechnique(characterController); }
 
-    Ref<CharacterComponent> character;
-    bool changeAttackPower = false;
-    float attackPower = 0;
-    bool changeToughness = false;
-    float toughness = 0;
-    bool changeAttackSpeed = false;
-    float attackSpeed = 0;
-    bool changeBaseDefense = false;
-    int baseDefense = 0;
-    bool changeBaseAttack = false;
-    int baseAttack = 0;
     Ref<AbstractCharacterController> characterController;  // for the attack speed
 
 private:
@@ -212,14 +201,9 @@ private:
 };
 
 /// Hands a guide the one he is to lead and the route; the guiding is the guide's own.
-class ActivateRouteGuideGameAction : public GameActionWorker {
+class ActivateRouteGuideGameAction : public GameActionWorker, public RouteGuideOrder {
 public:
     static void Describe(Type<ActivateRouteGuideGameAction>& type);
-
-    Ref<CharacterComponent> characterComponent;  // the guide
-    Ref<CharacterComponent> characterWillBeGuided;
-    Ref<PatrolRoute> routeToGuide;
-    float maxDistanceToGuide = 0;
 
 private:
     void OnActivated() override;

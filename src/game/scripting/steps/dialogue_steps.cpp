@@ -1,8 +1,8 @@
 #include "game/scripting/steps/dialogue_steps.h"
 
 #include "game/characters/character_component.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
 
 void PlaySimpleDialogGameAction::Describe(Type<PlaySimpleDialogGameAction>& type) {
     type.Field("targetCharacter", &PlaySimpleDialogGameAction::targetCharacter);

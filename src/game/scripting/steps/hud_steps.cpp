@@ -1,8 +1,8 @@
 #include "game/scripting/steps/hud_steps.h"
 
 #include "engine/render/texture.h"
-#include "game/scripting/tutorial_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 
 void ActiveHudGameAction::Describe(Type<ActiveHudGameAction>& type) {

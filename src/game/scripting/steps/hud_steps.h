@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/scripting/game_action.h"
-#include "game/scripting/tutorial_types.h"
+#include "game/scripting/tutorial/tutorial_types.h"
 #include "game/ui/framework/simple_notification_start_position.h"
 
 class Texture;

@@ -1,9 +1,9 @@
 #include "game/scripting/steps/world_steps.h"
 
-#include "game/core/level_completion.h"
+#include "game/core/level_end/level_completion.h"
+#include "game/core/level_end/victory_manager.h"
 #include "game/core/spawn_manager.h"
-#include "game/core/victory_manager.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/persistence/persistence_manager.h"
 
 void SetNextWorldMapPointGameAction::Describe(Type<SetNextWorldMapPointGameAction>& type) {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/platform/services/online_services.h"
-#include "game/core/defeated_manager.h"
+#include "game/core/level_end/defeated_manager.h"
 #include "game/services/store/kavrel_iap_manager.h"
 #include "game/ui/windows/shop/ui_shop_window.h"
 

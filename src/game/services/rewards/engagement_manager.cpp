@@ -2,7 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/platform/clock.h"
-#include "game/core/enum_utils.h"
+#include "game/core/utils/enum_utils.h"
 #include "game/core/version_controller.h"
 #include "game/items/item.h"
 #include "game/items/items_manager.h"

@@ -10,7 +10,7 @@
 #include "game/services/rewards/ntp_client.h"
 #include "game/services/rewards/push_notification_manager.h"
 #include "game/services/rewards/reminder_texts.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/windows/menus/ui_timed_reward_window.h"
 

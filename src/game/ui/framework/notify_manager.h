@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/forfeit_data.h"
+#include "game/core/level_end/forfeit_data.h"
 #include "game/ui/framework/simple_notification_start_position.h"
 
 class Texture;

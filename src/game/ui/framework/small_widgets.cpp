@@ -14,7 +14,7 @@
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
 #include "game/input_camera/input/input_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/screen_followers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/forfeit_data.h"
+#include "game/core/level_end/forfeit_data.h"
 #include "game/ui/framework/simple_notification_start_position.h"
 #include "game/ui/framework/ui_base_window.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/world_map_dialog_line_struct.h"
+#include "game/core/world_map/world_map_dialog_line_struct.h"
 #include "game/ui/framework/dialogue_panel_parts.h"
 
 class Label;

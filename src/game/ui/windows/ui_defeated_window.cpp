@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/input_camera/effects/character_fake_controller.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/services/ads/admob_manager.h"

@@ -9,11 +9,11 @@
 #include "engine/ui/tweens.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_state_statistics.h"
-#include "game/core/map_point_progress.h"
 #include "game/core/pause_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/core/world_map/map_point_progress.h"
 #include "game/input_camera/input/input_manager.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/windows/menus/ui_timed_reward_window.h"
 
 namespace Ui {

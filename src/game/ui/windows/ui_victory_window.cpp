@@ -9,7 +9,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tweens.h"
-#include "game/core/convert_utils.h"
+#include "game/core/utils/convert_utils.h"
 #include "game/input_camera/effects/character_fake_controller.h"
 #include "game/input_camera/input/input_manager.h"
 #include "game/ui/framework/ui_switches.h"

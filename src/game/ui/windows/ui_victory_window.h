@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/core/victory_manager.h"
+#include "game/core/level_end/victory_manager.h"
 #include "game/ui/framework/ui_base_window.h"
 
 class Animator;

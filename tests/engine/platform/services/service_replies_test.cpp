@@ -27,7 +27,6 @@ TEST_F(ServiceRepliesTest, AnswersOnALaterFrameAndDropsThoseOfAGoneOwner) {
 
     world.RunFrames(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "after the throw", "chained", "later"}));
-    EXPECT_FALSE(replies.HasPending());
 }
 
 TEST_F(ServiceRepliesTest, AFormFailsWhenTheSettingNamesItOrATestSaysSo) {

@@ -1,37 +1,19 @@
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/render_system.h"
 #include "game/input_camera/effects/material_effects.h"
 #include "game/input_camera/effects/nightmare_material_fx.h"
 #include "game/input_camera/effects/object_dynamic_lighting.h"
-#include "support/world_test.h"
+#include "support/pixel_test.h"
 
 namespace {
 
 /// The effects' shaders in real pixels, through a camera of 64 by 64 pixels.
-class EffectDrawingTest : public WorldTest {
+class EffectDrawingTest : public PixelTest {
 protected:
     void Load(std::string_view objects, std::string_view eye) {
-        render.antialias = false;
-        world.Get<ScreenState>().width = world.Get<ScreenState>().height = 64;
-        world.LoadObjects(fmt::format(R"(<Object name="Eye" tag="MainCamera" {}</Object>{})", eye, objects));
+        LoadOnScreen(fmt::format(R"(<Object name="Eye" tag="MainCamera" {}</Object>{})", eye, objects));
     }
-
-    void Draw() {
-        world.RunFrames();
-        world.PrepareToDraw();
-        render.Draw();
-        picture = render.ReadScreen();
-    }
-
-    Vec3 ColorAt(Vec3 point) const {
-        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
-        return picture.ColorAt(FloorToInt(pixel.x), picture.height - 1 - FloorToInt(pixel.y)).ToVec4();
-    }
-
-    RenderSystem& render = world.Get<RenderSystem>();
-    Image picture;
 };
 
 constexpr std::string_view LOOKING_DOWN = R"(position="0 10 0" rotation="90 0 0"><Camera orthographic="true"

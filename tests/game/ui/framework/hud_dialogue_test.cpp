@@ -9,12 +9,14 @@
 #include "game/characters/character_component.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_scale_manager.h"
-#include "game/ui/framework/hud_cameras.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/ui_hud_extended_dialogue_component.h"
-#include "game/ui/framework/ui_hud_simple_dialogue_component.h"
-#include "game/ui/framework/ui_hud_window.h"
+#include "game/ui/framework/hud/hud_cameras.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_extended_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_simple_dialogue_component.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "support/fighters_field.h"
+#include "support/hud_registry.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 namespace {
@@ -30,16 +32,10 @@ protected:
     void Load(std::string_view scenery = {}) {
         world.LoadObjects(
             fmt::format(R"({}{}{}
-            <Object name="Managers"><TimeScaleManager/><GameManager/></Object>
-            <Object name="UI" template="ui/registry">
-              <UIManager>
-                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
-              </UIManager>
-            </Object>
-            <Object name="HUD"><HudManager/></Object>
+            <Object name="Managers"><TimeScaleManager/><GameManager/></Object>{}
             {}
             <Object name="Oshin" template="characters/villager" who="Oshin" position="2 0 3"/>)",
-                        scenery, FLAT_GROUND, FIELD_EYE,
+                        scenery, FLAT_GROUND, FIELD_EYE, HUD_REGISTRY,
                         HeroFigure(R"(name="Renzo" dialogueSpriteName="renzo" headPivot="./Body/Hips/Chest/Head")")));
         world.RunFrames(2);
         hud = HudManager::instance.Get();
@@ -251,23 +247,17 @@ protected:
     void SetUp() override {}
 
     void Take(std::string_view name, int width, int height) {
-        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
-        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
-        world.Get<ScreenState>().width = width;
-        world.Get<ScreenState>().height = height;
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Dialogue-{}", name), width, height);
         Load(R"(<Object template="props/environment"/>)");
         world.RunFor(0.5s);  // the screen's fade from black
         ObjectAt("Eye").GetTransform().SetPose({1, 2.6f, -3}, Euler(12, 0, 0));
         ObjectAt("Oshin").GetTransform().SetRotation(Euler(0, 200, 0));
-        const auto shoot = [&](std::string_view what) {
-            world.RequestScreenshot(fmt::format("{}/Dialogue-{}-{}.png", folder, name, what));
-            world.RunFrames();
-        };
         const Ref<UIHudSimpleDialogueComponent> first = hud->PlaySimpleDialog(
             {Line(oshin, "The well is sweet again, now that the raiders are gone.", RIGHT, 9)}, true);
         const Ref<UIHudSimpleDialogueComponent> second = hud->PlaySimpleDialog({Line(hero, "Good.", RIGHT, 9)}, true);
         world.RunFrames(2);
-        shoot("bubbles");
+        shots.Shoot("bubbles");
         DestroyNow(first->GetObject());
         DestroyNow(second->GetObject());
 
@@ -283,11 +273,11 @@ protected:
                   RIGHT)},
             true);
         world.RunFrames(2);
-        shoot("oshin");
+        shots.Shoot("oshin");
         hud->AdvanceExtendedDialog();
-        shoot("renzo");
+        shots.Shoot("renzo");
         hud->AdvanceExtendedDialog();
-        shoot("long");
+        shots.Shoot("long");
     }
 };
 

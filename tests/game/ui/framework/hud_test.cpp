@@ -12,15 +12,17 @@
 #include "game/items/inventory_fixture.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/persistence/persistence_manager.h"
-#include "game/ui/framework/hud_icons.h"
-#include "game/ui/framework/hud_manager.h"
-#include "game/ui/framework/hud_pop_ups.h"
+#include "game/ui/framework/hud/hud_icons.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/hud_pop_ups.h"
+#include "game/ui/framework/hud/small_hud_widgets.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/framework/notify_manager.h"
-#include "game/ui/framework/small_hud_widgets.h"
 #include "game/ui/framework/small_widgets.h"
-#include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_slidable_button.h"
+#include "support/hud_registry.h"
+#include "support/hud_shots.h"
 
 namespace {
 
@@ -31,16 +33,10 @@ constexpr std::string_view CHARM = "C_Charm_Ressurect";
 class HudTest : public InventoryTest {
 protected:
     void SetUp() override {
-        Load(fmt::format(R"(
-            <Object name="UI" template="ui/registry">
-              <UIManager>
-                <listOfWindowsAsTemplates><Window id="UIHudWindow" theWindowObject="@ui/windows/hud"/></listOfWindowsAsTemplates>
-              </UIManager>
-            </Object>
-            <Object name="HUD"><HudManager/></Object>
+        Load(fmt::format(R"({}
             <Object name="Chest" position="5 0 1"><Backpack/></Object>
             <Object name="Crate" position="0 1 0"/>{})",
-                         extraObjects));
+                         HUD_REGISTRY, extraObjects));
         hud = HudManager::instance.Get();
         window = hud->Window().Get();
         ASSERT_TRUE(window);
@@ -495,10 +491,8 @@ TEST_F(SmallHudWidgetsTest, TheIntensityBarsFillInThirds) {
 class HudPictures : public InventoryTest {
 protected:
     void Take(std::string_view name, int width, int height) {
-        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
-        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
-        world.Get<ScreenState>().width = width;
-        world.Get<ScreenState>().height = height;
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Hud-{}", name), width, height);
         Load(R"(
             <Object template="places/garden"/>
             <Object name="UI" template="ui/registry">
@@ -543,8 +537,7 @@ protected:
         world.RunFor(0.45s);
         window.ShowMoneyEarned(40);
         world.RunFor(0.2s);
-        world.RequestScreenshot(fmt::format("{}/Hud-{}.png", folder, name));
-        world.RunFrames();
+        shots.Shoot("fight");
 
         // Then a level-up under the letterbox of a cinematic, with the block prompt over the hero.
         hud.canShowBlockIcon = true;
@@ -552,8 +545,7 @@ protected:
         hud.ShowCinematicBars();
         hero->UpLevel();
         world.RunFor(0.6s);
-        world.RequestScreenshot(fmt::format("{}/Hud-{}-cinematic.png", folder, name));
-        world.RunFrames();
+        shots.Shoot("cinematic");
     }
 };
 

@@ -10,6 +10,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_forfeit_pop_up_slot.h"
+#include "support/hud_shots.h"
 #include "support/notify_registry.h"
 #include "support/world_test.h"
 
@@ -309,22 +310,16 @@ protected:
     void SetUp() override {}
 
     void Take(std::string_view name, int width, int height) {
-        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
-        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
-        world.Get<ScreenState>().width = width;
-        world.Get<ScreenState>().height = height;
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Notify-{}", name), width, height);
         Load(R"(<Object template="places/garden"/>
             <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>)");
         if (HasFatalFailure()) return;
-        const auto shoot = [&](std::string_view what) {
-            world.RequestScreenshot(fmt::format("{}/Notify-{}-{}.png", folder, name, what));
-            world.RunFrames();
-        };
 
         notify->ShowSimplePushNotification("Checkpoint reached", Side::Left);
         notify->ShowTopNotification("No matching lock found in your reach", 30);
         world.RunFor(0.7s);
-        shoot("toast");
+        shots.Shoot("toast");
         ASSERT_TRUE(world.RunUntil([] { return !ObjectAt("UI/Notify/Toast").IsActive(); }));
         notify->CloseTopNotification();
 
@@ -336,24 +331,24 @@ protected:
         }
         notify->ShowForfeitPopUp(forfeit);
         world.RunFrames(2);
-        shoot("forfeit");
+        shots.Shoot("forfeit");
         notify->CloseForfeitPopUp();
 
         notify->ShowCustomNotification("The gate is barred from the inside. Find another way into the camp.", true,
                                        "Barred", {});
         world.RunFrames();
-        shoot("custom");
+        shots.Shoot("custom");
         Window().CustomOkClick();
 
         notify->ShowCenterNotification("You don't have enough coins", true, "Shop");
         notify->ShowSimplePushNotification("Not enough Ki!", Side::Right);
         world.RunFor(0.7s);
-        shoot("centre");
+        shots.Shoot("centre");
         Window().CenterOkClick();
 
         notify->ShowRateNotification();
         world.RunFrames();
-        shoot("rate");
+        shots.Shoot("rate");
         Window().RateNoClick();
     }
 };

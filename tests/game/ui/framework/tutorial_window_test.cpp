@@ -4,7 +4,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/widget.h"
 #include "game/core/pause_manager.h"
-#include "game/scripting/tutorial_manager.h"
+#include "game/scripting/tutorial/tutorial_manager.h"
 #include "game/ui/framework/tutorial/ui_tutorial_window.h"
 #include "game/ui/framework/ui_manager.h"
 #include "support/hud_shots.h"

@@ -3,7 +3,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
-#include "game/core/world_map_manager.h"
+#include "game/core/world_map/world_map_manager.h"
 #include "game/input_camera/input/map_pinch.h"
 #include "game/ui/windows/world_map/ui_world_map_window.h"
 #include "support/world_test.h"

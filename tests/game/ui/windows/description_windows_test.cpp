@@ -14,6 +14,7 @@
 #include "game/ui/windows/player_sheet/ui_item_description_window.h"
 #include "game/ui/windows/player_sheet/ui_ki_powers_description_window.h"
 #include "game/ui/windows/player_sheet/ui_skills_description_window.h"
+#include "support/hud_shots.h"
 #include "support/world_test.h"
 
 namespace {
@@ -296,17 +297,14 @@ protected:
     void SetUp() override {}
 
     void Take(std::string_view name, int width, int height) {
-        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
-        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
-        world.Get<ScreenState>().width = width;
-        world.Get<ScreenState>().height = height;
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Description-{}", name), width, height);
         Load(R"(<Object template="places/garden"/>
             <Object name="Eye" tag="MainCamera" position="0 9 -12" rotation="35 0 0"><Camera/></Object>)");
         world.RunFor(0.5s);  // out of the scene's fade from black
         const auto shoot = [&](Ui::UIBaseWindow& window, std::string_view what) {
             world.RunFrames(2);
-            world.RequestScreenshot(fmt::format("{}/Description-{}-{}.png", folder, name, what));
-            world.RunFrames();
+            shots.Shoot(what);
             window.Close();
         };
 

@@ -3,9 +3,9 @@
 #include "engine/ui/widget.h"
 #include "game/items/items_collector.h"
 #include "game/level_objects/loot_fixture.h"
-#include "game/ui/framework/hud_manager.h"
+#include "game/ui/framework/hud/hud_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
 #include "game/ui/framework/screen_followers.h"
-#include "game/ui/framework/ui_hud_window.h"
 #include "game/ui/windows/ui_3d_item_icon.h"
 
 namespace {

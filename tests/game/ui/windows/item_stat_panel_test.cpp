@@ -4,7 +4,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/sprite.h"
 #include "game/items/item.h"
-#include "game/ui/framework/small_hud_widgets.h"
+#include "game/ui/framework/hud/small_hud_widgets.h"
 #include "support/world_test.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "game/items/sheet_fixture.h"
 #include "game/items/skills_manager.h"
 #include "game/ui/windows/player_sheet/ui_player_sheet_button.h"
+#include "support/hud_shots.h"
 
 namespace {
 
@@ -11,10 +12,8 @@ namespace {
 class SheetPictures : public SheetTest {
 protected:
     void Take(std::string_view name, int width, int height) {
-        const char* folder = std::getenv("KAVRELON_HUD_SHOTS");
-        if (!folder) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
-        world.Get<ScreenState>().width = width;
-        world.Get<ScreenState>().height = height;
+        if (!HudShots::Wanted()) GTEST_SKIP() << "KAVRELON_HUD_SHOTS names no folder";
+        HudShots shots(world, fmt::format("Sheet-{}", name), width, height);
         Load(R"(<Object template="places/garden"/>)");
         world.RunFor(0.5s);  // out of the scene's fade from black
         const auto tabs = [&]() -> UIPlayerSheetButton& { return *sheet->uiPlayerSheetWindow->containerButtons; };
@@ -22,8 +21,7 @@ protected:
             for (const int page : {0, 1, 2, 3, 5, 6}) {
                 tabs().SetCurrentButton(page);
                 world.RunFor(1.2s);
-                world.RequestScreenshot(fmt::format("{}/Sheet-{}-{}-{}.png", folder, name, what, page));
-                world.RunFrames();
+                shots.Shoot(fmt::format("{}-{}", what, page));
             }
         };
 
@@ -60,16 +58,14 @@ protected:
         world.RunFor(0.35s);
         input.FingerMove(0, home * 0.35f + cell(5) * 0.65f + Vec2(0, 24));  // over two cells, off the grid
         world.RunFrames(2);
-        world.RequestScreenshot(fmt::format("{}/Sheet-{}-held.png", folder, name));
-        world.RunFrames();
+        shots.Shoot("held");
         input.FingerMove(0, home);  // back home: let go there, nothing moves
         world.RunFrames();
         input.FingerUp(0, home);
         world.RunFrames(2);
         sheet->OnTapItem('B', 1);
         world.RunFrames(2);
-        world.RequestScreenshot(fmt::format("{}/Sheet-{}-described.png", folder, name));
-        world.RunFrames();
+        shots.Shoot("described");
         sheet->OnItemDescriptionCloseButtonClick();
         sheet->ClosePlayerSheet();
         world.RunFor(1s);

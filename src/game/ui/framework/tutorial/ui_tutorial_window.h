@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scripting/tutorial_types.h"
+#include "game/scripting/tutorial/tutorial_types.h"
 #include "game/ui/framework/ui_base_window.h"
 
 class Grid;

@@ -8,7 +8,7 @@
 #include "game/items/item.h"
 #include "game/items/items_manager.h"
 #include "game/items/player_sheet_manager.h"
-#include "game/ui/framework/small_hud_widgets.h"
+#include "game/ui/framework/hud/small_hud_widgets.h"
 #include "game/ui/windows/player_sheet/description_window_parts.h"
 
 namespace Ui {

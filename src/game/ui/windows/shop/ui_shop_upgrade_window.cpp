@@ -43,14 +43,8 @@ void UIShopUpgradeWindow::ConfigureWindow(const VendorsManager::VendorLevelData&
     vendorTitle->text = vendorLevelData.Title;
     vendorButton->spriteName = vendorButtonSpriteName;
     vendorLevelLabel->text = std::to_string(vendorLevel);
-    upgradeDialog->text = vendorLevelData.Dialog;
-    monQuantity->text = std::to_string(vendorLevelData.Price);
-    kokuQuantity->text = std::to_string(vendorLevelData.Koku);
-    scrollQuantity->text = std::to_string(vendorLevelData.Item);
-    scrollName->text = vendorUpgradeItemName;
-    monCheck->SetActive(hasMonQuantity);
-    kokuCheck->SetActive(hasKokuQuantity);
-    scrollCheck->SetActive(hasUpgradeItemQuantity);
+    ShowUpgradeCost(*this, vendorLevelData, vendorUpgradeItemName, hasMonQuantity, hasKokuQuantity,
+                    hasUpgradeItemQuantity);
 }
 
 void UIShopUpgradeWindow::SetItems(const std::vector<Ref<Item>>& newItems) const {

@@ -10,6 +10,22 @@ class Sprite;
 
 namespace Ui {
 
+/// The cost of a vendor's next level in his speech, with a check for each part that the player has, as the upgrade
+/// window and the shop window's upgrade tab both show it.
+template <class Window>
+void ShowUpgradeCost(const Window& window, const VendorsManager::VendorLevelData& vendorLevelData,
+                     std::string_view vendorUpgradeItemName, bool hasMonQuantity, bool hasKokuQuantity,
+                     bool hasUpgradeItemQuantity) {
+    window.upgradeDialog->text = vendorLevelData.Dialog;
+    window.monQuantity->text = std::to_string(vendorLevelData.Price);
+    window.kokuQuantity->text = std::to_string(vendorLevelData.Koku);
+    window.scrollQuantity->text = std::to_string(vendorLevelData.Item);
+    window.scrollName->text = vendorUpgradeItemName;
+    window.monCheck->SetActive(hasMonQuantity);
+    window.kokuCheck->SetActive(hasKokuQuantity);
+    window.scrollCheck->SetActive(hasUpgradeItemQuantity);
+}
+
 /// A vendor's upgrade on a screen of its own: his title, portrait and level, his speech, the cost with a check for
 /// each part that the player has, and the goods of the next level. The shop window's upgrade tab does this work in
 /// the game; this one keeps its place among the windows.

@@ -14,6 +14,7 @@
 #include "game/ui/windows/shop/ui_shop_in_app_views.h"
 #include "game/ui/windows/shop/ui_shop_quantity_pop_up.h"
 #include "game/ui/windows/shop/ui_shop_slot_views.h"
+#include "game/ui/windows/shop/ui_shop_upgrade_window.h"
 
 namespace Ui {
 
@@ -259,14 +260,8 @@ void UIShopWindow::CloseQuantityPopUp() const {
 void UIShopWindow::ConfigureUpgrade(const VendorsManager::VendorLevelData& vendorLevelData,
                                     std::string_view vendorUpgradeItemName, bool hasMonQuantity, bool hasKokuQuantity,
                                     bool hasUpgradeItemQuantity) const {
-    upgradeDialog->text = vendorLevelData.Dialog;
-    monQuantity->text = std::to_string(vendorLevelData.Price);
-    kokuQuantity->text = std::to_string(vendorLevelData.Koku);
-    scrollQuantity->text = std::to_string(vendorLevelData.Item);
-    scrollName->text = vendorUpgradeItemName;
-    monCheck->SetActive(hasMonQuantity);
-    kokuCheck->SetActive(hasKokuQuantity);
-    scrollCheck->SetActive(hasUpgradeItemQuantity);
+    ShowUpgradeCost(*this, vendorLevelData, vendorUpgradeItemName, hasMonQuantity, hasKokuQuantity,
+                    hasUpgradeItemQuantity);
 }
 
 void UIShopWindow::EnableUpgradeYesButton() const {

@@ -3,7 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
-#include "game/core/convert_utils.h"
+#include "game/core/utils/convert_utils.h"
 #include "game/core/utils/widget_utils.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_switches.h"

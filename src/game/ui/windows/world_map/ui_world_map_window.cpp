@@ -3,7 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
-#include "game/core/map_point_domain.h"
+#include "game/core/world_map/map_point_domain.h"
 #include "game/ui/framework/ui_transformable_container.h"
 #include "game/ui/framework/ui_world_map_dialogue_component.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/game_state.h"
-#include "game/core/map_point_progress.h"
-#include "game/core/world_map_dialog_line_struct.h"
+#include "game/core/world_map/map_point_progress.h"
+#include "game/core/world_map/world_map_dialog_line_struct.h"
 #include "game/ui/framework/ui_base_window.h"
 
 class Label;
