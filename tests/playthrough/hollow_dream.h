@@ -12,6 +12,55 @@
 /// it ends.
 class HollowDream : public virtual RoadFight {
 protected:
+    /// A hero of the dream's own level, four, come from Shiso Fort with what a new game packs.
+    static constexpr std::string_view DREAMER = R"(<RootData>
+  <RootPersistenceManager>
+    <isDefaultStateData>False</isDefaultStateData>
+    <persistenceStateDataVersion>1</persistenceStateDataVersion>
+    <gameVersionFirstDigit>1</gameVersionFirstDigit>
+    <gameVersionSecondDigit>4</gameVersionSecondDigit>
+    <gameVersionThirdDigit>5</gameVersionThirdDigit>
+  </RootPersistenceManager>
+  <RootGameManager>
+    <totalExperience>41000</totalExperience>
+    <level>4</level>
+    <mon>420</mon>
+    <currentKi>100</currentKi>
+  </RootGameManager>
+  <RootBackpack>
+    <Item><Id>C_Charm_Ressurect</Id><Quantity>1</Quantity></Item>
+  </RootBackpack>
+  <RootEquipment>
+    <Item><Id>W_Katana</Id><Quantity>1</Quantity></Item>
+    <Item><Id>W_Yumi</Id><Quantity>1</Quantity></Item>
+    <Item><Id>W_Wakizashi</Id><Quantity>1</Quantity></Item>
+    <Item><Id>M_Arrows</Id><Quantity>20</Quantity></Item>
+    <Item><Id>C_Onigiri</Id><Quantity>5</Quantity></Item>
+    <Item><Id>C_Bandage</Id><Quantity>2</Quantity></Item>
+    <Item><Id>C_Green_Tea</Id><Quantity>2</Quantity></Item>
+  </RootEquipment>
+  <RootKiPowers>
+    <KiPower><Id>TigerSlice</Id><Level>1</Level></KiPower>
+    <KiPower><Id>KoiStrenght</Id><Level>1</Level></KiPower>
+    <EquipedKiPower>TigerSlice</EquipedKiPower>
+    <EquipedKiPower>KoiStrenght</EquipedKiPower>
+    <EquipedKiPower>None</EquipedKiPower>
+    <EquipedKiPower>None</EquipedKiPower>
+  </RootKiPowers>
+  <RootWorldMap>
+    <currentMapPoint>Level_003</currentMapPoint>
+    <nextMapPoint>Level_X1_Nightmare</nextMapPoint>
+    <MapPoint><gameState>Level_A_ZudCastle</gameState><mapPointState>Open</mapPointState><replay>1</replay></MapPoint>
+    <MapPoint><gameState>Level_001</gameState><mapPointState>Open</mapPointState><replay>1</replay></MapPoint>
+    <MapPoint><gameState>Level_002</gameState><mapPointState>Open</mapPointState><replay>1</replay></MapPoint>
+    <MapPoint><gameState>Level_003</gameState><mapPointState>Open</mapPointState><replay>1</replay></MapPoint>
+    <MapPoint><gameState>Level_X1_Nightmare</gameState><mapPointState>Open</mapPointState></MapPoint>
+  </RootWorldMap>
+  <RootOptionsManager>
+    <currentMasterVolume>1</currentMasterVolume>
+  </RootOptionsManager>
+</RootData>)";
+
     /// The corners of the way, from the shore to the Moon Gate's exit.
     static const std::vector<Vec3>& Way() {
         static const std::vector<Vec3> way{{0, 0, -118.5f}, {0, 0, -104},   {1.2f, 0, -86}, {-1.2f, 0, -66},

@@ -52,10 +52,10 @@ protected:
     /// Dead, or already faded away.
     static bool Fallen(const Ref<EnemyComponent>& enemy) { return !enemy || enemy->IsDead(); }
 
-    enum class By { Touch, Keys };
-    /// One turn of a fight, as a player plays it: a blow the foe warns of is parried (by its sign, or the guard key),
-    /// and his swing waited out; else the hero cuts (across himself, or by the attack key), and the cut has a moment
-    /// to land. The watch sees every frame.
+    enum class By { Touch, Keys, Pad };
+    /// One turn of a fight, as a player plays it: a blow the foe warns of is parried (by its sign, the guard key or
+    /// the pad's A), and his swing waited out; else the hero cuts (across himself, by the attack key or by X), and
+    /// the cut has a moment to land. The watch sees every frame.
     void Exchange(const Ref<EnemyComponent>& foe, By by, const std::function<void()>& watch = [] {}) {
         if (Fallen(foe)) return;
         const bool warned = foe->IsSetToAnAttackState();
@@ -64,6 +64,8 @@ protected:
         if (warned && by == By::Keys) input->Press(Key::LeftAlt);
         if (!warned && by == By::Touch) SwipeAcross();
         if (!warned && by == By::Keys) input->Press(Key::E);
+        if (warned && by == By::Pad) input->Press(PadButton::A, pad);
+        if (!warned && by == By::Pad) input->Press(PadButton::X, pad);
         (void)world->RunUntil(
             [&] {
                 watch();
@@ -72,6 +74,8 @@ protected:
             },
             warned ? 3s : 0.8s);
     }
+    /// The window library's number for the pad in his hands, which a pad plugged in again gets anew.
+    int pad = 0;
 
     /// Taps the road well ahead of him, past his own figure, again and again until the condition holds.
     void WalkUpTheRoadUntil(std::string_view what, const std::function<bool()>& condition) {

@@ -72,6 +72,19 @@ protected:
 
     /// Through the front gate to the victory window in Gorozan's tent.
     void StormTheFort() {
+        IntoTheRing();
+        const std::vector<Ref<EnemyComponent>> chief = Group({"Gorozan", "RingGuardA", "RingGuardB"});
+        FightOffOrFall(chief, "in the ring", 400s);
+        Screenshot("gorozan falls");
+
+        // The tent's gate opens, and in the tent the level is won.
+        WaitUntil("the tent's gate opens", [] { return IsOpen("EnclosureGate"); }, 4s);
+        WalkOntoUntil(At("Exit"), "the victory window shows", [] { return Shows("Victory"); });
+        WaitForTheStars();
+    }
+
+    /// Through the front gate, the yards and the rock garden to the ring, where Gorozan calls out to him.
+    void IntoTheRing() {
         // The outer yard's three guards; with the last of them down the gate to the middle yard swings open.
         const std::vector<Ref<EnemyComponent>> guards = Group({"GuardA", "GuardB", "GuardC"});
         WalkBy({{0, 0, -38}});
@@ -111,14 +124,6 @@ protected:
         EXPECT_EQ(CheckPointsManager::instance->GetCurrentCheckPoint()->GetName(), "ShrineRing");
         WaitForText("stray comes for his lantern", 8s);
         Screenshot("the ring");
-        const std::vector<Ref<EnemyComponent>> chief = Group({"Gorozan", "RingGuardA", "RingGuardB"});
-        FightOffOrFall(chief, "in the ring", 400s);
-        Screenshot("gorozan falls");
-
-        // The tent's gate opens, and in the tent the level is won.
-        WaitUntil("the tent's gate opens", [] { return IsOpen("EnclosureGate"); }, 4s);
-        WalkOntoUntil(At("Exit"), "the victory window shows", [] { return Shows("Victory"); });
-        WaitForTheStars();
     }
 
     /// Past the victory window, the fort's fall told on the scroll, and into the dream that comes next.

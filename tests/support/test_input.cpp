@@ -35,10 +35,10 @@ void TestInput::Press(Key key) {
     Hold(key, {});
 }
 
-void TestInput::Press(PadButton button) {
-    Set(button, true);
+void TestInput::Press(PadButton button, int pad) {
+    Set(button, true, pad);
     world.RunFrames();
-    Set(button, false);
+    Set(button, false, pad);
     world.RunFrames();
 }
 
@@ -118,6 +118,10 @@ void TestInput::Set(PadButton button, bool down, int pad) {
 void TestInput::SetLeftStick(Vec2 tilt, int pad) {
     world.Receive(AxisEvent(pad, SDL_CONTROLLER_AXIS_LEFTX, tilt.x));
     world.Receive(AxisEvent(pad, SDL_CONTROLLER_AXIS_LEFTY, -tilt.y));
+}
+
+void TestInput::PlugPad(int deviceIndex) {
+    world.Receive({.cdevice = {.type = SDL_CONTROLLERDEVICEADDED, .which = deviceIndex}});
 }
 
 void TestInput::UnplugPad(int pad) {

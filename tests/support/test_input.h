@@ -18,7 +18,7 @@ public:
     // Whole actions. Each runs frames until the world has seen all of it.
 
     void Press(Key key);
-    void Press(PadButton button);
+    void Press(PadButton button, int pad = 0);
     void Hold(Key key, Duration duration);
     void Tap(Vec2 position);
     void DoubleTap(Vec2 position);
@@ -38,6 +38,8 @@ public:
     void Set(PadButton button, bool down, int pad = 0);
     /// Up and right are positive.
     void SetLeftStick(Vec2 tilt, int pad = 0);
+    /// A pad comes: the event carries the device's index, which its later events do not use.
+    void PlugPad(int deviceIndex = 0);
     void UnplugPad(int pad = 0);
     void MouseDown(Vec2 position);
     void MouseMove(Vec2 position);

@@ -161,9 +161,12 @@ private:
     int idleCount = 0;
 };
 
+// Blows that land together can add up past full scale. Left to itself the device passes such a sum on when it plays
+// floating-point samples, and the system clips it; the limiter turns the whole mix down for that moment instead.
+// Headphone filtering would colour the music and the window sounds too.
+
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
-    // Headphone filtering would colour the music and the window sounds too.
-    static constexpr int ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    static constexpr int ATTRIBUTES[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
     return Open(std::make_unique<Device>(alcOpenDevice(nullptr), ATTRIBUTES));
 }
 
@@ -174,6 +177,8 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback() {
                                          ALC_FLOAT_SOFT,
                                          ALC_FREQUENCY,
                                          LOOPBACK_RATE,
+                                         ALC_OUTPUT_LIMITER_SOFT,
+                                         ALC_TRUE,
                                          ALC_HRTF_SOFT,
                                          ALC_FALSE,
                                          0};

@@ -236,13 +236,14 @@ Routine SlowDo(std::string /*arg0*/, std::string /*arg1*/, std::string /*arg2*/,
     co_await NextFrame();
 }
 
-/// `Arg0` (int) per tick and `Arg1` (int) ticks, a second apart, the first at once.
+/// `Arg0` (int) per tick and `Arg1` (int) ticks, a second apart, the first at once. It ends with a death: the ticks
+/// left would lift the health of the fallen over zero while the defeat window stands.
 Routine HealingDo(std::string arg0, std::string arg1, std::string /*arg2*/, Ref<SceneObject> target) {
     const Ref<Healthable> healthable = Find<Healthable>(target);
     const int amount = Int(arg0);
     const int ticks = Int(arg1);
     if (healthable) {
-        for (int tick = 0; tick < ticks; ++tick) {
+        for (int tick = 0; tick < ticks && !healthable->IsDead(); ++tick) {
             healthable->AddHealth(static_cast<float>(amount));
             co_await Seconds(1);
         }

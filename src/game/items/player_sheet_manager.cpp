@@ -182,7 +182,8 @@ void PlayerSheetManager::RefreshSheetSkills() {
 // The HUD's buttons.
 
 void PlayerSheetManager::UseReadyItem(char tokenFrom, int slot) {
-    if (tokenFrom != EQUIPMENT_TOKEN) return;
+    // A tap that lands as he falls would feed the fallen, lifting his health over zero under the defeat window.
+    if (tokenFrom != EQUIPMENT_TOKEN || (playerComponent && playerComponent->IsDead())) return;
     const Ref<EquipmentManager> equipment = PlayerEquipment();
     if (!equipment || slot < 0 || slot >= static_cast<int>(equipment->slots.size())) return;
     if (const Ref<Item> item = equipment->GetItemAt(slot)) item->Use();

@@ -220,6 +220,18 @@ TEST_F(AudioOutputTest, VoicesComeBackAndLoopsOutOfEarshotTakeNone) {
     EXPECT_GT(LevelSoon(), AUDIBLE);
 }
 
+TEST_F(AudioOutputTest, ASumOfLoudSoundsIsHeldUnderFullScaleAndStaysLoud) {
+    // Blows that land together add up far beyond what the device can play.
+    for (int i = 0; i < 12; ++i)
+        Audio::PlayOneShot(Resource<AudioClip>::Load(i % 2 ? "Sounds/hit_heavy" : "Sounds/parry_1"));
+    const Recording heard = Listen(0.3f);
+    float peak = 0;
+    for (const float sample : heard) peak = std::max(peak, std::abs(sample));
+    // The limiter holds the mix at full scale, give or take a rounding.
+    EXPECT_LE(peak, 1.0001f);
+    EXPECT_GT(heard.Level(), 0.2f);
+}
+
 TEST_F(AudioOutputTest, MusicGoesOnAfterAStallLongerThanItsQueue) {
     MakeSource(LONG_CLIP)->Play();
     Listen(0.1f);

@@ -185,6 +185,13 @@ TEST_F(ItemEffectsTest, RestoresComeByTicksAndStopWhenFull) {
     world.RunFor(3s);
     EXPECT_EQ(hero->health, 50);
 
+    // Cut down between two ticks, he stays down.
+    WithEffect("Healing", "10", "3")->Use();
+    hero->DealDamage(70, {}, false);
+    ASSERT_TRUE(hero->IsDead());
+    world.RunFor(3s);
+    EXPECT_TRUE(hero->IsDead());
+
     hero->totalKi = 100;
     hero->ki = 75;
     WithEffect("FocusBoost", "10", "5")->Use();

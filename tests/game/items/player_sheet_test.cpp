@@ -259,6 +259,12 @@ TEST_F(PlayerSheetTest, AReadyItemIsUsedFromItsEquipmentSlotOnly) {
     sheet->UseReadyItem(E, READY);
     EXPECT_EQ(food->itemData->quantity, 2);
     EXPECT_EQ(used, 1);
+
+    // The fallen eat nothing: the tap that comes as he falls leaves him down.
+    hero->health = -1;
+    sheet->UseReadyItem(E, READY);
+    EXPECT_EQ(food->itemData->quantity, 2);
+    EXPECT_TRUE(hero->IsDead());
 }
 
 /// A level whose automatic save listens to the sheet.
