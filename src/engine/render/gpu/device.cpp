@@ -46,6 +46,11 @@ bool BindFramebuffer(GpuObject& framebuffer) {
     return isNew;
 }
 
+/// Where the context's calls take a pointer, they read it as an offset into the bound buffer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the API passes offsets so
+}
+
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -56,7 +61,7 @@ void DescribeVertex() {
                                                  {1, offsetof(Vertex, glow)},     {1, offsetof(Vertex, joint)}};
     for (GLuint location = 0; const auto& [size, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
     }
 }
 
@@ -184,8 +189,7 @@ void Device::Draw(const DrawCall& call) {
     const auto count = static_cast<int>(std::min(call.indexCount, call.mesh->gpu.indexCount - call.firstIndex));
     const auto drawTriangles = [&](bool writeDepth) {
         glDepthMask(writeDepth);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(call.firstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(uint32_t)));
         ++statistics.drawCalls;
         statistics.triangles += count / 3;
     };
@@ -202,7 +206,8 @@ Image Device::ReadScreen(int width, int height) {
     Image upsideDown(width, height), image(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
-    for (int y = 0; y < height; ++y) std::memcpy(image.Pixel(0, y), upsideDown.Pixel(0, height - 1 - y), width * 4);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.Pixel(0, y), upsideDown.Pixel(0, height - 1 - y), static_cast<size_t>(width) * 4);
     for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
     return image;
 }
