@@ -46,11 +46,6 @@ bool BindFramebuffer(GpuObject& framebuffer) {
     return isNew;
 }
 
-/// Where the context's calls take a pointer, they read it as an offset into the bound buffer.
-const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the API passes offsets so
-}
-
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
