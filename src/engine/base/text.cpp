@@ -18,9 +18,10 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    const char* end = text.data() + text.size();
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     Number number{};
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const auto [stop, error] = std::from_chars(begin, end, number);
     if (error != std::errc{} || stop != end) return std::nullopt;
     return number;
 }
@@ -101,11 +102,14 @@ std::string FormatFloat(float value) {
 
 std::string FormatFixed(float value, int decimals) {
     if (!std::isfinite(value)) return FormatFloat(value);
-    // Shifting the decimal exponent in the text keeps a half such as 2.675 exact.
+    // Shifting the decimal exponent in the text keeps a half such as 2.675 exact. The seven digits of the smallest
+    // float end at the 51st decimal: further decimals leave nothing to round, and would shift past a double's range.
+    const int place = std::clamp(decimals, 0, 52);
     const std::string scientific = fmt::format("{:.6e}", value);
     const std::vector<std::string_view> parts = Split(scientific, 'e');
-    const double shifted = *ParseDouble(fmt::format("{}e{}", parts[0], *ParseInt(parts[1]) + decimals));
-    const double rounded = std::round(shifted) / std::pow(10.0, decimals);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the text is fmt's, and its value within range
+    const double shifted = *ParseDouble(fmt::format("{}e{}", parts[0], *ParseInt(parts[1]) + place));
+    const double rounded = std::round(shifted) / std::pow(10.0, place);
     return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
 }
 

@@ -20,6 +20,7 @@ TEST(TextTest, FixedAndGroupedForms) {
     EXPECT_EQ(FormatFixed(2.675f, 2), "2.68");
     EXPECT_EQ(FormatFixed(-0.04f, 1), "0.0");
     EXPECT_EQ(FormatFixed(2.5f, 0), "3");
+    EXPECT_EQ(FormatFixed(1, 320), "1." + std::string(320, '0'));
     EXPECT_EQ(FormatGrouped(-123456), "-123,456");
     EXPECT_EQ(FormatGrouped(1234567), "1,234,567");
 }
