@@ -44,7 +44,7 @@ StringDictionary* PersistenceStateData::GetItemFromInventoryPersistenceData(Pers
                                                                             std::string_view requiredItemId) {
     std::optional<StringDictionary>* slot = FindSlot(targetPersistenceData.backpackPersistenceData, requiredItemId);
     if (!slot) slot = FindSlot(targetPersistenceData.equipmentPersistenceData, requiredItemId);
-    return slot ? &**slot : nullptr;
+    return slot && *slot ? &**slot : nullptr;  // a slot that is found holds the item
 }
 
 void PersistenceStateData::RemoveItemFromInventoryPersitenceData(PersistenceStateData& targetPersistenceData,
