@@ -20,12 +20,12 @@ void Release(Lists&... lists) {
 }  // namespace
 
 std::string PersistenceStateData::ToXmlText() const {
-    return XmlUtils::ToText(GenerateXmlData());
+    return XmlUtils::ToText(GenerateXmlData().root());
 }
 
 PersistenceStateData PersistenceStateData::FromXml(const pugi::xml_document& document) {
     PersistenceStateData data;
-    data.PopulateData(XmlUtils::ChildElement(document, ROOT_DATA));
+    data.PopulateData(XmlUtils::ChildElement(document.root(), ROOT_DATA));
     return data;
 }
 
