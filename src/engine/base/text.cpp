@@ -18,10 +18,9 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
+    const char* end = text.data() + text.size();
     Number number{};
-    const auto [stop, error] = std::from_chars(begin, end, number);
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc{} || stop != end) return std::nullopt;
     return number;
 }
