@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> Ids(const std::vector<Ref<Item>>& slots) {
     std::vector<std::string> ids;
+    ids.reserve(slots.size());
     for (const Ref<Item>& item : slots) ids.push_back(item ? item->itemData->id : "");
     return ids;
 }
