@@ -33,7 +33,6 @@ Vec2 PngSize(std::string_view bytes) {
 Texture::Texture(const std::string& file)
     : isVector(file.ends_with(".svg")), encoded(std::make_shared<std::string>(Service<Content>().Read(file))) {
     const Vec2 size = isVector ? SvgSize(file) : PngSize(*encoded);
-    // NOLINTNEXTLINE(readability-simplify-boolean-expr): as it stands, a size that is not a number fails too
     if (!(size.x >= 1 && size.y >= 1 && size.x <= LONGEST_SIDE && size.y <= LONGEST_SIDE)) {
         throw ContentError(file, 1, fmt::format("not a picture of 1 to {} pixels a side", LONGEST_SIDE));
     }
