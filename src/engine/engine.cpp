@@ -42,18 +42,20 @@ Engine::Engine(std::string contentFolder) : window(Add<std::optional<Window>>())
 }
 
 void Engine::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
-    window.emplace(title, width, height, fullScreen ? Window::Mode::FullScreen : Window::Mode::Windowed);
+    Window& opened =
+        window.emplace(title, width, height, fullScreen ? Window::Mode::FullScreen : Window::Mode::Windowed);
     Get<ApplicationState>().isHeadless = false;
     Get<AudioSystem>().Connect(Mixer::OpenSpeakers());
-    FollowWindow();
+    FollowWindow(opened);
 }
 
 void Engine::RunNextFrame() {
-    if (Application::IsHeadless()) return RunFrame(HEADLESS_FRAME);
+    if (Application::IsHeadless() || !window) return RunFrame(HEADLESS_FRAME);
 
+    Window& shown = *window;
     const float elapsed = pacer.WaitForNextFrame(FrameRateCap(Get<ScreenState>()));
-    for (SDL_Event event; window->PollEvent(event);) Receive(event);
-    FollowWindow();
+    for (SDL_Event event; shown.PollEvent(event);) Receive(event);
+    FollowWindow(shown);
     if (!isPutAway) RunFrame(elapsed);
 }
 
@@ -95,13 +97,13 @@ void Engine::PrepareToDraw() {
     antialias = antialias.value_or(true);
 }
 
-void Engine::FollowWindow() {
+void Engine::FollowWindow(Window& shown) {
     ScreenState& screen = Get<ScreenState>();
-    screen.width = std::max(window->Width(), 1);
-    screen.height = std::max(window->Height(), 1);
-    screen.pixelDensity = window->PixelDensity();
-    screen.refreshRate = window->RefreshRate();
-    window->SetKeepsAwake(screen.keepsAwake);
+    screen.width = std::max(shown.Width(), 1);
+    screen.height = std::max(shown.Height(), 1);
+    screen.pixelDensity = shown.PixelDensity();
+    screen.refreshRate = shown.RefreshRate();
+    shown.SetKeepsAwake(screen.keepsAwake);
 }
 
 void Engine::DrawFrame() {
@@ -114,7 +116,7 @@ void Engine::DrawFrame() {
     } catch (const std::exception& error) {
         Log::Error("[Engine] {}", error.what());
     }
-    if (!Application::IsHeadless()) window->Present();
+    if (!Application::IsHeadless() && window) window->Present();
 }
 
 void Engine::DrawPicture() {

@@ -28,7 +28,7 @@ public:
     void PrepareToDraw();
 
 private:
-    void FollowWindow();
+    void FollowWindow(Window& shown);
     void DrawFrame();
     void DrawPicture();
 

@@ -104,7 +104,7 @@ public:
         alSourcef(source, AL_PITCH, settings.pitch);
         alSource3f(source, AL_POSITION, settings.pan, 0, -std::sqrt(1 - Clamp01(settings.pan * settings.pan)));
         alSourcei(source, AL_LOOPING, settings.loop && !stream);
-        if (stream) Feed(settings.loop);
+        if (stream) Feed(*stream, settings.loop);
 
         const ALint state = Query(AL_SOURCE_STATE);
         // A stream that was not fed in time has stopped by itself; so has a whole clip that is over.
@@ -134,20 +134,20 @@ private:
         return value;
     }
 
-    void Feed(bool loop) {
+    void Feed(VorbisReader& reader, bool loop) {
         const ALint played = Query(AL_BUFFERS_PROCESSED);
         if (played > 0) alSourceUnqueueBuffers(source, played, &idleBuffers[idleCount]);
         idleCount += played;
         while (idleCount > 0) {
             std::array<std::int16_t, STREAM_BUFFER_SAMPLES> samples;
-            std::size_t count = stream->Read(samples);
+            std::size_t count = reader.Read(samples);
             if (count < samples.size() && loop) {
-                stream->Seek(0);
-                count += stream->Read(std::span(samples).subspan(count));
+                reader.Seek(0);
+                count += reader.Read(std::span(samples).subspan(count));
             }
             if (count == 0) return;
             const ALuint buffer = idleBuffers[--idleCount];
-            Upload(buffer, *stream, std::span(samples).first(count));
+            Upload(buffer, reader, std::span(samples).first(count));
             alSourceQueueBuffers(source, 1, &buffer);
         }
     }

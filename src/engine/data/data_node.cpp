@@ -8,7 +8,7 @@
 DataNode::DataNode(const XmlFile& file, pugi::xml_node element)
     : file(&file), element(element), name(element.name()), text(element.child_value()) {}
 
-DataNode::DataNode(const DataNode& parent, const char* name, const char* text, pugi::xml_node element)
+DataNode::DataNode(const DataNode& parent, std::string_view name, const char* text, pugi::xml_node element)
     : context(parent.context),
       repetition(parent.repetition),
       file(parent.file),
@@ -52,7 +52,7 @@ std::vector<DataNode> DataNode::Items() const {
 }
 
 DataNode DataNode::WithText(std::string_view newText) const {
-    DataNode piece(*this, name.data(), "", {});
+    DataNode piece(*this, name, "", {});
     piece.text = newText;
     return piece;
 }
@@ -75,5 +75,5 @@ void DataNode::RethrowHere() const {
 }
 
 void DataNode::Throw(const std::string& what) const {
-    throw ContentError(file->Path(), file->LineOf(name.data()), fmt::format("{}: {}", name, what));
+    throw ContentError(file->Path(), file->LineOf(name), fmt::format("{}: {}", name, what));
 }

@@ -65,7 +65,7 @@ public:
     int repetition = -1;             // what "{i}" stands for below this node
 
 private:
-    DataNode(const DataNode& parent, const char* name, const char* text, pugi::xml_node element);
+    DataNode(const DataNode& parent, std::string_view name, const char* text, pugi::xml_node element);
 
     [[noreturn]] void Throw(const std::string& what) const;
 

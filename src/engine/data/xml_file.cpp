@@ -22,8 +22,8 @@ DataNode XmlFile::Root(std::string_view expectedName) const {
     return root;
 }
 
-int XmlFile::LineOf(const char* text) const {
-    return LineAt(text - buffer.data());
+int XmlFile::LineOf(std::string_view text) const {
+    return LineAt(text.data() - buffer.data());
 }
 
 int XmlFile::LineAt(std::ptrdiff_t offset) const {

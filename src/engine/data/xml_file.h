@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -19,7 +20,7 @@ public:
     DataNode Root(std::string_view expectedName) const;
     const std::string& Path() const { return path; }
     /// `text` is a name or value of this document.
-    int LineOf(const char* text) const;
+    int LineOf(std::string_view text) const;
 
 private:
     int LineAt(std::ptrdiff_t offset) const;

@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include "engine/render/gpu/gpu_object.h"
+
 namespace {
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
@@ -38,7 +40,7 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(ImDrawVert), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(ImDrawVert), BufferOffset(offset));
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ void GuiPainter::Paint(const ImDrawData& data) const {
             glScissor(pixels(clip.x), pixels(data.DisplaySize.y - clip.w), pixels(clip.z - clip.x),
                       pixels(clip.w - clip.y));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), GL_UNSIGNED_SHORT,
-                           reinterpret_cast<void*>(command.IdxOffset * sizeof(ImDrawIdx)));
+                           BufferOffset(command.IdxOffset * sizeof(ImDrawIdx)));
         }
     }
     glBindVertexArray(0);

@@ -53,7 +53,7 @@ Vec3 NavAgent::PathEnd() {
 }
 
 Vec3 NavAgent::SteeringTarget() {
-    if (IsOnLink()) return walker->follower.CurrentCrossing()->end;
+    if (const auto& crossing = walker->follower.CurrentCrossing()) return crossing->end;
     return HasPath() ? walker->follower.SteeringTarget() : GetTransform().Position();
 }
 

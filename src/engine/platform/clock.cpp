@@ -24,7 +24,7 @@ DateTime ShiftWithinRange(DateTime moment, TimeSpan shift) {
 }
 
 TimeSpan OffsetAt(DateTime utc) {
-    if (State().utcOffset) return *State().utcOffset;
+    if (const std::optional<TimeSpan>& fixed = State().utcOffset) return *fixed;
     const std::time_t seconds = (utc - DateTime::UnixEpoch()).ticks / TimeSpan::TICKS_PER_SECOND;
     std::tm local{};
     return {localtime_r(&seconds, &local) ? local.tm_gmtoff * TimeSpan::TICKS_PER_SECOND : 0};

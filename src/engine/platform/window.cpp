@@ -156,6 +156,6 @@ void Window::ToggleFullScreen() {
 }
 
 // Read by LeakSanitizer, where it is linked in. The desktop's message bus keeps its buffers until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the runtime's name
     return "leak:libdbus-1.so\n";
 }

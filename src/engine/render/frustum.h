@@ -9,9 +9,9 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& worldToClip) {
         const Mat4 rows = glm::transpose(worldToClip);
-        for (int axis = 0; axis < 3; ++axis) {
-            planes[2 * axis] = rows[3] + rows[axis];
-            planes[2 * axis + 1] = rows[3] - rows[axis];
+        for (int axis = 0, plane = 0; axis < 3; ++axis) {
+            planes[plane++] = rows[3] + rows[axis];
+            planes[plane++] = rows[3] - rows[axis];
         }
     }
 

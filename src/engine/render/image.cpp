@@ -29,7 +29,9 @@ Image ToImage(const Surface& decoded) {
     const Surface surface = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     Image image(surface->w, surface->h);
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(image.Pixel(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, image.width * 4);
+        std::memcpy(image.Pixel(0, y),
+                    static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                    static_cast<size_t>(image.width) * 4);
     }
     return image;
 }

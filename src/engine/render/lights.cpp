@@ -28,7 +28,7 @@ void Atmosphere::Describe(Type<Atmosphere>& type) {
 }
 
 void Atmosphere::OnEnable() {
-    Service<RenderSystem>().stage.lighting = *this;
+    Service<RenderSystem>().stage.lighting = static_cast<const Lighting&>(*this);
 }
 
 void Atmosphere::OnDisable() {

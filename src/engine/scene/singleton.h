@@ -19,4 +19,9 @@ protected:
         Log::Write(level, fmt::format("[{0}] {0} has multiple instances and it should have only one.", TypeName<T>()));
         return false;
     }
+
+private:
+    // Only `T` derives from it, so that `this` is a `T`.
+    Singleton() = default;
+    friend T;
 };

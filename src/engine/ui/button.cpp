@@ -42,8 +42,9 @@ void Button::ShowAtOnce() {
     if (target) target->tint = StateColor();
     const Ref<Sprite> sprite = target.As<Sprite>();
     if (!sprite || disabledSprite.empty() || IsEnabled() != normalSprite.has_value()) return;
-    if (IsEnabled()) {
-        sprite->spriteName = *std::exchange(normalSprite, std::nullopt);
+    if (normalSprite) {
+        sprite->spriteName = *normalSprite;
+        normalSprite.reset();
     } else {
         normalSprite = std::exchange(sprite->spriteName, disabledSprite);
     }
@@ -52,11 +53,12 @@ void Button::ShowAtOnce() {
 void Button::ShowScale() {
     const bool shrinks = pressedScale != 1 && GetState() == State::Pressed;
     if (shrinks == releasedScale.has_value()) return;
-    if (shrinks) {
+    if (releasedScale) {
+        GetTransform().SetLocalScale(*releasedScale);
+        releasedScale.reset();
+    } else {
         releasedScale = GetTransform().LocalScale();
         GetTransform().SetLocalScale(*releasedScale * pressedScale);
-    } else {
-        GetTransform().SetLocalScale(*std::exchange(releasedScale, std::nullopt));
     }
 }
 

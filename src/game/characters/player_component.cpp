@@ -169,8 +169,9 @@ void PlayerComponent::RegisterAttackHit() {
     CharacterComponent::RegisterAttackHit();
     // The attempt keeps the longest chain of strikes, up to the baseline's.
     const Ref<StatisticsManager> statistics = StatisticsManager::instance;
-    if (statistics && statistics->newStatisticTry &&
-        statistics->newStatisticTry->strikeCounterStatistic.count < strikeCounterValue) {
+    if (!statistics) return;
+    const std::optional<GameStateStatistics>& attempt = statistics->newStatisticTry;
+    if (attempt && attempt->strikeCounterStatistic.count < strikeCounterValue) {
         GainXp(statistics->TriggerStatistic(StatisticTriggerType::StrikeCounter));
     }
 }

@@ -73,7 +73,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnDisable() {
-    if (Shared().allCustomUpdate) Shared().allCustomUpdate->clear();
+    if (auto& updates = Shared().allCustomUpdate) updates->clear();
 }
 
 void GameManager::OnDestroy() {

@@ -144,6 +144,7 @@ bool StatisticsManager::CheckOneTimeBonusXp() const {
 // Stars.
 
 bool StatisticsManager::StarIsReached(StatisticTriggerType type) const {
+    if (!newStatisticTry) return false;
     const GameStateStatistics* basis = TryBasis();
     const StatisticData* target = basis ? basis->Counter(type) : nullptr;
     return target && newStatisticTry->Counter(type)->count - target->count == 0;

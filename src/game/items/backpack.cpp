@@ -61,9 +61,12 @@ void Backpack::Pack(Ref<Item> item, std::optional<int> slot) {
             return;
         }
     }
-    const int target = slot && *slot >= 0 && *slot < Count(slots) && !slots[*slot] ? *slot : *TryGetEmptySlotIndex();
+    const std::optional<int> target =
+        slot && *slot >= 0 && *slot < Count(slots) && !slots[*slot] ? slot : TryGetEmptySlotIndex();
+    // The held stack that let it pass was the item itself, and there is no room for it.
+    if (!target) return;
     item->slotIndex = target;
-    slots[target] = item;
+    slots[*target] = item;
     item->Pack(GetObject());
     OnItemPacked(item);
 }
@@ -87,7 +90,7 @@ void Backpack::PackQuestItem(Ref<Item> item) {
     const std::optional<int> slot = ItemSlots::FirstEmpty(questSlots);
     if (!slot) return;
     questSlots[*slot] = item;
-    item->slotIndex = *slot;
+    item->slotIndex = slot;
     item->QuestPack(GetObject());
 }
 

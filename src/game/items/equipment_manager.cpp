@@ -87,7 +87,7 @@ void EquipmentManager::Equip(Ref<Item> item, std::optional<int> slot) {
         Log::Info("[EquipComponent] You cant equip this item.{}", data.name);
         return;
     }
-    item->slotIndex = *target;
+    item->slotIndex = target;
     slots[*target] = item;
     item->Equip();
 }

@@ -69,7 +69,7 @@ std::vector<CatalogueRow> ReadCatalogue(const TextResource& document) {
     if (!result) throw ContentError(document.file, LineAt(document.text, result.offset), result.description());
     std::vector<CatalogueRow> rows;
     LineCounter lines(document.text);
-    ReadRows(document, xml, rows, lines);
+    ReadRows(document, xml.root(), rows, lines);
     return rows;
 }
 

@@ -20,12 +20,12 @@ void Release(Lists&... lists) {
 }  // namespace
 
 std::string PersistenceStateData::ToXmlText() const {
-    return XmlUtils::ToText(GenerateXmlData());
+    return XmlUtils::ToText(GenerateXmlData().root());
 }
 
 PersistenceStateData PersistenceStateData::FromXml(const pugi::xml_document& document) {
     PersistenceStateData data;
-    data.PopulateData(XmlUtils::ChildElement(document, ROOT_DATA));
+    data.PopulateData(XmlUtils::ChildElement(document.root(), ROOT_DATA));
     return data;
 }
 
@@ -44,7 +44,7 @@ StringDictionary* PersistenceStateData::GetItemFromInventoryPersistenceData(Pers
                                                                             std::string_view requiredItemId) {
     std::optional<StringDictionary>* slot = FindSlot(targetPersistenceData.backpackPersistenceData, requiredItemId);
     if (!slot) slot = FindSlot(targetPersistenceData.equipmentPersistenceData, requiredItemId);
-    return slot ? &**slot : nullptr;
+    return slot && *slot ? &**slot : nullptr;  // a slot that is found holds the item
 }
 
 void PersistenceStateData::RemoveItemFromInventoryPersitenceData(PersistenceStateData& targetPersistenceData,

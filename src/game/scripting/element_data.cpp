@@ -197,7 +197,8 @@ void ElementDataOnlyPublic::CheckBehaviours() {
 }
 
 void ElementDataOnlyPublic::FindSelectionAgain() {
-    const int classIndex = IndexOf(*getAllClassName(), className);
+    const std::optional<Names> classes = getAllClassName();
+    const int classIndex = classes ? IndexOf(*classes, className) : -1;
     classSelected = std::max(classIndex, 0);
     if (classIndex < 0) {
         className.clear();

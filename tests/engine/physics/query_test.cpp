@@ -12,6 +12,7 @@ constexpr LayerMask ALL = LayerMask::All();
 
 std::vector<std::string> NamesOf(const std::vector<Ref<Collider>>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders) names.push_back(collider->GetName());
     return names;
 }

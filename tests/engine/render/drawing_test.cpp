@@ -235,7 +235,7 @@ TEST_F(DrawingTest, AShadowsEdgeIsStraightAslantTheShadowMap) {
         ASSERT_GT(sunlit - shade, 0.5f) << "row " << y;
         for (float& lit : row) lit = (lit - shade) / (sunlit - shade);
         for (int x = 1; x < picture.width; x++) {
-            if (row[x - 1] < 0.5f != row[x] < 0.5f)
+            if ((row[x - 1] < 0.5f) != (row[x] < 0.5f))
                 crossings.emplace_back(static_cast<float>(x - 1) + (0.5f - row[x - 1]) / (row[x] - row[x - 1]), y);
         }
     }

@@ -52,6 +52,7 @@ TEST_F(CharacterComponentTest, TheNearestFoeIsTheFirstOfTheNearestWithinTheLockD
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         std::vector<Ref<EnemyComponent>> foes;
+        foes.reserve(each.foes.size());
         for (const Vec3& position : each.foes) foes.push_back(AddEnemy("Foe", position));
         const Ref<CharacterComponent> found = hero->FindNearestHostileCharacter(true);
         EXPECT_TRUE(each.expected < 0 ? !found : found == foes[each.expected]);

@@ -183,6 +183,7 @@ TEST_F(SightTest, FindsTheLivingAroundTheHeadWithinTheCone) {
     const Ref<Character> watcher = ComponentAt<Character>("Watcher");
     const auto names = [](const std::vector<Ref<Character>>& found) {
         std::vector<std::string> result;
+        result.reserve(found.size());
         for (const Ref<Character>& each : found) result.push_back(each->GetObject().name);
         std::ranges::sort(result);
         return result;

@@ -117,6 +117,7 @@ TEST_F(TransformUtilsTest, SortsObjectsByTheNumbersOfTheirNames) {
     for (const char* name : {"10", "2", "33", "7", "2", "-1", "15"}) row.push_back(Place(name, {})->GetTransform());
     quickSortTransform(1, 4, row);
     std::vector<std::string> names;
+    names.reserve(row.size());
     for (const Ref<Transform>& each : row) names.push_back(each->GetObject().name);
     EXPECT_EQ(names, (std::vector<std::string>{"10", "2", "2", "7", "33", "-1", "15"}));
 

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> Ids(const std::vector<Ref<Item>>& slots) {
     std::vector<std::string> ids;
+    ids.reserve(slots.size());
     for (const Ref<Item>& item : slots) ids.push_back(item ? item->itemData->id : "");
     return ids;
 }
@@ -32,6 +33,10 @@ TEST_F(InventoryTest, AStackJoinsTheOneHeldEvenInTheEquipmentOfAFullBackpack) {
     EXPECT_FALSE(backpack->CanPack(painting));
     backpack->Pack(painting);
     EXPECT_FALSE(painting->IsInsideBackpack());
+    // The held stack itself finds no room either, and stays where it is.
+    backpack->Pack(quiver);
+    EXPECT_TRUE(quiver->IsInsideEquipment());
+    EXPECT_EQ(quiver->itemData->quantity, 40);
     EXPECT_EQ(packed.size(), 1u);
 }
 

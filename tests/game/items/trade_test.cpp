@@ -13,6 +13,7 @@ namespace {
 
 std::vector<std::string> Ids(const std::vector<Ref<Item>>& desk) {
     std::vector<std::string> ids;
+    ids.reserve(desk.size());
     for (const Ref<Item>& item : desk) ids.push_back(item ? item->itemData->id : "");
     return ids;
 }

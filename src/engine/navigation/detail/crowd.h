@@ -58,6 +58,7 @@ private:
     };
 
     static constexpr int GRID_SIDE = 64;  // cells, after which the grid repeats
+    static constexpr int GRID_CELLS = GRID_SIDE * GRID_SIDE;
 
     static int BucketOf(int cellX, int cellZ);
     static bool IsInside(const Neighbour& other);
@@ -70,7 +71,7 @@ private:
     Vec3 SlideAlongNeighbours(Vec3 step) const;
     void Step(Walker& walker, Vec3 step);
 
-    std::array<Walker*, GRID_SIDE * GRID_SIDE> buckets{};
+    std::array<Walker*, GRID_CELLS> buckets{};
     float largestRadius = 0;
     std::vector<Neighbour> neighbours;
     std::vector<Neighbour> avoided;

@@ -24,7 +24,7 @@ GroundHeights::GroundHeights(std::vector<Vec3> triangleCorners) : corners(std::m
     const Bounds all = BoundsOf(corners);
     origin = all.min;
     cellCount = glm::ivec2(all.Size().x / CELL_SIZE, all.Size().z / CELL_SIZE) + 1;
-    cells.resize(cellCount.x * cellCount.y);
+    cells.resize(static_cast<size_t>(cellCount.x) * cellCount.y);
     for (int first = 0; first < Count(corners); first += 3) {
         const Bounds bounds = BoundsOf(std::span(corners).subspan(first, 3));
         const glm::ivec2 low = CellOf(bounds.min), high = CellOf(bounds.max);

@@ -120,7 +120,7 @@ NavBaker::NavBaker(const NavSettings& settings, std::vector<NavSolid> scenery)
     tiles.resize(TileCount());
     for (int triangle = 0; triangle < Count(triangleAreas); ++triangle) {
         Bounds around;
-        for (Vec3 corner : std::span(corners).subspan(3 * triangle, 3)) around.Include(corner);
+        for (Vec3 corner : std::span(corners).subspan(3 * static_cast<size_t>(triangle), 3)) around.Include(corner);
         for (int tile : TilesNear(around)) tiles[tile].triangles.push_back(triangle);
     }
     for (int solid = 0; solid < Count(solids); ++solid) {
@@ -227,7 +227,7 @@ bool NavBaker::Rasterize(rcContext& context, const rcConfig& config, const Tile&
         return false;
     }
     for (int triangle : tile.triangles) {
-        const Vec3* corner = &corners[3 * triangle];
+        const Vec3* corner = &corners[3 * static_cast<size_t>(triangle)];
         rcRasterizeTriangle(&context, &corner[0].x, &corner[1].x, &corner[2].x, triangleAreas[triangle], *field,
                             config.walkableClimb);
     }

@@ -145,13 +145,15 @@ AreaMask PathFollower::PassableAreas() const {
 }
 
 bool PathFollower::Plan() {
-    std::optional<NavPlace> end = mesh->Nearest(*destination, DESTINATION_REACH, areas);
+    if (!destination) return false;
+    const Vec3 target = *destination;
+    std::optional<NavPlace> end = mesh->Nearest(target, DESTINATION_REACH, areas);
     if (!end) return false;
     const dtPolyRef wanted = end->polygon;
     const std::span<const dtPolyRef> route = mesh->FindRoute(Place(), *end, PassableAreas());
     corridor.setCorridor(&end->point.x, route.data(), Count(route));
     isPartial = end->polygon != wanted;
-    plannedFor = *destination;
+    plannedFor = target;
     reviews = 0;
     FindCorners();
     return true;

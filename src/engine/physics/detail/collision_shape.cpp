@@ -51,6 +51,7 @@ std::vector<Vec3> AppendHull(std::span<const Vec3> points, std::vector<Vec3>& tr
     btConvexHullComputer hull;
     hull.compute(&points[0].x, sizeof(Vec3), Count(points), 0, 0);
     std::vector<Vec3> corners;
+    corners.reserve(hull.vertices.size());
     for (int i = 0; i < hull.vertices.size(); ++i) corners.push_back(FromBullet(hull.vertices[i]));
     for (int face = 0; face < hull.faces.size(); ++face) {
         const auto* edge = &hull.edges[hull.faces[face]];

@@ -96,6 +96,7 @@ public:
 
 private:
     void WaitToClose() {
+        if (!shownAt) return;
         if (Time::Real() - *shownAt < LocalAds::FULL_SCREEN_SECONDS) {
             Post(*this, [this] { WaitToClose(); });
             return;

@@ -42,7 +42,8 @@ void LocalStore::InitiatePurchase(std::string_view productId) {
 
 void LocalStore::Answer(bool buy) {
     if (!question) return;
-    const std::string productId = std::exchange(question, std::nullopt)->productId;
+    const std::string productId = question->productId;
+    question.reset();
     Later(*this, [this, productId, buy] {
         const StoreProduct* product = FindProduct(productId);
         if (!product) return;

@@ -56,7 +56,7 @@ void DescribeVertex() {
                                                  {1, offsetof(Vertex, glow)},     {1, offsetof(Vertex, joint)}};
     for (GLuint location = 0; const auto& [size, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
     }
 }
 
@@ -184,8 +184,7 @@ void Device::Draw(const DrawCall& call) {
     const auto count = static_cast<int>(std::min(call.indexCount, call.mesh->gpu.indexCount - call.firstIndex));
     const auto drawTriangles = [&](bool writeDepth) {
         glDepthMask(writeDepth);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(call.firstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(uint32_t)));
         ++statistics.drawCalls;
         statistics.triangles += count / 3;
     };
@@ -202,7 +201,8 @@ Image Device::ReadScreen(int width, int height) {
     Image upsideDown(width, height), image(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
-    for (int y = 0; y < height; ++y) std::memcpy(image.Pixel(0, y), upsideDown.Pixel(0, height - 1 - y), width * 4);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.Pixel(0, y), upsideDown.Pixel(0, height - 1 - y), static_cast<size_t>(width) * 4);
     for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
     return image;
 }

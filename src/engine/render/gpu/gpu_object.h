@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 /// Owns one object of the graphics context. It may outlive the context or never meet one: it makes no graphics call
@@ -27,6 +28,11 @@ private:
     unsigned name = 0;
     uint32_t context = 0;
 };
+
+/// Where the context's calls take a pointer into vertices or indices, they read it as an offset into the bound buffer.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the API passes offsets so
+}
 
 /// What the graphics context holds of a mesh.
 struct GpuMesh {

@@ -90,7 +90,10 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    const CombatTactic& CurrentTactic() const { return tacticsStack[*currentCombatTactic]; }
+    /// Only while one is set.
+    const CombatTactic& CurrentTactic() const {
+        return tacticsStack[*currentCombatTactic];  // NOLINT(bugprone-unchecked-optional-access): callers check
+    }
     void DrawInterval();
     void StampAttackStart(Ref<EnemyComponent> enemy);
     /// One attacker may open with a special attack; several strike together with plain ones.

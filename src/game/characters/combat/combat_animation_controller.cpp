@@ -106,6 +106,7 @@ void CombatAnimationController::SettleResult(Hit& hit) {
         return;
     }
     SceneObject& attackerObject = hit.attacker.GetObject();
+    // NOLINTNEXTLINE(bugprone-branch-clone): a guard comes before a parry, and a parry before the automatic block
     if (hit.targetController.IsDefending() && (hit.IsMelee() || hit.target.canBlockProjectile)) {
         hit.result = AttackResult::BLOCK;
     } else if (hit.IsMelee() && hit.target.CanPerfectParry(attackerObject)) {

@@ -31,10 +31,11 @@ void WeaponBase::HideGraphicObject() const {
 }
 
 void WeaponBase::SetInOwnersSlot(Ref<WeaponBase> weapon) const {
-    if (!item->owner || !item->slotIndex) return;
+    const std::optional<int> slot = item->slotIndex;
+    if (!item->owner || !slot) return;
     const Ref<Character> character = item->owner->GetComponent<Character>();
     if (!character) return;
-    switch (*item->slotIndex) {
+    switch (*slot) {
         case 0: character->primaryWeapon = weapon; break;
         case 1: character->secondaryWeapon = weapon; break;
         case 2: character->terciaryWeapon = weapon; break;

@@ -191,7 +191,9 @@ void TempBlendTeste::OnStart() {
 }
 
 void TempBlendTeste::OnFrame() {
-    if (!Input::KeyPressed(Key::K) || !widgetTexture || !widgetTexture->material) return;
-    widgetTexture->material->SetTexture("_SecTex", tex);
-    widgetTexture->material->SetFloat("_Blend", 1);
+    if (!Input::KeyPressed(Key::K) || !widgetTexture) return;
+    std::optional<Material>& material = widgetTexture->material;
+    if (!material) return;
+    material->SetTexture("_SecTex", tex);
+    material->SetFloat("_Blend", 1);
 }

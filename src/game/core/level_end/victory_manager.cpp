@@ -111,7 +111,7 @@ void VictoryManager::ShowVictoryWindow(ReachedStarState firstReachedStarState, R
     const GameStateStatistics* basis = statistics ? statistics->basisStatistics.Find(game.currentState) : nullptr;
     currentGameStateBasisStatistics = basis ? *basis : GameStateStatistics{.gameState = game.currentState};
     currentGameStateNewTryStatistics =
-        statistics && statistics->newStatisticTry ? *statistics->newStatisticTry : GameStateStatistics{};
+        statistics ? statistics->newStatisticTry.value_or(GameStateStatistics{}) : GameStateStatistics{};
     FillLines(currentGameStateBasisStatistics, currentGameStateNewTryStatistics, oneTimeBonusXp);
 }
 

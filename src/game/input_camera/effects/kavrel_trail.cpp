@@ -79,7 +79,7 @@ void KavrelTrail::BuildMesh(Vec3 position, float now) {
     }
     const Transform& transform = GetTransform();
     const auto count = static_cast<uint32_t>(sections.size());
-    mesh.vertices.reserve(2 * count);
+    mesh.vertices.reserve(2 * size_t{count});
     float along = 0;
     for (uint32_t index = 0; index < count; ++index) {
         const TrailSection& section = sections[index];
@@ -92,7 +92,7 @@ void KavrelTrail::BuildMesh(Vec3 position, float now) {
         mesh.vertices.push_back(
             {.position = transform.PointToLocal(section.point + section.upDir * height), .color = color, .uv = {u, 1}});
     }
-    mesh.indices.reserve(6 * (count - 1));
+    mesh.indices.reserve(6 * size_t{count - 1});
     for (uint32_t pair = 0; pair + 1 < count; ++pair) {
         const uint32_t first = 2 * pair;
         mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});

@@ -15,9 +15,10 @@ void ObjectDynamicLighting::Describe(Type<ObjectDynamicLighting>& type) {
 
 void ObjectDynamicLighting::OnCreate() {
     tween = 0;
+    if (meshObject) allMeshMaterials = meshObject->GetComponent<Renderer>();
     if (!meshObject) {
         Log::Error("[TesselDynamicShadow] meshObject not assigned!");
-    } else if (!(allMeshMaterials = meshObject->GetComponent<Renderer>())) {
+    } else if (!allMeshMaterials) {
         Log::Error("[TesselDynamicShadow] No Renderer component on {}", meshObject->name);
     } else if (allMeshMaterials->materials.empty()) {
         Log::Warning("[TesselDynamicShadow] No Materials found on {}", allMeshMaterials->GetName());

@@ -30,6 +30,12 @@ void FootbridgeComponent::Describe(Type<FootbridgeComponent>& type) {
 
 namespace {
 
+int LayerNamed(std::string_view name) {
+    const std::optional<int> layer = Service<LayerNames>().Find(name);
+    if (!layer) throw std::runtime_error(fmt::format("layers.xml names no layer \"{}\"", name));
+    return *layer;
+}
+
 bool IsHero(const Collider& other) {
     const Ref<PlayerComponent> player = PlayerComponent::instance;
     return player && &player->GetObject() == &other.GetObject();
@@ -38,11 +44,11 @@ bool IsHero(const Collider& other) {
 }  // namespace
 
 void FootbridgeComponent::OnTriggerEnter(Collider& other) {
-    if (IsHero(other)) footbridgeObject->layer = Service<LayerNames>().Find(LAYER_WITH_HERO).value();
+    if (IsHero(other)) footbridgeObject->layer = LayerNamed(LAYER_WITH_HERO);
 }
 
 void FootbridgeComponent::OnTriggerExit(Collider& other) {
-    if (IsHero(other)) footbridgeObject->layer = Service<LayerNames>().Find(LAYER_WITHOUT_HERO).value();
+    if (IsHero(other)) footbridgeObject->layer = LayerNamed(LAYER_WITHOUT_HERO);
 }
 
 void ApplyForceToObject::Describe(Type<ApplyForceToObject>& type) {

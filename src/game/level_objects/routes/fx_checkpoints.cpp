@@ -10,6 +10,17 @@
 #include "game/core/tags.h"
 #include "game/ui/framework/ui_manager.h"
 
+namespace {
+
+/// The material that carries the overlay's intensity; null without the overlay or without a material of its own.
+Material* MaterialOf(const Ref<Picture>& overlay) {
+    if (!overlay) return nullptr;
+    std::optional<Material>& material = overlay->material;
+    return material ? &*material : nullptr;
+}
+
+}  // namespace
+
 // The checkpoint.
 
 void FXCheckpoint::Describe(Type<FXCheckpoint>& type) {
@@ -175,8 +186,8 @@ void FXCheckpointController::OnNewArrowCheckpoint(Ref<FXCheckpoint> previousChec
     distanceFromPreviousCheckpoint = FXCheckpointManager::instance->GetDistanceToPreviousCheckpoint(newCheckpoint);
     if (previousCheckpoint) {
         initialFxValue = previousCheckpoint->FinalFXValue();
-    } else if (nightmareTexture) {
-        initialFxValue = nightmareTexture->material->GetFloat(INTENSITY);
+    } else if (const Material* material = MaterialOf(nightmareTexture)) {
+        initialFxValue = material->GetFloat(INTENSITY);
     }
     finalFxValue = newCheckpoint->FinalFXValue();
     updateFxTargetValue = true;
@@ -212,5 +223,6 @@ void FXCheckpointController::ShowValue() {
     } else if (overlay.IsActive() && currentFxValue < SHOWN_THRESHOLD) {
         overlay.SetActive(false);
     }
-    if (overlay.IsActive()) nightmareTexture->material->SetFloat(INTENSITY, currentFxValue);
+    Material* material = MaterialOf(nightmareTexture);
+    if (overlay.IsActive() && material) material->SetFloat(INTENSITY, currentFxValue);
 }

@@ -302,10 +302,9 @@ void GameKitManager::OnCreate() {
 void GameKitManager::TryRequestPlayerConfirmation(PersistenceStateData cloudData) {
     cloudPersistenceData = std::move(cloudData);
     newDataConfirmation = true;
-    if (Scenes::CurrentName() == "Menu") {
-        RequestPlayerConfirmation(*cloudPersistenceData);
-    } else if (Scenes::CurrentIndex() != LOADING_SCENE && Scenes::CurrentName() != "SplashScreen" &&
-               UIManager::instance) {
+    // On the menu at once; elsewhere once past the loading and splash screens, where there are windows to ask in.
+    if (Scenes::CurrentName() == "Menu" ||
+        (Scenes::CurrentIndex() != LOADING_SCENE && Scenes::CurrentName() != "SplashScreen" && UIManager::instance)) {
         RequestPlayerConfirmation(*cloudPersistenceData);
     }
 }

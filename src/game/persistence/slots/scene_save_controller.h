@@ -18,6 +18,7 @@ public:
     void setData(const SerializedObject& value);
     template <class T>
     T getData() const {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): it throws for a text that holds nothing
         return EncryptorManager::getInstance().decryptObject<T>(data).value();
     }
 

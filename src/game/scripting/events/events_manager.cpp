@@ -14,6 +14,7 @@ std::optional<EventIdEnum> EventNamed(std::string_view name) {
         const auto id = EnumUtils::ParseEnum<EventIdEnum>(name);
         if (EqualsIgnoringCase(EnumName(id), name)) return id;
     } catch (const std::invalid_argument&) {
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -139,6 +139,7 @@ bool TutorialManager::CanShowSideTutorialPreviousButton() const {
 }
 
 void TutorialManager::ConfigureSideTutorial() {
+    if (!sideTutorialDataQueue) return;
     const TutorialData& tutorial = sideTutorialDataQueue->at(currentSideTutorialQueueDataIndex);
     const TutorialStep& step = tutorial.tutorialStep.at(currentSideTutorialQueueStepIndex);
     if (uiTutorialWindow) {

@@ -8,8 +8,10 @@ constexpr std::string_view INCOMPLETE_START =
     "[TutorialPointComponent] WARNING: onEventStarted is not completely implemented. If this is needed it needs to be "
     "completed.";
 
-bool HasTarget(const std::optional<std::vector<ElementDataOnlyPublic>>& list) {
-    return list && !list->empty() && list->front().targetObject;
+/// The list's first entry, when there is a list and that entry has a target.
+ElementDataOnlyPublic* FirstWithTarget(std::optional<std::vector<ElementDataOnlyPublic>>& list) {
+    if (!list || list->empty() || !list->front().targetObject) return nullptr;
+    return &list->front();
 }
 
 }  // namespace
@@ -70,26 +72,28 @@ std::vector<std::pair<std::string, bool>> TutorialPointComponent::getAllSharedBo
 
 void TutorialPointComponent::onEventStarted() {
     isEnable = false;
-    if (!HasTarget(startEvents)) {
+    ElementDataOnlyPublic* const first = FirstWithTarget(startEvents);
+    if (!first) {
         isEnable = true;
         Log::Warning("{}", INCOMPLETE_START);
         onStartEndEvent();
         return;
     }
     onStartPoint = true;
-    currentMethodStartData = &startEvents->front();
+    currentMethodStartData = first;
     indexStartMethods = 0;
     timerStartMethods = 0;
 }
 
 void TutorialPointComponent::onEnd() {
     if (type != TouchEventType::CameraGoAndBack) isEnable = false;
-    if (!HasTarget(onDoneEvents)) {
+    ElementDataOnlyPublic* const first = FirstWithTarget(onDoneEvents);
+    if (!first) {
         onFinishedEvent();
         return;
     }
     onEndPoint = true;
-    currentMethodEndData = &onDoneEvents->front();
+    currentMethodEndData = first;
     indexEndMethods = 0;
     timerEndMethods = 0;
 }
@@ -136,12 +140,14 @@ bool TutorialPointComponent::RunWhenDue(std::vector<ElementDataOnlyPublic>& list
 }
 
 void TutorialPointComponent::onUpdate() {
-    if (onEndPoint && RunWhenDue(*onDoneEvents, indexEndMethods, timerEndMethods, currentMethodEndData)) {
+    if (onEndPoint && onDoneEvents &&
+        RunWhenDue(*onDoneEvents, indexEndMethods, timerEndMethods, currentMethodEndData)) {
         isEnable = true;
         onEndPoint = false;
         onFinishedEvent();
     }
-    if (onStartPoint && RunWhenDue(*startEvents, indexStartMethods, timerStartMethods, currentMethodStartData)) {
+    if (onStartPoint && startEvents &&
+        RunWhenDue(*startEvents, indexStartMethods, timerStartMethods, currentMethodStartData)) {
         onStartPoint = false;
         isEnable = true;
         Log::Warning("{}", INCOMPLETE_START);

@@ -115,25 +115,25 @@ Routine KavrelObbDownloader::RoutineDownload() {
     std::optional<std::string> path;
     while (!(path = download.MainFilePath()) && !fetchFailure) co_await Seconds(PATH_POLL_INTERVAL);
 
-    // A fetch that failed leaves no file to load: that is a load error too.
-    std::optional<std::string> loadError = fetchFailure;
-    if (!loadError) {
+    // A fetch that failed leaves no file to load: that is a load error too. No error is a file that loads.
+    std::string loadError = fetchFailure.value_or("");
+    if (!fetchFailure && path) {
         checkResult.reset();
         download.Check(std::string(FILE_ADDRESS) + *path,
                        {this, [this](const std::string& error) { checkResult = error; }});
         co_await Until([this] { return checkResult.has_value(); });
-        loadError = checkResult;
+        loadError = checkResult.value_or("");
     }
 
-    if (loadError->empty()) {
+    if (loadError.empty()) {
         ObbDownloadCompleted();
     } else {
-        Log::Warning("[KavrelObbDownloader] The expansion file could not be loaded: {}", *loadError);
+        Log::Warning("[KavrelObbDownloader] The expansion file could not be loaded: {}", loadError);
     }
     if (uiPreObbDownloader) {
         uiPreObbDownloader->CloseSubpanelPopupMessage();
         // Offer the download again rather than leave the player facing an empty window.
-        if (!loadError->empty()) uiPreObbDownloader->ShowSubpanelWantToDownload();
+        if (!loadError.empty()) uiPreObbDownloader->ShowSubpanelWantToDownload();
     }
     isDownloading = false;
 }

@@ -82,7 +82,7 @@ Routine Manager_RemoteConfig::WaitForRemote(Callback<void()> something, std::str
 
 void Behaviour_RemoteEvent::Describe(Type<Behaviour_RemoteEvent>& type) {
     type.Field("_eventName", &Behaviour_RemoteEvent::_eventName);
-    type.Field("_OnEventEnable", &Behaviour_RemoteEvent::_OnEventEnable);
+    type.Field("_OnEventEnable", &Behaviour_RemoteEvent::onEventEnable);
     type.Operation("CheckRemote", &Behaviour_RemoteEvent::CheckRemote);
 }
 
@@ -109,7 +109,7 @@ void Behaviour_RemoteEvent::CheckEvent() {
 }
 
 void Behaviour_RemoteEvent::CallEvent() {
-    _OnEventEnable();
+    onEventEnable();
     Log::Info("Calling event {}", _eventName);
 }
 

@@ -35,7 +35,7 @@ public:
     void CallEvent();
 
     std::string _eventName;
-    Calls _OnEventEnable;
+    Calls onEventEnable;
 
 private:
     void OnStart() override;

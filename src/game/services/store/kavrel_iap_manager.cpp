@@ -104,6 +104,7 @@ bool KavrelIapManager::IsInitialized() {
 void KavrelIapManager::InitializePurchasing() {
     if (IsInitialized()) return;
     std::vector<ProductDefinition> products;
+    products.reserve(KavrelIapItemIds::IdList.size());
     for (const std::string_view id : KavrelIapItemIds::IdList)
         products.push_back({std::string(id), ProductType::Consumable});
     OnlineServices::Store().Initialize(std::move(products), CurrentManagerListener());

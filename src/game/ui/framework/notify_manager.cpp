@@ -68,11 +68,12 @@ void NotifyManager::ShowSimplePushNotification(std::string_view text, SimpleNoti
 }
 
 void NotifyManager::ShowNextSimplePushNotification() {
-    if (simplePushNotificationQueue && !simplePushNotificationQueue->empty())
-        simplePushNotificationQueue->erase(simplePushNotificationQueue->begin());
+    if (!simplePushNotificationQueue) return;
+    std::vector<SimplePushNotification>& queue = *simplePushNotificationQueue;
+    if (!queue.empty()) queue.erase(queue.begin());
     if (!uiNotifyWindow) return;
-    if (!simplePushNotificationQueue->empty()) {
-        const SimplePushNotification& next = simplePushNotificationQueue->front();
+    if (!queue.empty()) {
+        const SimplePushNotification& next = queue.front();
         uiNotifyWindow->ShowSimplePushNotification(next.text, next.sideOffView);
     } else {
         uiNotifyWindow->OnSimplePushNotificationEnd.Remove(this, &NotifyManager::ShowNextSimplePushNotification);

@@ -44,7 +44,9 @@ void UIManager::OnCreate() {
     for (const auto& [id, object] : listOfWindowsOnHierarchy) {
         if (object && IsUnlisted(id)) Register(id, *object);
     }
-    if (nightmareTexture) nightmareTexture->material->SetFloat("_Intensity", initialNightmareFXValue);
+    if (!nightmareTexture) return;
+    if (std::optional<Material>& material = nightmareTexture->material)
+        material->SetFloat("_Intensity", initialNightmareFXValue);
 }
 
 void UIManager::OnFrame() {

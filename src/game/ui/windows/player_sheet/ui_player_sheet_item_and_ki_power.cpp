@@ -126,7 +126,7 @@ void UIPlayerSheetItemAndKiPower::OnTap() {
 // Filling.
 
 void UIPlayerSheetItemAndKiPower::UpdateSlotItem(Ref<Item> item) {
-    StartRoutine(FillWithItem(std::move(item)));
+    StartRoutine(FillWithItem(item));
 }
 
 Routine UIPlayerSheetItemAndKiPower::FillWithItem(Ref<Item> item) {
@@ -165,7 +165,7 @@ Routine UIPlayerSheetItemAndKiPower::FillWithItem(Ref<Item> item) {
 
 void UIPlayerSheetItemAndKiPower::UpdateSlotKiPower(Ref<KiPowers::KiPowerBase> kiPower, bool isActive,
                                                     int kiPowerLevel) {
-    StartRoutine(FillWithKiPower(std::move(kiPower), isActive, kiPowerLevel));
+    StartRoutine(FillWithKiPower(kiPower, isActive, kiPowerLevel));
 }
 
 void UIPlayerSheetItemAndKiPower::ShowPips(int shown, int filled) const {
