@@ -182,6 +182,22 @@ TEST_F(ControllersTest, AStickJumpCarriesHimOverTheLinkOnce) {
     EXPECT_EQ(hero->navMeshAgent->areaMask, PlayerController::GetNonJumpableMask());
 }
 
+TEST_F(ControllersTest, ABoostQuickensBothPacesOnceAndItsEndSlowsThemBackOnce) {
+    Load();
+    const float normal = hero->GetNormalMoveSpeed();
+    const float combat = hero->GetCombatMoveSpeed();
+    hero->ResetBoostMoveSpeed();  // none to end
+    EXPECT_FLOAT_EQ(hero->GetNormalMoveSpeed(), normal);
+    for (int call = 0; call < 2; ++call) hero->SetBoostMoveSpeed();
+    EXPECT_FLOAT_EQ(hero->GetNormalMoveSpeed(), normal * 1.4f);
+    EXPECT_FLOAT_EQ(hero->GetCombatMoveSpeed(), combat * 1.4f);
+    EXPECT_FLOAT_EQ(hero->navMeshAgent->speed, normal * 1.4f);
+    for (int call = 0; call < 2; ++call) hero->ResetBoostMoveSpeed();
+    EXPECT_FLOAT_EQ(hero->GetNormalMoveSpeed(), normal);
+    EXPECT_FLOAT_EQ(hero->GetCombatMoveSpeed(), combat);
+    EXPECT_FLOAT_EQ(hero->navMeshAgent->speed, normal);
+}
+
 TEST_F(ControllersTest, ARevivedGuardWalks) {
     Load(BANDIT);
     LockOnBandit();

@@ -299,4 +299,44 @@ TEST_F(LevelEndTest, ReplayReloadsTheLevelWhoseSavedMapAlreadyCountsTheCompletio
     EXPECT_EQ(Service<GameState>().state, STATE::Level_001);
 }
 
+// The older statistic row shows either a percentage with its bar or a state with its tick, never both.
+TEST(VictoryLineTest, ARowShowsAPercentageOrAStateAndTicksOnlyAStateThatHolds) {
+    LoggedLines log;
+    TestWorld world;
+    world.LoadObjects(R"(
+        <Object name="UI" template="ui/theme/root">
+          <Object name="Row">
+            <VictoryLineController percentageLine="./Percentage" stateLine="./State" toggleSelection="./State/Tick"
+                                   toggleTitle="./State/Title" percentageTitle="./Percentage/Title"
+                                   percentageValues="./Percentage/Values" xpValue="./Percentage/Xp"
+                                   bar="./Percentage/Bar"/>
+            <Object name="Percentage" active="false">
+              <Object name="Title"><Label/></Object><Object name="Values"><Label/></Object>
+              <Object name="Xp"><Label/></Object><Object name="Bar"><Sprite atlas="theme" spriteName="white"/><ProgressBar foreground="."/></Object>
+            </Object>
+            <Object name="State" active="false">
+              <Object name="Title"><Label/></Object><Object name="Tick" active="false"/>
+            </Object>
+          </Object>
+        </Object>)");
+    world.RunFrames();
+    VictoryLineController& row = *Scenes::Find<VictoryLineController>();
+
+    row.drawPercentage("Enemies beaten: ", 3, 4, 50, 120);
+    EXPECT_TRUE(row.percentageLine->IsActive());
+    EXPECT_FALSE(row.stateLine->IsActive());
+    EXPECT_EQ(row.percentageTitle->text, "Enemies beaten: ");
+    EXPECT_EQ(row.percentageValues->text, "3/4");
+    EXPECT_EQ(row.xpValue->text, "120 xp");
+    EXPECT_FLOAT_EQ(row.bar->Value(), 0.5f);
+
+    row.drawState("Flawless: ", false);
+    EXPECT_FALSE(row.percentageLine->IsActive());
+    EXPECT_TRUE(row.stateLine->IsActive());
+    EXPECT_EQ(row.toggleTitle->text, "Flawless: ");
+    EXPECT_FALSE(row.toggleSelection->IsActive());
+    row.drawState("Stealth: ", true);
+    EXPECT_TRUE(row.toggleSelection->IsActive());
+}
+
 }  // namespace

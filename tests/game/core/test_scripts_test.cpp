@@ -243,4 +243,56 @@ TEST_F(TestScriptsTest, TheOrbiterKeepsItsDistanceAsTheKeysTurnItsPost) {
     EXPECT_GT(glm::dot(lantern.Forward(), glm::normalize(post - place)), 0.99f);
 }
 
+TEST_F(TestScriptsTest, TheOrbitersAngleIsLoggedAsTheHeightToItsPostOverTheRadius) {
+    world.LoadObjects(R"(
+        <Object name="Post" position="2 3 5"/>
+        <Object name="Lantern" position="2 1.5 1"><Radius orbit="/Post"/></Object>)");
+    world.RunFrames(2);
+    EXPECT_EQ(ComponentAt<Radius>("Lantern").getAngle(), 0);
+    EXPECT_EQ(log.lines.back(), "0.375");  // 1.5 over 4
+}
+
+// The follower sits behind and above its target and looks at it; its keys walk the target in the target's own axes,
+// and the empties it makes take its own pose under the fixed reference.
+TEST_F(TestScriptsTest, TheFollowerWalksItsTargetInTheTargetsAxesAndMakesEmptiesAtItsPose) {
+    world.LoadObjects(R"(
+        <Object name="Target" position="0 0 5" rotation="0 90 0"/>
+        <Object name="Fixed" position="10 0 0"/>
+        <Object name="Eye"><CameraSample target="/Target" fixedTargetReference="/Fixed" distance="4" height="2"/></Object>)");
+    world.RunFrames(2);
+    CameraSample& follower = ComponentAt<CameraSample>("Eye");
+    const Transform& target = ObjectAt("Target").GetTransform();
+    const Transform& eye = ObjectAt("Eye").GetTransform();
+    EXPECT_TRUE(IsNear(eye.Position(), {0, 2, 9}));  // its own left is the world's +z
+    EXPECT_GT(Dot(eye.Forward(), Normalized(target.Position() - eye.Position())), 0.999f);
+
+    input.Set(Key::D, true);
+    world.RunFrames();
+    const Vec3 from = target.Position();
+    follower.move();
+    input.Set(Key::D, false);
+    const Vec3 step = target.Position() - from;
+    EXPECT_NEAR(step.z, -Input::Axis("Horizontal") * TestWorld::FRAME * 100, 1e-3f);  // the target's right
+    EXPECT_LT(step.z, 0);
+    EXPECT_NEAR(step.x, 0, 1e-4f);
+    EXPECT_TRUE(IsNear(target.Forward(), {1, 0, 0}));
+
+    world.RunFrames();
+    const Ref<SceneObject> empty = follower.createEmpty("Mark");
+    EXPECT_EQ(empty->Parent(), &ObjectAt("Fixed"));
+    EXPECT_TRUE(IsNear(empty->GetTransform().LocalPosition(), eye.LocalPosition()));
+    EXPECT_TRUE(IsNear(empty->GetTransform().LocalRotation() * WORLD_FORWARD, eye.LocalRotation() * WORLD_FORWARD));
+}
+
+TEST_F(TestScriptsTest, TheEnumerationTestLogsWhatItIsGiven) {
+    EnumTest& probe = *Make<EnumTest>();
+    probe.StartEnum(EnumTest::TESTE_ENUM::oi, 7);
+    probe.StartEnum2(EnumTest::TESTE_ENUM::tchau, 2.5f);
+    probe.StartEnum3(EnumTest::TESTE_ENUM::oi, "tchau");
+    probe.Updarer();
+    probe.Updarerer();
+    EXPECT_EQ(std::vector(log.lines.end() - 5, log.lines.end()),
+              (std::vector<std::string>{"7", "2.5", "tchau", "Log", "Log"}));
+}
+
 }  // namespace

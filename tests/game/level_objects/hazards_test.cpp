@@ -252,4 +252,29 @@ TEST_F(PhysicsPiecesTest, ABodyIsPushedOnceAtStartAlongItsOwnAxes) {
     }
 }
 
+// A wind is not made yet and says so; a rock of the nightmare rests, as nothing sets it going, and set going by hand it
+// slides along its own axes to its point and rests there.
+TEST_F(PhysicsPiecesTest, AWindOnlyWarnsAndANightmareRockRestsUntilSetGoing) {
+    Make<WindComponent>();
+    EXPECT_TRUE(log.Has("[WindComponent] This feature is not implemented yet."));
+
+    const Ref<SceneObject> rock = SceneObject::Create("Rock");
+    rock->GetTransform().SetPose({2, 0, 2}, Euler(0, 90, 0));
+    const Ref<RocksNightmareComponent> nightmare = rock->AddComponent<RocksNightmareComponent>();
+    world.RunFor(1s);
+    EXPECT_TRUE(IsNear(rock->GetTransform().Position(), {2, 0, 2}));
+    EXPECT_TRUE(IsNear(nightmare->nextTarget, {2, 0, 2}));
+
+    nightmare->nextPoint = {0, 0, 1};  // its forward is the world's +x
+    nightmare->nextTarget = {3.5f, 0, 2};
+    nightmare->canMove = true;
+    world.RunFor(1s);
+    EXPECT_TRUE(IsNear(rock->GetTransform().Position(), {3, 0, 2}, 0.05f));
+    EXPECT_TRUE(nightmare->canMove);
+    world.RunFor(1s);
+    EXPECT_TRUE(IsNear(rock->GetTransform().Position(), {3.5f, 0, 2}));
+    EXPECT_FALSE(nightmare->canMove);
+    EXPECT_TRUE(IsNear(nightmare->nextPoint, {}));
+}
+
 }  // namespace

@@ -191,6 +191,23 @@ TEST_F(TutorialManagerTest, TheHelpsButtonsPageForwardAndBack) {
     EXPECT_EQ(HelpPage(), "Cut 1/4 [Attack help 1] [Attack help 2] >");
 }
 
+// A page asked for by the tutorial's place in the list opens at its first page; no tutorial leaves the page shown
+// as it was, and the page buttons then do nothing.
+TEST_F(TutorialManagerTest, AHelpAskedForByItsPlaceOpensAtItsFirstPage) {
+    Load();
+    tutorials->ShowHelpTutorial();
+    tutorials->HelpTutorialNextPage();
+    ASSERT_EQ(HelpPage(), "< Cut 2/4 [Attack help 3] [Attack help 4] >");
+    tutorials->ShowHelpTutorialPage(1);  // blocking
+    EXPECT_EQ(HelpPage(), "Guard 1/2 [Block help 1] [Block help 2] >");
+    tutorials->HelpTutorialNextPage();
+    EXPECT_EQ(HelpPage(), "< Guard 2/2 [Block help 3]");
+
+    tutorials->ShowHelpTutorialPage(-1);
+    tutorials->HelpTutorialPreviousPage();
+    EXPECT_EQ(HelpPage(), "< Guard 2/2 [Block help 3]");
+}
+
 TEST_F(TutorialManagerTest, TheWindowStaysWhileAnyPartIsLeft) {
     Load();
     tutorials->ShowSideTutorial(ID::CombatDodge);

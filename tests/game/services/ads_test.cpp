@@ -98,6 +98,20 @@ TEST_F(AdmobManagerTest, AnInterstitialNotYetLoadedIsReplacedAndTheNextCoversThe
     EXPECT_EQ(OnScreen(), std::vector{AdOnScreen::Kind::Interstitial});
 }
 
+TEST_F(AdmobManagerTest, AScenesInterstitialCallShowsTheLoadedOneAsItStarts) {
+    Enter();
+    Manager().HideBanner();
+    Manager().RequestInterstitial();
+    world.RunFrames(2);
+    EXPECT_TRUE(OnScreen().empty());
+    world.AddFile(
+        "scenes/Level.xml",
+        R"(<Scene><Object template="managers/common"/><Object name="Level"><CallInterstitial/></Object></Scene>)");
+    world.LoadScene("Level");
+    world.RunFrames(2);
+    EXPECT_EQ(OnScreen(), std::vector{AdOnScreen::Kind::Interstitial});
+}
+
 TEST_F(AdmobManagerTest, NoAdsIsStoredAndEndsTheBannerForGood) {
     Enter();
     ASSERT_EQ(OnScreen(), std::vector{BANNER});

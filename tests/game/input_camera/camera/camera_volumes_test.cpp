@@ -1,6 +1,8 @@
+#include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/input_camera/camera/camera_controller.h"
+#include "game/input_camera/camera/stop_cam.h"
 #include "game/input_camera/hero_field.h"
 #include "game/scripting/game_action.h"
 #include "support/world_test.h"
@@ -60,6 +62,31 @@ TEST_F(CameraVolumesTest, AGlideVolumeWithAStepWaitsForItsActivation) {
 
     ComponentAt<GameAction>("Volume/Step").Activate();
     EXPECT_TRUE(world.RunUntil([&] { return SqrDistance(CameraPosition(), {6, 8, 6}) < 0.1f; }, 5s));
+}
+
+class CameraAnimationToggleTest : public WorldTest {};
+
+TEST_F(CameraAnimationToggleTest, ATouchOnItStopsTheAnimationAndTheNextPlaysItAgain) {
+    world.LoadObjects(fmt::format(R"({}
+        <Object name="Toggle" position="0 1 0">
+          <SphereCollider radius="1"/><ClipPlayer clips="storage_chest" playAtStart="true"/><StopCAM camAnim="."/>
+          <Object name="Lid"/>
+        </Object>)",
+                                  FIELD_EYE));
+    world.RunFrames(2);
+    const ClipPlayer& animation = ComponentAt<ClipPlayer>("Toggle");
+    const StopCAM& toggle = ComponentAt<StopCAM>("Toggle");
+    const Vec2 onIt(Camera::Main()->WorldToScreenPoint({0, 1, 0}));
+    ASSERT_TRUE(animation.IsPlaying());
+
+    input.Tap(onIt);
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_FALSE(toggle.myCheck);
+    input.Tap(onIt + Vec2{300, 0});
+    EXPECT_FALSE(animation.IsPlaying());
+    input.Tap(onIt);
+    EXPECT_TRUE(animation.IsPlaying());
+    EXPECT_TRUE(toggle.myCheck);
 }
 
 }  // namespace

@@ -24,10 +24,21 @@ namespace {
 constexpr int LEFT = DialogLineStruct::LEFT_SIDE;
 constexpr int RIGHT = DialogLineStruct::RIGHT_SIDE;
 
+/// Lines as a scene's data writes them.
+class WrittenLines : public Component {
+public:
+    static void Describe(Type<WrittenLines>& type) { type.Field("lines", &WrittenLines::lines); }
+
+    std::vector<DialogLineStruct> lines;
+};
+
 /// A level's HUD over a field where the hero and a villager stand a little apart, in view of the camera.
 class HudDialogueTest : public WorldTest {
 protected:
-    void SetUp() override { Load(); }
+    void SetUp() override {
+        Service<TypeRegistry>().Add<WrittenLines>();
+        Load();
+    }
 
     void Load(std::string_view scenery = {}) {
         world.LoadObjects(
@@ -184,6 +195,27 @@ TEST_F(HudDialogueTest, ABubbleOverASpeakerHighUpTheViewKeepsUnderTheHudsTopButt
     const Vec3 placed = HudCameras::Ui(near->GetObject())->WorldToViewportPoint(near->GetTransform().Position());
     EXPECT_NEAR(placed.x, head.x, 1e-3f);
     EXPECT_NEAR(placed.y, head.y, 1e-3f);
+}
+
+TEST_F(HudDialogueTest, LinesWrittenInAScenesDataKeepTheirSpeakerWordsTimeAndSide) {
+    Load(R"(
+        <Object name="Lines"><WrittenLines><lines>
+          <DialogLineStruct owner="/Oshin" text="Mind the well." time="1.5" side="1"/>
+          <DialogLineStruct owner="/Hero" text="I will."/>
+        </lines></WrittenLines></Object>)");
+    const std::vector<DialogLineStruct> lines = ComponentAt<WrittenLines>("Lines").lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].owner.Get(), oshin);
+    EXPECT_EQ(lines[0].text, "Mind the well.");
+    EXPECT_FLOAT_EQ(lines[0].time, 1.5f);
+    EXPECT_EQ(lines[0].side, LEFT);
+    EXPECT_EQ(lines[1].owner.Get(), hero);
+    EXPECT_EQ(lines[1].side, RIGHT);
+
+    const Ref<UIHudSimpleDialogueComponent> bubble = hud->PlaySimpleDialog(lines, true);
+    world.RunFrames();
+    EXPECT_EQ(bubble->simpleDialogueTextLabel->text, "Mind the well.");
+    EXPECT_EQ(bubble->followTarget, oshin->headPivot);
 }
 
 TEST_F(HudDialogueTest, OneLineOfTwoSecondsEndsOnTheFrameAfterItsTimeIsUp) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
@@ -6,12 +8,15 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_box.h"
 #include "engine/ui/widget.h"
+#include "game/characters/combat/weapon_base.h"
+#include "game/characters/controllers/abstract_character_controller.h"
 #include "game/characters/enemy_component.h"
 #include "game/characters/ki_powers/ki_powers_manager.h"
 #include "game/core/game_state.h"
 #include "game/items/inventory_fixture.h"
 #include "game/items/player_sheet_manager.h"
 #include "game/persistence/persistence_manager.h"
+#include "game/services/rewards/reminder_texts.h"
 #include "game/ui/framework/hud/hud_icons.h"
 #include "game/ui/framework/hud/hud_manager.h"
 #include "game/ui/framework/hud/hud_pop_ups.h"
@@ -255,6 +260,38 @@ TEST_F(HudFightTest, TheHerosFallTakesDownTheParryIconOfTheBlowHeWasWarnedOf) {
     EXPECT_EQ(ParryIcons(), 0);
 }
 
+// In combat with two sound blades the top right offers the other one, and a tap draws it. Leaving combat by a button
+// is a scripted lesson's choice: let, the button shows beside it and a tap lets go of the foe.
+TEST_F(HudFightTest, TheCombatButtonsChangeTheBladeAndLeaveCombat) {
+    const Ref<WeaponBase> katana = Wear("W_Katana", 0)->GetComponent<WeaponBase>();
+    const Ref<WeaponBase> yari = Wear("W_Yari", 1)->GetComponent<WeaponBase>();
+    const SceneObject& changeWeapon = *window->buttonChangeWeapon;
+    const SceneObject& exitCombat = *window->buttonExiteCombat;
+    const auto tap = [&](const SceneObject& button) {
+        input.Tap(button.GetComponent<TouchBox>()->ScreenRect().Center());
+    };
+
+    hero->SetLockTarget(ComponentAt<EnemyComponent>("Bandit"));
+    ASSERT_TRUE(world.RunUntil([&] { return hero->characterController->IsInCombatAnimation(); }, 2s));
+    EXPECT_TRUE(changeWeapon.IsActiveInHierarchy());
+    EXPECT_FALSE(exitCombat.IsActiveInHierarchy());  // the content leaves it off
+    const Ref<WeaponBase> before = hero->GetCurrentMeleeWeapon();
+    ASSERT_TRUE(before == katana || before == yari);
+    tap(changeWeapon);
+    EXPECT_EQ(hero->GetCurrentMeleeWeapon(), before == katana ? yari : katana);
+    tap(changeWeapon);
+    EXPECT_EQ(hero->GetCurrentMeleeWeapon(), before);
+
+    hud->canShowExitCombatButton = true;
+    hud->RefreshCombatHud();
+    ASSERT_TRUE(exitCombat.IsActiveInHierarchy());
+    tap(exitCombat);
+    EXPECT_FALSE(hero->HasLockTarget());
+    EXPECT_FALSE(hero->InCombatMode());
+    EXPECT_FALSE(exitCombat.IsActiveInHierarchy());
+    EXPECT_FALSE(changeWeapon.IsActiveInHierarchy());
+}
+
 TEST_F(HudTest, MoneyGainedInAQuickRunShowsOnePopUpWithTheSum) {
     hero->AddMon(5);
     world.RunFor(0.5s);
@@ -421,6 +458,52 @@ TEST_F(HudTest, EachButtonOfTheCastlesRowCallsItsOwnVendor) {
     for (const std::string& button : buttons)
         input.Tap(row.FindChild(button)->GetComponent<TouchBox>()->ScreenRect().Center());
     EXPECT_EQ(called, buttons);
+}
+
+TEST_F(HudTest, TheOfferButtonItsPopUpAndTheFrameRateShowWhenAsked) {
+    window->offerPopup = ObjectAt("Crate");
+    for (const bool shown : {true, false}) {
+        hud->SetActiveOfferPopupButton(shown);
+        hud->SetActiveOfferWindow(shown);
+        EXPECT_EQ(window->buttonOfferPopup->IsActive(), shown);
+        EXPECT_EQ(window->offerPopup->IsActive(), shown);
+    }
+    ASSERT_FALSE(window->fps->IsActive());
+    hud->ShowHudFps();
+    EXPECT_TRUE(window->fps->IsActive());
+    hud->ShowHudFps();
+    EXPECT_FALSE(window->fps->IsActive());
+}
+
+// The testers' entry points: the four direct ready-item buttons name themselves, and each reminder test sends one
+// text of its own list at random and logs which.
+TEST_F(HudTest, TheTestersButtonsNameTheirItemAndSendAReminderOfTheirList) {
+    const std::array clicks = {&Ui::UIHudWindow::OnReadyItemIndex_0_Click, &Ui::UIHudWindow::OnReadyItemIndex_1_Click,
+                               &Ui::UIHudWindow::OnReadyItemIndex_2_Click, &Ui::UIHudWindow::OnReadyItemIndex_3_Click};
+    for (int index = 0; index < 4; ++index) {
+        (window->*clicks[index])();
+        EXPECT_EQ(log.lines.back(), fmt::format("Você clicou no Item {}", index));
+    }
+
+    struct Case {
+        void (*send)();
+        std::span<const std::string_view> texts;
+    };
+    for (const Case& each : {Case{&Ui::UIHudWindow::SendNotificationTest1, ReminderTexts::COME_BACK},
+                             Case{&Ui::UIHudWindow::SendNotificationTest2, ReminderTexts::SUPPLY},
+                             Case{&Ui::UIHudWindow::SendNotificationTest3, ReminderTexts::DAILY_REWARD},
+                             Case{&Ui::UIHudWindow::SendNotificationTest4, ReminderTexts::DAILY_TASK}}) {
+        std::set<std::string> sent;
+        for (int time = 0; time < 40; ++time) {
+            each.send();
+            ASSERT_GE(log.lines.size(), 2u);
+            const std::string& index = log.lines[log.lines.size() - 2];
+            const std::string& text = log.lines.back();
+            ASSERT_EQ(text, each.texts[std::stoul(index)]);
+            sent.insert(text);
+        }
+        EXPECT_GT(sent.size(), 2u) << each.texts[0];
+    }
 }
 
 TEST_F(HudTest, AnActiveEffectEmptiesItsOverlayAndLeavesTheRowAtItsEnd) {

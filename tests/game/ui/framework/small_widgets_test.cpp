@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/anchor.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
@@ -236,6 +237,42 @@ TEST_F(SmallWidgetsTest, TheInterfacesCameraStopsListeningOnlyWhenTheSceneHasAMa
         world.RunFrames();
         EXPECT_EQ(ComponentAt<AudioListener>("UiEye").IsEnabled(), !withMain) << withMain;
     }
+}
+
+// The spin buttons are eased back to where they stood at creation, whatever moved them. Hiding and showing only keep
+// the targets and restore them: neither moves a button by itself.
+TEST_F(SmallWidgetsTest, TheSpinButtonsEaseBackToTheirPlacesAndHidingMovesNone) {
+    world.LoadObjects(R"(
+        <Object name="UI" template="ui/theme/root">
+          <Object name="Kit"><TouchButtonAnimationController spinButtons="./Spin0, ./Spin1"/>
+            <Object name="Spin0" template="ui/theme/screen_button" offset="-118 118"/>
+            <Object name="Spin1" template="ui/theme/screen_button" offset="-268 96"/>
+          </Object>
+        </Object>)");
+    world.RunFrames();
+    TouchButtonAnimationController& kit = ComponentAt<TouchButtonAnimationController>("UI/Kit");
+    Anchor& first = ComponentAt<Anchor>("UI/Kit/Spin0");
+    const Anchor& second = ComponentAt<Anchor>("UI/Kit/Spin1");
+    ASSERT_EQ(kit.SpinButtons().size(), 2u);
+
+    first.offset = {-118, 418};  // pushed up by something else
+    world.RunFrames();
+    EXPECT_NEAR(first.offset.y, 418 - 300 * 5 * TestWorld::FRAME, 0.01f);
+    world.RunFor(3s);
+    EXPECT_TRUE(IsNear(Vec3(first.offset, 0), {-118, 118, 0}, 0.01f));
+
+    EXPECT_FALSE(kit.isHide());
+    EXPECT_FALSE(kit.isInOriginalPosition());  // nothing saved yet
+    kit.hideButtons();
+    world.RunFor(0.5s);
+    EXPECT_TRUE(kit.isHide());
+    EXPECT_TRUE(kit.isInOriginalPosition());
+    EXPECT_TRUE(IsNear(Vec3(second.offset, 0), {-268, 96, 0}, 0.01f));
+    kit.showButtons();
+    world.RunFor(0.5s);
+    EXPECT_FALSE(kit.isHide());
+    EXPECT_TRUE(kit.isInOriginalPosition());
+    EXPECT_TRUE(IsNear(Vec3(second.offset, 0), {-268, 96, 0}, 0.01f));
 }
 
 }  // namespace

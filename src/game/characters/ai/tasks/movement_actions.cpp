@@ -59,12 +59,13 @@ void GoToLocation::OnCreate() {
 }
 
 void GoToLocation::OnStart() {
-    if (location) characterController->AutoMove(location, false);
+    if (const Ref<Transform> place = Get(location)) characterController->AutoMove(place, false);
 }
 
 Behaviour::Status GoToLocation::OnUpdate() {
-    if (!location) return Behaviour::Status::Failure;
-    distanceToLocation = Distance(location->Position(), character->GetTransform().Position());
+    const Ref<Transform> place = Get(location);
+    if (!place) return Behaviour::Status::Failure;
+    distanceToLocation = Distance(place->Position(), character->GetTransform().Position());
     if (distanceToLocation < 1) {
         characterController->StopMovement();
         return Behaviour::Status::Success;
@@ -85,7 +86,7 @@ void GoToLocation::OnFoundPlayer(Ref<Transform> /*player*/) {
 void GoToLocation::OnPlayerExit() {
     if (!isPaused) return;
     isPaused = false;
-    if (location) characterController->AutoMove(location, false);
+    if (const Ref<Transform> place = Get(location)) characterController->AutoMove(place, false);
 }
 
 void SeekTarget::Describe(Type<SeekTarget>& type) {

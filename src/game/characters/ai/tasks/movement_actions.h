@@ -58,7 +58,8 @@ class GoToLocation : public Behaviour::Task {
 public:
     static void Describe(Type<GoToLocation>& type);
 
-    Ref<Transform> location;
+    /// Usually a variable of the tree, so that each agent is given its own place.
+    Behaviour::Shared<Ref<Transform>> location;
 
 private:
     void OnCreate() override;
