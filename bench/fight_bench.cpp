@@ -73,6 +73,7 @@ void FightFrame(benchmark::State& state) {
     int swings = 0;
     std::vector<bool> swinging(count);
     std::vector<Ref<EnemyComponent>> enemies;
+    enemies.reserve(count);
     for (int i = 0; i < count; ++i) {
         enemies.push_back(Scenes::FindObject(fmt::format("Enemy{}", i))->GetComponent<EnemyComponent>());
     }

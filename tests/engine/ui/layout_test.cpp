@@ -22,7 +22,7 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenThroughEveryShape) {
         Vec2 screen;
         float scale;
     };
-    for (const auto [screen, scale] : {Case{{1280, 720}, 1}, {{3360, 1440}, 2}, {{960, 720}, 1}, {{480, 800}, 0.5f}}) {
+    for (const auto& [screen, scale] : {Case{{1280, 720}, 1}, {{3360, 1440}, 2}, {{960, 720}, 1}, {{480, 800}, 0.5f}}) {
         SCOPED_TRACE(screen.x);
         Resize(RoundToInt(screen.x), RoundToInt(screen.y));
         world.RunFrames();
