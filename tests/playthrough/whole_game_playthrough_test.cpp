@@ -54,7 +54,6 @@ protected:
     /// does not reach.
     void TearDown() override {
         static constexpr std::string_view KNOWN[] = {
-            "[AbstractCharacterController] targetPointForProjectile is not set on ",
             "[AbstractCharacterController] No WeaponComponent found on weapon given!",
             "[SpecialAttackBase] SpecialAttackHolder is not assigned at character ",
             "[CombatAnimationController] attackResult should not be NONE",
