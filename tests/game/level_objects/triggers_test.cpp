@@ -11,10 +11,13 @@ struct Bell : Component {
     static void Describe(Type<Bell>& type) {
         type.Operation("Ring", &Bell::Ring);
         type.Operation("Toll", &Bell::Toll);
+        type.Operation("Brand", &Bell::Brand);
     }
 
     void Ring(Ref<SceneObject> by) { heard.push_back(fmt::format("ring {}", by ? by->name : "nobody")); }
     void Toll(Ref<SceneObject> by) { heard.push_back(fmt::format("toll {}", by ? by->name : "nobody")); }
+    /// Retags the caller with a name too long to be kept inside the string itself.
+    void Brand(Ref<SceneObject> by) { by->tag = "Marked by the bell of the volume he stepped into"; }
 
     Texts heard;
 };
@@ -66,6 +69,12 @@ TEST_F(TriggerEventTest, OnceRunsEveryMatchingEnterEntryOfTheFirstContactAndNeve
     Leave();
     // Its exits go on.
     EXPECT_EQ(bell->heard, (Texts{"ring Hero", "toll Hero", "toll Hero", "toll Hero"}));
+}
+
+TEST_F(TriggerEventTest, AnEntryThatRetagsTheComerLeavesTheOthersToTheTagHeCameWith) {
+    Load(fmt::format(R"(><onTriggerEnter>{}{}</onTriggerEnter>)", Entry("Brand"), Entry("Toll")));
+    Enter();
+    EXPECT_EQ(bell->heard, (Texts{"toll Hero"}));
 }
 
 TEST_F(TriggerEventTest, AnExitRunsEachMatchingEntryOnceUnlessAStayComesFirst) {

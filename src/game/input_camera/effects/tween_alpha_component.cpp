@@ -32,7 +32,12 @@ void TweenAlphaComponent::Describe(Type<TweenAlphaComponent>& type) {
 void TweenAlphaComponent::OnCreate() {
     sprite = GetComponent<SpriteRenderer>();
     currentRenderer = GetComponent<Renderer>();
-    if (currentRenderer) currentShaderName = currentRenderer->GetMaterial().ShaderName();
+    if (currentRenderer) {
+        currentShaderName = currentRenderer->GetMaterial().ShaderName();
+    } else {
+        Log::Warning("[TweenAlphaComponent] {} has nothing drawn to fade; its fades only keep their time",
+                     GetObject().name);
+    }
     if (transparentShaderName.empty()) transparentShaderName = currentShaderName;
     if (curve.keys.empty()) curve = Curve::Linear(0, 0, 1, 1);
     if (!playOnCreation) return;
@@ -60,26 +65,29 @@ void TweenAlphaComponent::OnFrame() {
         return;
     }
     if (currentTime < startDelay + duration) {
-        Material& material = currentRenderer->GetMaterial();
-        if (!setShader) {
-            material.SetShader(transparentShaderName);
-            setShader = true;
-        }
         currentTime += Time::Delta();
-        const float t = (currentTime - startDelay) / duration;
-        const float alpha = curve.Evaluate(runForward ? t : 1 - t) * std::max(to, from);
-        if (sprite) {
-            sprite->color.a = alpha;
-        } else {
-            const std::string_view property = ColorPropertyOf(material);
-            material.SetColor(property, material.GetColor(property).WithAlpha(alpha));
-        }
+        if (currentRenderer) ShowAlpha((currentTime - startDelay) / duration);
         return;
     }
 
     runForward = runBackward = false;
     onFinishedTween();
-    currentRenderer->GetMaterial().SetShader(currentShaderName);
+    if (currentRenderer) currentRenderer->GetMaterial().SetShader(currentShaderName);
     setShader = false;
     if (autoDestroy) Destroy(&GetObject());
+}
+
+void TweenAlphaComponent::ShowAlpha(float t) {
+    Material& material = currentRenderer->GetMaterial();
+    if (!setShader) {
+        material.SetShader(transparentShaderName);
+        setShader = true;
+    }
+    const float alpha = curve.Evaluate(runForward ? t : 1 - t) * std::max(to, from);
+    if (sprite) {
+        sprite->color.a = alpha;
+    } else {
+        const std::string_view property = ColorPropertyOf(material);
+        material.SetColor(property, material.GetColor(property).WithAlpha(alpha));
+    }
 }

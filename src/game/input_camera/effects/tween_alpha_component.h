@@ -6,7 +6,8 @@ class Renderer;
 class SpriteRenderer;
 
 /// Fades a renderer in or out along a curve, after a delay. For the fade it switches the renderer's material to a
-/// see-through shader, and back to its own when the fade is over. The Ki powers fade their effects with it.
+/// see-through shader, and back to its own when the fade is over. The Ki powers fade their effects with it. On an
+/// object with nothing drawn a fade keeps its time and its ending, and shows nothing.
 class TweenAlphaComponent : public Component {
 public:
     enum class InitialTweenState { PlayForward, PlayReverse };
@@ -37,6 +38,8 @@ private:
     /// Takes the renderers of its object and the shader they have.
     void OnCreate() override;
     void OnFrame() override;
+    /// Switches to the see-through shader on the fade's first frame and shows the alpha at share t of the fade.
+    void ShowAlpha(float t);
 
     float currentTime = 0;  // seconds since the fade began, the delay included
     Ref<SpriteRenderer> sprite;

@@ -86,8 +86,10 @@ void TriggerEventComponent::RunEnter(std::vector<ElementData>& list, std::string
     }
 }
 
+// Each handler copies the tag it goes by: a called method may well retag the object that came.
 void TriggerEventComponent::OnTriggerEnter(Collider& other) {
-    RunEnter(onTriggerEnter, other.GetTag(), &other.GetObject());
+    const std::string tag = other.GetTag();
+    RunEnter(onTriggerEnter, tag, &other.GetObject());
 }
 
 void TriggerEventComponent::OnTriggerStay(Collider& other) {
@@ -108,14 +110,16 @@ void TriggerEventComponent::OnTriggerExit(Collider& other) {
 
 void TriggerEventComponent::OnCollisionEnter(const Collision& collision) {
     SceneObject& body = BodyObject(collision);
-    RunEnter(onCollisionEnter, body.tag, sendThisObject ? &GetObject() : &body);
+    const std::string tag = body.tag;
+    RunEnter(onCollisionEnter, tag, sendThisObject ? &GetObject() : &body);
 }
 
 void TriggerEventComponent::OnCollisionStay(const Collision& collision) {
     if (once) return;
     StopAllRoutines();
     SceneObject& body = BodyObject(collision);
-    RunMatching(onCollisionStay, body.tag, &body);
+    const std::string tag = body.tag;
+    RunMatching(onCollisionStay, tag, &body);
 }
 
 void TriggerEventComponent::OnCollisionExit(const Collision& collision) {

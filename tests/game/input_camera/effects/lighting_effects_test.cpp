@@ -164,6 +164,20 @@ void main() { pixel = _TintColor; }
     EXPECT_EQ(ComponentAt<SpriteRenderer>("Flash").color.b, 0);
 }
 
+TEST_F(LightingEffectsTest, AFadeOnAnObjectWithNothingDrawnKeepsItsTimeAndEnds) {
+    world.LoadObjects(R"(<Object name="Empty"><TweenAlphaComponent duration="1" playOnCreation="true"/></Object>)");
+    EXPECT_EQ(log.CountOf("[TweenAlphaComponent] Empty has nothing drawn to fade"), 1);
+    auto& fade = ComponentAt<TweenAlphaComponent>("Empty");
+    int finished = 0;
+    fade.onFinishedTween.Add([&] { ++finished; });
+    fade.autoDestroy = true;
+    world.RunFor(0.5s);
+    EXPECT_EQ(finished, 0);
+    world.RunFor(0.6s);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Scenes::FindObject("Empty"));
+}
+
 TEST_F(LightingEffectsTest, ABlinkGivesTheColourBackAfterItsTimeUnlessItIsKeptUp) {
     world.LoadObjects(R"(<Object name="Struck"><Model material="lit; _Color: 0 1 0"><Box/></Model></Object>)");
     world.RunFrames();
