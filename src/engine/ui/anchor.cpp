@@ -7,11 +7,15 @@ void Anchor::Describe(Type<Anchor>& type) {
     type.Field("offset", &Anchor::offset);
     type.Field("relativeOffset", &Anchor::relativeOffset);
     type.Field("container", &Anchor::container);
+    type.Field("narrowerThan", &Anchor::narrowerThan);
+    type.Field("narrowOffset", &Anchor::narrowOffset);
 }
 
 void Anchor::Arrange() {
     if (const std::optional<Rect> rect = ContainerRect(GetObject(), container)) {
-        PlacePivot(GetObject(), PointOf(*rect, side) + relativeOffset * rect->Size() + offset);
+        const bool narrow = rect->Size().x < narrowerThan;
+        PlacePivot(GetObject(),
+                   PointOf(*rect, side) + relativeOffset * rect->Size() + (narrow ? narrowOffset : offset));
     }
 }
 

@@ -13,6 +13,10 @@ public:
     Vec2 offset;                 // layout pixels
     Vec2 relativeOffset;         // in sizes of the container
     Ref<SceneObject> container;  // another widget to hold on to
+    /// Where the container is narrower than this, in layout pixels, narrowOffset takes the place of offset: for a
+    /// widget that finds no room between its neighbours on a squarer screen. 0 is never.
+    float narrowerThan = 0;
+    Vec2 narrowOffset;
 
 private:
     void OnEnable() override { Arrange(); }

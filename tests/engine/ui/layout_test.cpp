@@ -36,6 +36,23 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenThroughEveryShape) {
     }
 }
 
+TEST_F(LayoutTest, AnAnchorTakesItsNarrowOffsetOnScreensNarrowerThanItsMark) {
+    Load(R"(<Object name="Ad"><Widget size="100 20" pivot="Top"/>
+              <Anchor side="Top" offset="0 -10" narrowerThan="1200" narrowOffset="0 -100"/></Object>)");
+    struct Case {
+        Vec2 screen;
+        float drop;  // layout pixels from the top edge
+    };
+    for (const auto& [screen, drop] : {Case{{1280, 720}, 10}, {{1152, 720}, 100}, {{1024, 768}, 100}}) {
+        SCOPED_TRACE(screen.x);
+        Resize(RoundToInt(screen.x), RoundToInt(screen.y));
+        world.RunFrames();
+        const float scale = screen.y / 720;
+        const float top = screen.y - drop * scale;
+        EXPECT_TRUE(Covers("Ad", {{screen.x / 2 - 50 * scale, top - 20 * scale}, {screen.x / 2 + 50 * scale, top}}));
+    }
+}
+
 TEST_F(LayoutTest, AWindowThatPopsUpFromNothingKeepsItsLayout) {
     Load(R"(<Object name="Window" scale="0"><Widget size="400 200"/>
               <Object><Object name="Inner"><Widget/><Stretch margins="10"/></Object></Object></Object>)");
