@@ -125,33 +125,39 @@ TEST_F(HudTest, AFloatingTextStandsOverAThingThatIsNoCharacter) {
 }
 
 TEST_F(HudTest, TextsThatComeAtOnceOverOneThingStandOneAboveTheOther) {
-    // A failed guard, its damage, the combo and a level's news over one head, and one more as the first fade.
-    hud->CreateFloatingText(ObjectAt("Crate"), "Defense Failed!", HudManager::FloatingTextType::NONE, 0, false);
-    hud->CreateFloatingText(ObjectAt("Crate"), "Counter Attack!\n12", HudManager::FloatingTextType::DamegeText, 0,
-                            false);
-    hud->CreateFloatingText(ObjectAt("Crate"), "2 hits", HudManager::FloatingTextType::Parry, 0.08f, false);
-    hud->CreateFloatingText(ObjectAt("Crate"), "+1 Ki", HudManager::FloatingTextType::NONE, 0, false);
-    const std::vector<Ref<SceneObject>> texts = Made("FloatingText");
-    ASSERT_EQ(texts.size(), 4u);
-    const auto apart = [&] {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                const Rect overlap = texts[i]->GetComponent<Label>()->WorldRect().Intersection(
-                    texts[j]->GetComponent<Label>()->WorldRect());
-                EXPECT_TRUE(overlap.IsEmpty())
-                    << texts[i]->GetComponent<Label>()->text << " covers " << texts[j]->GetComponent<Label>()->text;
-            }
-        }
-    };
-    world.RunFrames(1);
-    apart();
-    world.RunFor(0.5s);
-    apart();
-
-    // The combo text still stands twice its offset over the head, or higher.
     const Camera& ui = *Ui::UIManager::instance->uiCamera;
     const Vec3 head = Camera::Main()->WorldToViewportPoint(ObjectAt("Crate").GetTransform().Position());
-    EXPECT_GT(ui.WorldToViewportPoint(texts[2]->GetTransform().Position()).y, head.y + 0.16f);
+    // Several rounds, as a damage text drifts its own random way.
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        // A failed guard, its damage, the combo and a level's news over one head, and one more as the first fade.
+        hud->CreateFloatingText(ObjectAt("Crate"), "Defense Failed!", HudManager::FloatingTextType::NONE, 0, false);
+        hud->CreateFloatingText(ObjectAt("Crate"), "Counter Attack!\n12", HudManager::FloatingTextType::DamegeText, 0,
+                                false);
+        hud->CreateFloatingText(ObjectAt("Crate"), "2 hits", HudManager::FloatingTextType::Parry, 0.08f, false);
+        hud->CreateFloatingText(ObjectAt("Crate"), "+1 Ki", HudManager::FloatingTextType::NONE, 0, false);
+        const std::vector<Ref<SceneObject>> texts = Made("FloatingText");
+        ASSERT_EQ(texts.size(), 4u);
+        const auto apart = [&] {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    const Rect overlap = texts[i]->GetComponent<Label>()->WorldRect().Intersection(
+                        texts[j]->GetComponent<Label>()->WorldRect());
+                    EXPECT_TRUE(overlap.IsEmpty())
+                        << texts[i]->GetComponent<Label>()->text << " covers " << texts[j]->GetComponent<Label>()->text;
+                }
+            }
+        };
+        world.RunFrames(1);
+        apart();
+        world.RunFor(0.5s);
+        apart();
+
+        // The combo text still stands twice its offset over the head, or higher.
+        EXPECT_GT(ui.WorldToViewportPoint(texts[2]->GetTransform().Position()).y, head.y + 0.16f);
+        world.RunFor(2s);
+        ASSERT_TRUE(Made("FloatingText").empty());
+    }
 }
 
 TEST_F(HudTest, TheStrikeCounterShowsOneCentredDigitTwoDigitsOrNinetyNine) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Layout pixels between two stacked texts, which also keeps the rounding of their edges from making them touch.
+constexpr float STACK_GAP = 2;
+
 // The drift of a text is only seen, so it does not draw on the rules' randomness.
 RandomStream& LookStream() {
     static RandomStream stream(0x5eed);
@@ -107,7 +110,7 @@ void UIHudFloatingText::StandClearOfEarlierTexts() {
             if (!other || !other->start || other->fade.fadeState == FadeState::NONE) continue;
             const Rect theirs = other->label->RectIn(space);
             if (mine.Intersection(theirs).IsEmpty()) continue;
-            const float step = theirs.max.y - mine.min.y;
+            const float step = theirs.max.y + STACK_GAP - mine.min.y;
             mine.min.y += step;
             mine.max.y += step;
             rise += step;
