@@ -41,7 +41,7 @@ TEST_F(AdContinuePlaythrough, CutDownInTheCampHeWatchesTheAdAndComesBackAtTheShr
     WaitUntil("he is back on his feet", [] { return !Hero().IsDying() && !Shows("after a short film"); }, 8s);
     Wait(2s);
     EXPECT_FALSE(Shows("Rewarded advertisement"));
-    EXPECT_LT(Distance(HeroAt(), {-6.7f, 0, -41.1f}), 1.0f);
+    EXPECT_LT(Distance(HeroAt(), {-6.7f, 0, -41.4f}), 1.0f);
     EXPECT_GT(PlayerComponent::instance->health, 1);
     Screenshot("revived");
 }

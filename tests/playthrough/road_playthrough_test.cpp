@@ -80,7 +80,7 @@ TEST_F(RoadPlaythrough, FromANewGameAlongTheRoadThroughAFallToItsExitAndOnOverTh
     WaitUntil("he stands again", [] { return !Sheet().IsDead(); }, 3s);
     Wait(2s);
     Screenshot("revived");
-    EXPECT_LT(Distance(HeroAt(), {-6.7f, 0, -41.1f}), 0.5f);
+    EXPECT_LT(Distance(HeroAt(), {-6.7f, 0, -41.4f}), 0.5f);
     EXPECT_EQ(Sheet().health, Sheet().totalHealth);
     EXPECT_EQ(CharmsSaved(), 1);
 

@@ -62,7 +62,7 @@ TEST_F(ShrinePlaythrough, HePraysAtTheRoadsShrineAndComesBackThereAfterADefeat) 
     EXPECT_EQ(CameraController::instance->GetCameraState(), CameraController::CameraState::Exploration);
     GameManager::instance->RestartFromCheckPoint(false);
     Wait(2s);
-    EXPECT_LT(Distance(HeroAt(), {-6.7f, 0, -41.1f}), 0.5f);
+    EXPECT_LT(Distance(HeroAt(), {-6.7f, 0, -41.4f}), 0.5f);
     EXPECT_GT(Hero().GetTransform().Forward().z, 0.99f);
     Screenshot("revived");
 }

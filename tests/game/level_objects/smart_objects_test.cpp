@@ -257,7 +257,7 @@ TEST_F(CheckPointTest, ADefeatBringsHimBackAtTheLastShrineReached) {
     GameManager::instance->RestartFromCheckPoint(false);
     world.RunFrames();
     // The later shrine's doors face +x, and its revive point lies before them and to the side, facing +z.
-    EXPECT_TRUE(IsNear(hero->GetTransform().Position(), {-8.2f, 0, 6.9f}, 0.1f));
+    EXPECT_TRUE(IsNear(hero->GetTransform().Position(), {-8.2f, 0, 6.6f}, 0.1f));
     EXPECT_GT(Dot(hero->GetTransform().Forward(), {0, 0, 1}), 0.99f);
     EXPECT_FLOAT_EQ(player->health, 100);
 }

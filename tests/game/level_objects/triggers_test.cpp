@@ -71,11 +71,28 @@ TEST_F(TriggerEventTest, OnceRunsEveryMatchingEnterEntryOfTheFirstContactAndNeve
     EXPECT_EQ(bell->heard, (Texts{"ring Hero", "toll Hero", "toll Hero", "toll Hero"}));
 }
 
-TEST_F(TriggerEventTest, AnEntryThatRetagsTheComerLeavesTheOthersToTheTagHeCameWith) {
-    Load(fmt::format(R"(><onTriggerEnter>{}{}</onTriggerEnter>)", Entry("Brand"), Entry("Toll")));
+/// The enter list of a contact, with the volume's shape: a trigger or a solid box.
+struct ContactKind {
+    std::string_view list;
+    std::string_view shape;
+};
+
+void PrintTo(const ContactKind& kind, std::ostream* out) {
+    *out << kind.list;
+}
+
+class TriggerContactTest : public TriggerEventTest, public testing::WithParamInterface<ContactKind> {};
+
+TEST_P(TriggerContactTest, AnEntryThatRetagsTheComerLeavesTheOthersToTheTagHeCameWith) {
+    Load(fmt::format(R"(><{0}>{1}{2}</{0}>)", GetParam().list, Entry("Brand"), Entry("Toll")), GetParam().shape);
     Enter();
     EXPECT_EQ(bell->heard, (Texts{"toll Hero"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Enter, TriggerContactTest,
+                         testing::Values(ContactKind{"onTriggerEnter", R"(<BoxCollider size="2" isTrigger="true"/>)"},
+                                         ContactKind{"onCollisionEnter", R"(<BoxCollider size="2"/>)"}),
+                         [](const auto& info) { return std::string(info.param.list); });
 
 TEST_F(TriggerEventTest, AnExitRunsEachMatchingEntryOnceUnlessAStayComesFirst) {
     Load(fmt::format(R"(><onTriggerStay>{}</onTriggerStay><onTriggerExit>{}{}{}</onTriggerExit>)",

@@ -1,7 +1,9 @@
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/services/online_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/characters/controllers/player_controller.h"
 #include "game/characters/player_component.h"
 #include "game/core/game_manager.h"
@@ -11,7 +13,10 @@
 #include "game/level_objects/smart_objects/check_point.h"
 #include "game/services/ads/ad_panels.h"
 #include "game/services/ads/admob_manager.h"
+#include "game/ui/framework/hud/ui_hud_window.h"
+#include "game/ui/framework/notify_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_notify_window.h"
 #include "game/ui/windows/ui_defeated_window.h"
 #include "support/world_test.h"
 
@@ -176,6 +181,32 @@ TEST_F(AdmobManagerTest, TheBannerShowsWithTheHudAndHidesBehindEveryOtherWindow)
     ui.ShowWindow(Id::UIPauseWindow);
     ui.CloseWindow(Id::UIHudWindow);
     EXPECT_FALSE(bannerUp());
+}
+
+TEST_F(AdmobManagerTest, TheBannerLeavesTheHudsTopRowsAndTheTopNoticeClearOnEveryShape) {
+    world.LoadScene("Level_A_ZudCastle");
+    world.RunFrames(2);
+    const Ref<Ui::UIHudWindow> hud = Scenes::Find<Ui::UIHudWindow>();
+    hud->ShowLevelUpNotification(2);
+    NotifyManager::instance->ShowTopNotification("The bridge is down. There is no way across the gully.", 60);
+    const std::vector<Ref<SceneObject>> neighbours{
+        hud->GetObject().FindChild("Resources/Slide/Plate"), hud->buttonOfferPopup, hud->zudVendorsContainer,
+        hud->levelUpContainer, Scenes::Find<Ui::UINotifyWindow>()->topNotificationContainer};
+    for (const auto& [width, height] : {std::pair{960, 720}, {1024, 768}, {1152, 720}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        world.Get<ScreenState>().width = width;
+        world.Get<ScreenState>().height = height;
+        world.RunFrames(3);
+        ASSERT_TRUE(Panels().banner->IsActiveInHierarchy());
+        const Rect banner = Panels().banner->GetComponent<Widget>()->ScreenRect();
+        for (const Ref<SceneObject>& neighbour : neighbours) {
+            ASSERT_TRUE(neighbour && neighbour->IsActiveInHierarchy());
+            for (const Ref<Widget>& widget : neighbour->GetComponentsInChildren<Widget>()) {
+                EXPECT_TRUE(banner.Intersection(widget->ScreenRect()).IsEmpty())
+                    << "the banner covers " << widget->GetObject().Path();
+            }
+        }
+    }
 }
 
 /// The hero falls in the castle, at its shrine.

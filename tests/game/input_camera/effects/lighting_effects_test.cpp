@@ -166,7 +166,6 @@ void main() { pixel = _TintColor; }
 
 TEST_F(LightingEffectsTest, AFadeOnAnObjectWithNothingDrawnKeepsItsTimeAndEnds) {
     world.LoadObjects(R"(<Object name="Empty"><TweenAlphaComponent duration="1" playOnCreation="true"/></Object>)");
-    EXPECT_EQ(log.CountOf("[TweenAlphaComponent] Empty has nothing drawn to fade"), 1);
     auto& fade = ComponentAt<TweenAlphaComponent>("Empty");
     int finished = 0;
     fade.onFinishedTween.Add([&] { ++finished; });
@@ -176,6 +175,7 @@ TEST_F(LightingEffectsTest, AFadeOnAnObjectWithNothingDrawnKeepsItsTimeAndEnds) 
     world.RunFor(0.6s);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(Scenes::FindObject("Empty"));
+    EXPECT_EQ(log.CountOf("[TweenAlphaComponent] Empty has nothing drawn to fade"), 1) << "once, as it was made";
 }
 
 TEST_F(LightingEffectsTest, ABlinkGivesTheColourBackAfterItsTimeUnlessItIsKeptUp) {

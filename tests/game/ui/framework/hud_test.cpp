@@ -127,7 +127,8 @@ TEST_F(HudTest, AFloatingTextStandsOverAThingThatIsNoCharacter) {
 TEST_F(HudTest, TextsThatComeAtOnceOverOneThingStandOneAboveTheOther) {
     const Camera& ui = *Ui::UIManager::instance->uiCamera;
     const Vec3 head = Camera::Main()->WorldToViewportPoint(ObjectAt("Crate").GetTransform().Position());
-    // Several rounds, as a damage text drifts its own random way.
+    // Several rounds, as a damage text drifts its own random way. The drifts come from one stream for the whole
+    // process, so which rounds would show an overlap depends on the tests run before this one in it.
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         // A failed guard, its damage, the combo and a level's news over one head, and one more as the first fade.
