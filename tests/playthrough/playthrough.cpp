@@ -1,5 +1,6 @@
 #include "playthrough/playthrough.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/app.h"
@@ -383,8 +384,10 @@ void Playthrough::TapThroughTheScene(Duration limit) {
 void Playthrough::Screenshot(std::string_view name) {
     if (const char* folder = std::getenv("KAVRELON_TOUR")) {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        world->RequestScreenshot(
-            fmt::format("{}/{}.{}-{:02}-{}.png", folder, test.test_suite_name(), test.name(), ++screenshotCount, name));
+        // The names of a test of many cases hold slashes, which would be folders that are not there.
+        std::string testName = fmt::format("{}.{}", test.test_suite_name(), test.name());
+        std::ranges::replace(testName, '/', '-');
+        world->RequestScreenshot(fmt::format("{}/{}-{:02}-{}.png", folder, testName, ++screenshotCount, name));
     }
     world->RunFrames();
 }
